@@ -1,6 +1,6 @@
-// Part 1.1: band and mode enumerations and their printed names.
+// Band and mode enumerations and their printed names.
 //
-// The ordinal values are stored in binary logs (Part 4.1) and index the name
+// The ordinal values are stored in binary logs and index the name
 // tables, so the order of both enumerations is fixed.
 #ifndef ZELK_TEXT_BANDS_H_
 #define ZELK_TEXT_BANDS_H_

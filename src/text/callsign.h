@@ -1,4 +1,4 @@
-// Part 1.1: call sign operations.
+// Call sign operations.
 //
 // Every operation first cuts each call to 12 characters (a CallString). None
 // changes letter case; indicators and letters are tested as capitals, so

@@ -12,7 +12,7 @@ struct Case {
 
 TEST(CallsignTest, NormalizeCall) {
   const Case cases[] = {
-      // Edge cases of Part 1.1.
+      // The documented edge cases.
       {"K1ABC", "K1ABC"},
       {"K1ABC/P", "K1ABC"},
       {"K1ABC/M", "K1ABC"},

@@ -1,4 +1,4 @@
-// Part 1.1: general text operations.
+// General text operations: trimming, words, marks, numbers.
 //
 // Texts are short; each operation cuts over-long input or results silently to
 // the limit stated at it (80 when nothing else is said). "Blank" means a space

@@ -1,0 +1,81 @@
+#include "commands/menu.h"
+#include "console/dialogue.h"
+
+namespace zelk {
+namespace {
+
+std::vector<MenuCommand> MainCommands() {
+  return {
+      {'A', "   A - Generate Log Check Reports for all of the logs.", nullptr},
+      {'B', "   B - Look at potential bad calls in .RPT files.", nullptr},
+      {'C', "   C - Collect score information from report files.", nullptr},
+      {'D', "   D - Auto add calls to database from small logs.", nullptr},
+      {'G', "   G - Generate Database by examining received data in logs.", nullptr},
+      {'H', "   H - HELP!!!", HelpScreen},
+      {'K', "   K - Convert ASCII log files to binary.", nullptr},
+      {'M', "   M - Claimed score report from receipt files.", nullptr},
+      {'N', "   N - New Improved BustCalls routine (still being worked out).", nullptr},
+      {'P', "   P - Report showing percentage of CW/Phone QSOs.", nullptr},
+      {'Q', "   Q - Generate receipt for a log with scoring summary.", nullptr},
+      {'R', "   R - Generate Log Check Report for single station.", nullptr},
+      {'U', "   U - Utililty Menu.", UtilityMenu},
+      {'W', "   W - Generate Log Check Reports for ZELK stations.", nullptr},
+      {'X', "   X - Exit Program.", nullptr},
+      {'Y', "   Y - Append busted information to Log Check Reports.", nullptr},
+  };
+}
+
+}  // namespace
+
+char ReadMenuKey(Program& p) {
+  int key = AskChoice(p.console, "  Enter desired command : ");
+  p.settings.last_command = char(key);
+  return char(key);
+}
+
+void MainMenu(Program& p) {
+  const std::vector<MenuCommand> commands = MainCommands();
+  Screen& s = p.console.screen();
+  for (;;) {
+    s.ClearScreen();
+    s.SetColour(kYellow);
+    WriteCentred(p.console, "VARN ZELK Log Checking Program  Version 0.28");
+    WriteCentred(p.console, "23 September 2006");
+    s.NewLine();
+    s.SetColour(kCyan);
+    s.WriteLine(std::string("Last command executed = ") + p.settings.last_command);
+    s.NewLine();
+    for (const MenuCommand& command : commands) s.WriteLine(command.line);
+    s.NewLine();
+    char key = ReadMenuKey(p);
+    if (key == 'X') {
+      s.SetColour(kLightGrey);
+      s.ClearScreen();
+      return;
+    }
+    bool ran = false;
+    for (const MenuCommand& command : commands)
+      if (command.key == key && command.run) {
+        command.run(p);
+        ran = true;
+      }
+    if (!ran) ErrorWarble(p.console);
+  }
+}
+
+void HelpScreen(Program& p) {
+  ShowTitle(p.console, "HELP!!!");
+  Screen& s = p.console.screen();
+  s.WriteLine("Welcome to the ZELK Log Checking Program by VARN.");
+  s.NewLine();
+  s.WriteLine("To get help with this program - follow these steps: ");
+  s.NewLine();
+  s.WriteLine("   1. Go buy a cold beer.");
+  s.WriteLine("   2. Find VARN.");
+  s.WriteLine("   3. Give him the beer.");
+  s.WriteLine("   4. Quickly ask your question before he drinks the beer.");
+  s.NewLine();
+  PressAnyKey(p.console);
+}
+
+}  // namespace zelk

@@ -1,0 +1,109 @@
+#include "commands/menu.h"
+
+#include <gtest/gtest.h>
+
+#include "commands/startup.h"
+#include "console/virtual_console.h"
+#include "platform/exit.h"
+#include "platform/test_directory.h"
+
+namespace zelk {
+namespace {
+
+struct MenuFixture : ::testing::Test {
+  TestDirectory dir{{"logs", "bwr", "brc", "rpt", "receipt"}};
+  VirtualConsole vc;
+  Program program{dir.fs(), vc};
+
+  // Runs start-up and the main menu; returns the exit status.
+  int Run(const std::string& keys) {
+    vc.Keys(keys);
+    try {
+      StartUp(program);
+      MainMenu(program);
+      return kExitOk;
+    } catch (const ProgramExit& e) {
+      return e.status;
+    }
+  }
+  // The last screen: the text after the last "ZELK ... Program" title.
+  std::string LastMenuLine(const std::string& prefix) const {
+    const std::string& t = vc.Transcript();
+    size_t at = t.rfind(prefix);
+    return at == std::string::npos ? "" : t.substr(at, t.find('\n', at) - at);
+  }
+};
+
+TEST_F(MenuFixture, MissingDatefileStopsBeforeTheMenu) {
+  EXPECT_EQ(Run("x"), kExitStopped);
+  EXPECT_EQ(vc.Transcript(),
+            "You have no DATEFILE present - you will need this before you can convert\n"
+            "logs to binary format.  The format of this file is something like this: \n"
+            "2005-07-09 = 0\n2005-07-10 = 1\n\n");
+  EXPECT_EQ(vc.KeysLeft(), 1u);
+}
+
+TEST_F(MenuFixture, DatefileIsEchoedAndHoldsAtMostTenEntries) {
+  std::string datefile;
+  for (int d = 1; d <= 12; ++d)
+    datefile += "2006-07-" + std::string(d < 10 ? "0" : "") + std::to_string(d) +
+                " = " + std::to_string(d - 1) + "\r\n";
+  dir.Put("DATEFILE", "\n" + datefile);
+  EXPECT_EQ(Run(" X"), kExitOk);
+  ASSERT_EQ(program.dates.entries.size(), 10u);
+  EXPECT_EQ(program.dates.entries[9].date_text, "2006-07-10");
+  EXPECT_EQ(program.dates.entries[9].day_number, 9);
+  EXPECT_EQ(DayOfDate(program.dates, "2006-07-02"), 1);
+  EXPECT_EQ(DayOfDate(program.dates, "2006-07-11"), -1);
+  const std::string& t = vc.Transcript();
+  EXPECT_EQ(t.substr(0, 56), "\nHere is your datefile : \n2006-07-01 = 0\n2006-07-02 = 1\n");
+  EXPECT_EQ(t.find("2006-07-11"), std::string::npos);
+}
+
+TEST_F(MenuFixture, MainMenuDrawsItsLinesAndShowsTheLastCommand) {
+  dir.Put("DATEFILE", "2006-07-08 = 0\n");
+    EXPECT_EQ(Run(" hqz\x1b" + std::string("\0K", 2) + "aX"), kExitOk);
+  const std::string& t = vc.Transcript();
+  EXPECT_NE(t.find("\n" + std::string(16, ' ') +
+                   "VARN ZELK Log Checking Program  Version 0.28\n" +
+                   std::string(30, ' ') + "23 September 2006\n\n"
+                   "Last command executed =  \n\n"
+                   "   A - Generate Log Check Reports for all of the logs.\n"),
+            std::string::npos);
+  EXPECT_NE(t.find("   Y - Append busted information to Log Check Reports.\n\n"
+                   "  Enter desired command : h"),
+            std::string::npos);
+  EXPECT_NE(t.find("   4. Quickly ask your question before he drinks the beer.\n\n\n"
+                   "Press any key to continue..."),
+            std::string::npos);
+  // q was the key that left the help screen; z, Escape, the left arrow and
+  // an unbuilt command each redraw the menu showing themselves.
+  for (const char* shown : {"= H\n", "= Z\n", "=  \n", "= A\n"})
+    EXPECT_NE(t.find(std::string("Last command executed ") + shown), std::string::npos)
+        << shown;
+  EXPECT_EQ(LastMenuLine("Last command executed"), "Last command executed = A");
+}
+
+TEST_F(MenuFixture, UtilityMenuTogglesSettingsAndReturns) {
+  dir.Put("DATEFILE", "2006-07-08 = 0\n");
+  EXPECT_EQ(Run(" USSTXX"), kExitOk);
+  const std::string& t = vc.Transcript();
+  EXPECT_NE(t.find("ZELK UTILITY MENU  last command =  \n\n"
+                   "   A - Find calls that have two consecutive numbers.\n"),
+            std::string::npos);
+  EXPECT_NE(t.find("   S - Toggle Score Mode = DoNotCountUniques\n"), std::string::npos);
+  EXPECT_NE(t.find("ZELK UTILITY MENU  last command = T\n\n"), std::string::npos);
+  EXPECT_NE(t.find("   T - TEST MODE ACTIVE - press T to toggle.\n"), std::string::npos);
+  EXPECT_EQ(LastMenuLine("   S - Toggle"), "   S - Toggle Score Mode = CountUniques");
+  EXPECT_EQ(LastMenuLine("Last command executed"), "Last command executed = X");
+  EXPECT_TRUE(program.settings.test_mode);
+  EXPECT_EQ(program.settings.score_mode, ScoreMode::kCountUniques);
+}
+
+TEST_F(MenuFixture, EndOfInputAtTheMenu) {
+  dir.Put("DATEFILE", "2006-07-08 = 0\n");
+  EXPECT_EQ(Run(" "), kExitInputEnded);
+}
+
+}  // namespace
+}  // namespace zelk

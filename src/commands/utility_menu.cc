@@ -1,0 +1,71 @@
+#include "commands/menu.h"
+#include "console/dialogue.h"
+
+namespace zelk {
+namespace {
+
+void ToggleScoreMode(Program& p) {
+  p.settings.score_mode = p.settings.score_mode == ScoreMode::kCountUniques
+                              ? ScoreMode::kDoNotCountUniques
+                              : ScoreMode::kCountUniques;
+}
+
+void ToggleTestMode(Program& p) { p.settings.test_mode = !p.settings.test_mode; }
+
+std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
+  std::string score = settings.score_mode == ScoreMode::kCountUniques
+                          ? "CountUniques"
+                          : "DoNotCountUniques";
+  std::string test = settings.test_mode ? "ACTIVE" : "INACTIVE";
+  return {
+      {'A', "   A - Find calls that have two consecutive numbers.", nullptr},
+      {'B', "   B - Make backwards log.", nullptr},
+      {'C', "   C - List calls in database with different country than root call.", nullptr},
+      {'D', "   D - Make list of uniques.", nullptr},
+      {'E', "   E - Country Distribution Report.", nullptr},
+      {'F', "   F - Filter bad calls out of database.", nullptr},
+      {'G', "   G - Guest op list.", nullptr},
+      {'H', "   H - Hour shift of Cabrillo log.", nullptr},
+      {'I', "   I - QSOs / hour in the whole contest report.", nullptr},
+      {'J', "   J - List non-USA calls in database with unexpected ITU zone.", nullptr},
+      {'K', "   K - Filter calls not in database out of UNSTABLE.DAT.", nullptr},
+      {'L', "   L - Look for calls that were busted a lot times in .RPT files.", nullptr},
+      {'M', "   M - Make list of ZELK QSO Champions.", nullptr},
+      {'N', "   N - Global country report.", nullptr},
+      {'P', "   P - Generate Soapbox file from Cabrillo logs.", nullptr},
+      {'Q', "   Q - Generate BRC logs for possible calls in reports.", nullptr},
+      {'R', "   R - Remove list of calls from database or bad call list.", nullptr},
+      {'S', "   S - Toggle Score Mode = " + score, ToggleScoreMode},
+      {'T', "   T - TEST MODE " + test + " - press T to toggle.", ToggleTestMode},
+      {'U', "   U - Unstable report - show histogram of unstable call data.", nullptr},
+      {'V', "   V - Verify that all calls that we have logs for appear in database.", nullptr},
+      {'W', "   W - Write BWR or BRC file to Text.", nullptr},
+      {'X', "   X - Exit Utility Menu.", nullptr},
+      {'Y', "   Y - Test WhoWorkedThisStation routine.", nullptr},
+      {'Z', "   Z - Find Missing Carriage Returns.", nullptr},
+  };
+}
+
+}  // namespace
+
+void UtilityMenu(Program& p) {
+  char own_last = 0;
+  for (;;) {
+    ShowTitle(p.console, std::string("ZELK UTILITY MENU  last command = ") + own_last);
+    const std::vector<MenuCommand> commands = UtilityCommands(p.settings);
+    for (const MenuCommand& command : commands) p.console.screen().WriteLine(command.line);
+    p.console.screen().NewLine();
+    char key = ReadMenuKey(p);
+    own_last = key;
+    if (key == 'X') return;
+    bool ran = false;
+    for (const MenuCommand& command : commands)
+      if (command.key == key && command.run) {
+        command.run(p);
+        ran = true;
+      }
+    if (!ran) ErrorWarble(p.console);
+  }
+}
+
+}  // namespace zelk

@@ -1,0 +1,170 @@
+#include "console/dialogue.h"
+
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+constexpr size_t kTextLimit = 80;
+constexpr size_t kLineBufferLimit = 250;
+
+std::string_view Cut(std::string_view text) { return text.substr(0, kTextLimit); }
+
+// Reads a line for AskInteger as the console's ordinary line input does.
+std::string ReadPlainLine(Console& c) {
+  std::string line;
+  for (;;) {
+    int key = c.keyboard().ReadKey();
+    if (key == kEnter) break;
+    if (key == kBackspace) {
+      if (!line.empty()) {
+        line.pop_back();
+        c.screen().EraseLeft();
+      }
+      continue;
+    }
+    line += char(key);
+    c.screen().Write(std::string(1, char(key)));
+  }
+  c.screen().NewLine();
+  return line;
+}
+
+std::optional<int32_t> AskTypedInteger(Console& c, std::string_view prompt,
+                                       bool sixteen_bit) {
+  for (;;) {
+    c.screen().SetColour(kCyan);
+    c.screen().Write(Cut(prompt));
+    c.screen().SetColour(kYellow);
+    if (auto value = ParseTypedInteger(ReadPlainLine(c), sixteen_bit)) return value;
+  }
+}
+
+}  // namespace
+
+void WriteCentred(Console& c, std::string_view text) {
+  text = Cut(text);
+  int column = (Screen::kWidth - 1) / 2 - int(text.size()) / 2;
+  if (column > 0) c.screen().GotoXY(column, c.screen().Row());
+  c.screen().WriteLine(text);
+}
+
+void ShowTitle(Console& c, std::string_view text) {
+  c.screen().ClearScreen();
+  c.screen().SetColour(kYellow);
+  WriteCentred(c, text);
+  c.screen().SetColour(kCyan);
+  c.screen().NewLine();
+}
+
+void ShowError(Console& c, std::string_view text) {
+  c.screen().SetColour(kRed);
+  c.screen().Write(Cut(text));
+  c.screen().Bell();
+  c.screen().NewLine();
+  c.screen().SetColour(kYellow);
+}
+
+int AskKey(Console& c, std::string_view prompt) {
+  c.screen().ClearLine();
+  c.screen().SetColour(kCyan);
+  c.screen().Write(Cut(prompt));
+  c.screen().Flush();
+  int key = c.keyboard().ReadKey();
+  c.screen().SetColour(kYellow);
+  if (key >= 32) c.screen().Write(std::string(1, char(key)));
+  return key;
+}
+
+int AskChoice(Console& c, std::string_view prompt) {
+  int key = AskKey(c, prompt);
+  if (key == 0) {
+    c.keyboard().ReadKey();  // the extended key's code: no answer
+    return 0;
+  }
+  return (key >= 'a' && key <= 'z') ? key - 32 : key;
+}
+
+std::string AskLine(Console& c, std::string_view prompt) {
+  c.screen().SetColour(kCyan);
+  c.screen().Write(Cut(prompt));
+  c.screen().SetColour(kYellow);
+  c.screen().Flush();
+  std::string buffer;
+  for (;;) {
+    int key = c.keyboard().ReadKey();
+    if (key == kEnter) break;
+    if (key == kBackspace) {
+      if (!buffer.empty()) {
+        c.screen().EraseLeft();
+        buffer.pop_back();
+      }
+      continue;
+    }
+    if (buffer.size() >= kLineBufferLimit) continue;
+    buffer += char(key);
+    c.screen().Write(std::string(1, char(key)));
+  }
+  c.screen().NewLine();
+  return buffer.substr(0, kTextLimit);
+}
+
+int32_t AskInteger(Console& c, std::string_view prompt) {
+  return *AskTypedInteger(c, prompt, false);
+}
+
+int16_t AskInteger16(Console& c, std::string_view prompt) {
+  return int16_t(*AskTypedInteger(c, prompt, true));
+}
+
+bool AskOkayToProceed(Console& c) {
+  int key;
+  do {
+    key = AskChoice(c, "Okay to proceed? (Y/N): ");
+  } while (key != 'Y' && key != 'N' && key != kEscape);
+  c.screen().ClearLine();
+  c.screen().SetColour(kCyan);
+  return key == 'Y';
+}
+
+void PressAnyKey(Console& c) {
+  c.screen().NewLine();
+  c.screen().SetColour(kCyan);
+  c.screen().Write("Press any key to continue...");
+  c.screen().Flush();
+  c.keyboard().ReadKey();
+  c.screen().ClearLine();
+  // Re-applying the text mode clears the screen and restores normal colours.
+  c.screen().ClearScreen();
+  c.screen().SetBlink(false);
+  c.screen().SetColour(kLightGrey);
+}
+
+void ShowSpinner(Console& c) {
+  static constexpr const char* kTurns[] = {"-", "\\", "|"};
+  c.screen().GotoXY(1, c.screen().Row());
+  ++c.spinner;
+  if (c.spinner <= 3) {
+    c.screen().Write(kTurns[c.spinner - 1]);
+  } else {
+    c.screen().Write("/");
+    c.spinner = 0;
+  }
+  c.screen().Flush();
+}
+
+// No speaker: every tone is silent and takes no time, but the tunes keep
+// their note settings so that callers see the same state afterwards.
+void PlayTone(Console&, int) {}
+void PlayLongTone(Console&, int) {}
+void PlayCompletionTune(Console&) {}
+void ErrorWarble(Console&) {}
+void PlayDoneTune(Console&) {}
+void MorseBeep(Console&) {}
+
+void SetMorseSpeed(Console& c, int speed, int tone) {
+  if (speed > 0) c.dit_length = 1200 / speed;
+  c.morse_tone = tone;
+}
+
+}  // namespace zelk

@@ -1,0 +1,31 @@
+// How the program ends. Every end other than a normal return from the menu is
+// raised as one of these and caught once, in main (and in tests), so that the
+// terminal is restored and nothing already written is lost.
+#pragma once
+
+#include <string>
+
+namespace zelk {
+
+// Exit statuses seen by a calling script.
+enum ExitStatus : int {
+  kExitOk = 0,          // X at the main menu
+  kExitStopped = 1,     // a fatal stop or an operator abort
+  kExitIoFailure = 2,   // a file could not be read or written
+  kExitInputEnded = 3,  // scripted keys ran out
+};
+
+// Ends the program with a status; the message (if any) has already been shown.
+struct ProgramExit {
+  int status;
+};
+
+// An input/output failure with no message of its own: main shows a red line
+// naming the file and what failed, then exits with kExitIoFailure.
+struct IoFailure {
+  std::string file;
+  std::string what;
+  std::string Message() const { return "I/O error: " + what + ": " + file; }
+};
+
+}  // namespace zelk

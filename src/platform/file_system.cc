@@ -1,0 +1,324 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "platform/exit.h"
+
+namespace zelk {
+namespace fs = std::filesystem;
+
+namespace {
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+
+std::string UpperName(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = Upper(c);
+  return out;
+}
+
+bool HasWildcard(std::string_view s) {
+  return s.find_first_of("*?") != std::string_view::npos;
+}
+
+// Splits a program name into its components at `\` and `/`.
+std::vector<std::string> Components(std::string_view name) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : name) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  parts.push_back(part);
+  return parts;
+}
+
+std::optional<struct stat> Stat(const fs::path& p) {
+  struct stat st;
+  if (::stat(p.c_str(), &st) != 0) return std::nullopt;
+  return st;
+}
+
+FileTime StampOf(const struct stat& st) {
+  return {int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
+}
+
+FileTime Now() {
+  struct timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return {int64_t(ts.tv_sec), int64_t(ts.tv_nsec)};
+}
+
+bool IsRegular(const fs::path& p) {
+  auto st = Stat(p);
+  return st && S_ISREG(st->st_mode);
+}
+
+std::string ErrorText() { return std::strerror(errno); }
+
+}  // namespace
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  return true;
+}
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  // Iterative glob with backtracking to the last star.
+  size_t n = 0, p = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || Upper(pattern[p]) == Upper(name[n]))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool FileSystem::IsSafeEntryName(std::string_view entry) {
+  if (entry.empty() || entry == "." || entry == "..") return false;
+  return entry.find_first_of(std::string_view("/\\?*\0", 5)) ==
+         std::string_view::npos;
+}
+
+FileSystem::FileSystem(fs::path root) : root_(fs::absolute(std::move(root))) {}
+
+const std::vector<std::string>& FileSystem::Entries(
+    const fs::path& directory) const {
+  // A listing is reused while the directory's stamp is unchanged, but only
+  // once that stamp is a second old: file systems stamp directories at a
+  // coarse tick, so two changes inside one tick would look like none.
+  auto st = Stat(directory);
+  FileTime stamp = st ? StampOf(*st) : FileTime{};
+  auto it = listings_.find(directory);
+  if (it != listings_.end() && it->second.stamp == stamp &&
+      Now().seconds > stamp.seconds + 1)
+    return it->second.names;
+  Listing listing{stamp, {}};
+  std::error_code ec;
+  for (fs::directory_iterator d(directory, ec), end; !ec && d != end;
+       d.increment(ec))
+    listing.names.push_back(d->path().filename().string());
+  return listings_[directory] = std::move(listing), listings_[directory].names;
+}
+
+void FileSystem::Forget(const fs::path& directory) const {
+  listings_.erase(directory);
+}
+
+std::optional<std::string> FileSystem::MatchEntry(const fs::path& directory,
+                                                  std::string_view entry,
+                                                  bool want_directory) const {
+  auto kind_ok = [&](const fs::path& p) {
+    auto st = Stat(p);
+    return st && (want_directory ? S_ISDIR(st->st_mode) : S_ISREG(st->st_mode));
+  };
+  // The spelling asked for is by far the most common; try it first.
+  if (kind_ok(directory / std::string(entry))) return std::string(entry);
+  for (const std::string& name : Entries(directory))
+    if (SameNameIgnoringCase(name, entry) && kind_ok(directory / name))
+      return name;
+  return std::nullopt;
+}
+
+std::optional<FileSystem::Resolved> FileSystem::ResolveParent(
+    std::string_view name) const {
+  std::vector<std::string> parts = Components(name);
+  fs::path dir = root_;
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    if (parts[i] == ".") continue;
+    if (parts[i] == "..") return std::nullopt;  // never leaves the root
+    auto match = MatchEntry(dir, parts[i], true);
+    if (!match) return std::nullopt;
+    dir /= *match;
+  }
+  const std::string& entry = parts.back();
+  if (!HasWildcard(entry) && !IsSafeEntryName(entry)) return std::nullopt;
+  return Resolved{dir, entry};
+}
+
+std::optional<fs::path> FileSystem::Find(std::string_view name) const {
+  auto r = ResolveParent(name);
+  if (!r || HasWildcard(r->entry) || r->entry.front() == '.') return std::nullopt;
+  auto match = MatchEntry(r->directory, r->entry, false);
+  if (!match) return std::nullopt;
+  return r->directory / *match;
+}
+
+bool FileSystem::Exists(std::string_view name) const {
+  auto r = ResolveParent(name);
+  if (!r) return false;
+  if (!HasWildcard(r->entry)) return Find(name).has_value();
+  return !List(r->directory.lexically_relative(root_).string(), r->entry)
+              .empty();
+}
+
+std::vector<std::string> FileSystem::List(std::string_view dir,
+                                          std::string_view pattern) const {
+  fs::path directory = root_;
+  if (!dir.empty()) {
+    auto r = ResolveParent(std::string(dir) + "/x");
+    if (!r) return {};
+    directory = r->directory;
+  }
+  std::vector<std::string> found;
+  for (const std::string& name : Entries(directory))
+    if (name[0] != '.' && MatchesPattern(name, pattern) &&
+        IsRegular(directory / name))
+      found.push_back(name);
+  std::sort(found.begin(), found.end(),
+            [](const std::string& a, const std::string& b) {
+              std::string ua = UpperName(a), ub = UpperName(b);
+              return ua != ub ? ua < ub : a < b;
+            });
+  return found;
+}
+
+bool FileSystem::DirectoryExists(std::string_view name) const {
+  return ResolveParent(std::string(name) + "/x").has_value();
+}
+
+bool FileSystem::CanCreate(std::string_view name) const {
+  auto r = ResolveParent(name);
+  return r && !HasWildcard(r->entry);
+}
+
+std::optional<FileTime> FileSystem::ModificationTime(
+    std::string_view name) const {
+  auto path = Find(name);
+  if (!path) return std::nullopt;
+  auto st = Stat(*path);
+  if (!st) return std::nullopt;
+  return StampOf(*st);
+}
+
+bool FileSystem::ReadFile(std::string_view name, std::string& bytes) const {
+  bytes.clear();
+  auto path = Find(name);
+  if (!path) return false;
+  int fd = ::open(path->c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) == 0) bytes.reserve(size_t(st.st_size));
+  char buffer[1 << 16];
+  ssize_t got;
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, size_t(got));
+  ::close(fd);
+  return got == 0;
+}
+
+bool FileSystem::RawWrite(const fs::path& path, std::string_view bytes,
+                          bool append) {
+  int flags = O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC);
+  int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) return false;
+  while (!bytes.empty()) {
+    ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put <= 0) {
+      ::close(fd);
+      return false;
+    }
+    bytes.remove_prefix(size_t(put));
+  }
+  return ::close(fd) == 0;
+}
+
+fs::path FileSystem::TargetFor(const Resolved& r) {
+  // Replace an entry of another spelling so that only the new one remains.
+  auto match = MatchEntry(r.directory, r.entry, false);
+  if (match && *match != r.entry) {
+    ::unlink((r.directory / *match).c_str());
+    Forget(r.directory);
+  }
+  return r.directory / r.entry;
+}
+
+void FileSystem::WriteFile(std::string_view name, std::string_view bytes) {
+  auto r = ResolveParent(name);
+  if (!r || HasWildcard(r->entry))
+    throw IoFailure{std::string(name), "cannot create file"};
+  fs::path temp = r->directory / ("." + r->entry + ".new");
+  if (!RawWrite(temp, bytes, false)) {
+    std::string why = ErrorText();
+    ::unlink(temp.c_str());
+    throw IoFailure{std::string(name), "cannot write file (" + why + ")"};
+  }
+  fs::path target = TargetFor(*r);
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    throw IoFailure{std::string(name), "cannot replace file"};
+  }
+  Forget(r->directory);
+}
+
+void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
+  auto r = ResolveParent(name);
+  if (!r || HasWildcard(r->entry))
+    throw IoFailure{std::string(name), "cannot open file for appending"};
+  auto match = MatchEntry(r->directory, r->entry, false);
+  fs::path target = r->directory / (match ? *match : r->entry);
+  if (!RawWrite(target, bytes, true))
+    throw IoFailure{std::string(name), "cannot append to file"};
+  if (!match) Forget(r->directory);
+}
+
+void FileSystem::DeleteIfExists(std::string_view name) {
+  auto path = Find(name);
+  if (!path) return;
+  if (::unlink(path->c_str()) != 0)
+    throw IoFailure{std::string(name), "cannot delete file"};
+  Forget(path->parent_path());
+}
+
+void FileSystem::RenameReplacing(std::string_view old_name,
+                                 std::string_view new_name) {
+  auto from = Find(old_name);
+  auto r = ResolveParent(new_name);
+  if (!from || !r || HasWildcard(r->entry))
+    throw IoFailure{std::string(old_name), "cannot rename file"};
+  fs::path target = r->directory / r->entry;
+  auto existing = MatchEntry(r->directory, r->entry, false);
+  if (existing && r->directory / *existing != *from) {
+    ::unlink((r->directory / *existing).c_str());
+  }
+  if (::rename(from->c_str(), target.c_str()) != 0)
+    throw IoFailure{std::string(old_name), "cannot rename file"};
+  Forget(from->parent_path());
+  Forget(r->directory);
+}
+
+void FileSystem::SetModificationTime(std::string_view name, FileTime time) {
+  auto path = Find(name);
+  if (!path) throw IoFailure{std::string(name), "cannot set time of file"};
+  struct timespec times[2];
+  times[0].tv_sec = time.seconds;
+  times[0].tv_nsec = time.nanoseconds;
+  times[1] = times[0];
+  if (::utimensat(AT_FDCWD, path->c_str(), times, 0) != 0)
+    throw IoFailure{std::string(name), "cannot set time of file"};
+}
+
+}  // namespace zelk

@@ -1,0 +1,69 @@
+#include "platform/text_file.h"
+
+#include "platform/exit.h"
+
+namespace zelk {
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    size_t stop = end == std::string_view::npos ? bytes.size() : end;
+    size_t len = stop - start;
+    if (end != std::string_view::npos && len > 0 && bytes[stop - 1] == '\r') --len;
+    lines.emplace_back(bytes.substr(start, len));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool OpenTextRead(const FileSystem& fs, std::string_view name,
+                  std::vector<std::string>& lines) {
+  std::string bytes;
+  lines.clear();
+  if (!fs.ReadFile(name, bytes)) return false;
+  lines = SplitLines(bytes);
+  return true;
+}
+
+TextWriter::TextWriter(FileSystem& fs, std::string name, Kind kind)
+    : fs_(&fs), name_(std::move(name)), kind_(kind) {}
+
+TextWriter::~TextWriter() {
+  if (!open_ || fs_ == nullptr) return;
+  try {
+    Close();
+  } catch (const IoFailure&) {
+  }
+}
+
+void TextWriter::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (kind_ == Kind::kReplace)
+    fs_->WriteFile(name_, text_);
+  else
+    fs_->AppendFile(name_, text_);
+}
+
+std::optional<TextWriter> OpenTextWrite(FileSystem& fs, std::string_view name) {
+  if (!fs.CanCreate(name)) return std::nullopt;
+  return TextWriter(fs, std::string(name), TextWriter::Kind::kReplace);
+}
+
+TextWriter OpenTextAppend(FileSystem& fs, std::string_view name) {
+  return TextWriter(fs, std::string(name), TextWriter::Kind::kAppend);
+}
+
+int CompareFileTimes(const FileSystem& fs, std::string_view first,
+                     std::string_view second) {
+  auto a = fs.ModificationTime(first);
+  if (!a) throw IoFailure{std::string(first), "cannot read time stamp of file"};
+  auto b = fs.ModificationTime(second);
+  if (!b) throw IoFailure{std::string(second), "cannot read time stamp of file"};
+  return *a > *b ? 2 : (*a < *b ? 0 : 1);
+}
+
+}  // namespace zelk
