@@ -1,0 +1,122 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/exit.h"
+#include "platform/text_file.h"
+#include "platform/test_directory.h"
+
+namespace zelk {
+namespace {
+
+TEST(FileSystemTest, NamesMatchWithoutRegardToCase) {
+  TestDirectory dir({"bwr", "logs"});
+  dir.Put("bwr/k1abc.bwr", "x");
+  FileSystem& fs = dir.fs();
+  EXPECT_TRUE(fs.Exists("BWR\\K1ABC.BWR"));
+  EXPECT_TRUE(fs.Exists("Bwr/K1abc.Bwr"));
+  EXPECT_FALSE(fs.Exists("BWR\\K1ABD.BWR"));
+  std::string bytes;
+  ASSERT_TRUE(fs.ReadFile("BWR\\K1ABC.BWR", bytes));
+  EXPECT_EQ(bytes, "x");
+
+  // Replacing in another spelling leaves only the new spelling.
+  fs.WriteFile("BWR\\K1ABC.BWR", "new");
+  EXPECT_EQ(fs.List("bwr", "*"), std::vector<std::string>{"K1ABC.BWR"});
+  ASSERT_TRUE(fs.ReadFile("bwr/k1abc.bwr", bytes));
+  EXPECT_EQ(bytes, "new");
+
+  fs.RenameReplacing("bwr/K1ABC.BWR", "BWR\\k1abc.old");
+  EXPECT_EQ(fs.List("BWR", "*"), std::vector<std::string>{"k1abc.old"});
+  fs.DeleteIfExists("BWR\\K1ABC.OLD");
+  EXPECT_TRUE(fs.List("bwr", "*").empty());
+  fs.DeleteIfExists("BWR\\K1ABC.OLD");  // missing is no error
+}
+
+TEST(FileSystemTest, DirectoryOrderHiddenNamesAndPatterns) {
+  TestDirectory dir({"logs", "logs/sub.log"});
+  for (const char* name : {"b.log", "A.LOG", "a.log", "#x.log", ".hidden.log",
+                           "c.txt", "_z.log", "Z.Log"})
+    dir.Put(std::string("logs/") + name, "");
+  std::vector<std::string> expected = {"#x.log", "A.LOG", "a.log", "b.log",
+                                       "Z.Log", "_z.log"};
+  EXPECT_EQ(dir.fs().List("LOGS", "*.LOG"), expected);
+  EXPECT_TRUE(dir.fs().Exists("logs\\*.log"));
+  EXPECT_FALSE(dir.fs().Exists("logs\\*.dat"));
+  EXPECT_TRUE(dir.fs().List("nodir", "*").empty());
+}
+
+TEST(FileSystemTest, CallDerivedNamesNeverLeaveTheirDirectory) {
+  TestDirectory dir({"rpt"});
+  dir.Put("secret", "s");
+  FileSystem& fs = dir.fs();
+  for (const char* bad : {"rpt/../secret", "rpt\\..", "rpt\\.", "rpt\\A?C.RPT",
+                          "rpt\\A*.RPT"}) {
+    std::string bytes;
+    EXPECT_FALSE(fs.Find(bad).has_value()) << bad;
+    EXPECT_FALSE(fs.CanCreate(bad)) << bad;
+  }
+  EXPECT_FALSE(FileSystem::IsSafeEntryName(std::string("K1\0ABC", 6)));
+  EXPECT_FALSE(FileSystem::IsSafeEntryName("K1ABC/P.RPT"));
+  EXPECT_TRUE(FileSystem::IsSafeEntryName("K1ABC.RPT"));
+  EXPECT_THROW(fs.WriteFile("rpt\\A?B.RPT", "x"), IoFailure);
+  EXPECT_FALSE(OpenTextWrite(fs, "nodir\\X.TXT").has_value());
+}
+
+TEST(FileSystemTest, TextFilesReadEitherLineEndAndWriteCrLf) {
+  TestDirectory dir;
+  dir.Put("in.txt", "one\r\ntwo\nthree");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(OpenTextRead(dir.fs(), "IN.TXT", lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_FALSE(OpenTextRead(dir.fs(), "none.txt", lines));
+
+  auto out = OpenTextWrite(dir.fs(), "OUT.TXT");
+  ASSERT_TRUE(out.has_value());
+  out->Line("a").Write("b").Line();
+  out->Close();
+  OpenTextAppend(dir.fs(), "out.txt").Line("c").Close();
+  EXPECT_EQ(dir.Get("OUT.TXT"), "a\r\nb\r\nc\r\n");
+}
+
+TEST(FileSystemTest, CompareFileTimesUsesFullResolution) {
+  TestDirectory dir;
+  dir.Put("a", "");
+  dir.Put("b", "");
+  dir.fs().SetModificationTime("a", {1000, 500});
+  dir.fs().SetModificationTime("b", {1000, 501});
+  EXPECT_EQ(CompareFileTimes(dir.fs(), "a", "b"), 0);
+  EXPECT_EQ(CompareFileTimes(dir.fs(), "b", "a"), 2);
+  dir.fs().SetModificationTime("b", {1000, 500});
+  EXPECT_EQ(CompareFileTimes(dir.fs(), "A", "B"), 1);
+  EXPECT_THROW(CompareFileTimes(dir.fs(), "a", "missing"), IoFailure);
+}
+
+// Fails every write after the first `allowed` bytes, as a full disk would.
+class FailingFileSystem : public FileSystem {
+ public:
+  using FileSystem::FileSystem;
+  size_t allowed = 3;
+
+ protected:
+  bool RawWrite(const std::filesystem::path& path, std::string_view bytes,
+                bool append) override {
+    return FileSystem::RawWrite(path, bytes.substr(0, allowed), append) &&
+           bytes.size() <= allowed;
+  }
+};
+
+TEST(FileSystemTest, FailedWriteLeavesTheOldFileWhole) {
+  TestDirectory dir;
+  dir.Put("ZELK.DBA", "old contents");
+  FailingFileSystem fs(dir.path());
+  EXPECT_THROW(fs.WriteFile("zelk.dba", "new contents"), IoFailure);
+  EXPECT_EQ(dir.Get("ZELK.DBA"), "old contents");
+  EXPECT_EQ(fs.List("", "*"), std::vector<std::string>{"ZELK.DBA"});
+}
+
+}  // namespace
+}  // namespace zelk
