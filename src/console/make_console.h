@@ -1,4 +1,4 @@
-// The program's console, chosen at start-up (platform.md, "The console"):
+// The program's console, chosen at start-up:
 // keys from the terminal in raw mode when standard input is a terminal,
 // scripted keys from standard input otherwise; ANSI output when standard
 // output is a terminal, plain output otherwise. Output is buffered and

@@ -1,0 +1,31 @@
+// zelkcheck: started without arguments in the contest's working directory.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "commands/menu.h"
+#include "commands/startup.h"
+#include "console/dialogue.h"
+#include "console/make_console.h"
+#include "platform/exit.h"
+
+int main() {
+  using namespace zelk;
+  FileSystem fs(std::filesystem::current_path());
+  std::unique_ptr<Console> console = MakeStandardConsole();
+  int status = kExitOk;
+  try {
+    auto program = std::make_unique<Program>(fs, *console);
+    StartUp(*program);
+    MainMenu(*program);
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  } catch (const IoFailure& failure) {
+    ShowError(*console, failure.Message());
+    status = kExitIoFailure;
+  }
+  console->screen().Flush();
+  RestoreTerminal();
+  if (status == kExitInputEnded) std::fputs("input ended\n", stderr);
+  return status;
+}
