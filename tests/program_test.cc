@@ -1,0 +1,53 @@
+// The program as a new user meets it, with keys piped in.
+#include <gtest/gtest.h>
+
+#include "platform/test_directory.h"
+#include "run_program.h"
+
+namespace zelk {
+namespace {
+
+TEST(ProgramTest, WithoutDatefileItExplainsAndStops) {
+  TestDirectory dir({"logs", "bwr", "brc", "rpt", "receipt"});
+  ProgramRun run = RunZelkcheck(dir.path(), "x");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("You have no DATEFILE present - you will need this before "
+                            "you can convert\nlogs to binary format."),
+            std::string::npos);
+  EXPECT_EQ(run.output.find("Enter desired command"), std::string::npos);
+}
+
+TEST(ProgramTest, MenusAnswerKeysAsANewUserTriesThem) {
+  TestDirectory dir({"logs", "bwr", "brc", "rpt", "receipt"});
+  dir.Put("DATEFILE", "2025-07-12 = 0\r\n2025-07-13 = 1\r\n");
+  // Start-up wait, help and its key, z, Escape, left arrow (0 75), the
+  // utility menu with two score-mode toggles and a test-mode toggle, back,
+  // and exit.
+  std::string keys = std::string(" hqz\x1b") + std::string("\0K", 2) + "USSTXX";
+  ProgramRun run = RunZelkcheck(dir.path(), keys);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  const std::string& out = run.output;
+  EXPECT_NE(out.find("Here is your datefile : \n2025-07-12 = 0\n2025-07-13 = 1\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("HELP!!!"), std::string::npos);
+  for (const char* last : {"= H\n", "= Z\n", "=  \n", "= X\n"})
+    EXPECT_NE(out.find(std::string("Last command executed ") + last), std::string::npos)
+        << last;
+  // The left arrow was one key that is no command: it never reached the
+  // utility menu or toggled anything.
+  EXPECT_NE(out.find("   S - Toggle Score Mode = DoNotCountUniques\n"), std::string::npos);
+  EXPECT_NE(out.find("   T - TEST MODE ACTIVE - press T to toggle.\n"), std::string::npos);
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << "plain output has no escapes";
+}
+
+TEST(ProgramTest, EndOfInputEndsWithStatusThree) {
+  TestDirectory dir({"logs", "bwr", "brc", "rpt", "receipt"});
+  dir.Put("DATEFILE", "2025-07-12 = 0\n");
+  ProgramRun run = RunZelkcheck(dir.path(), " h");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.errors, "input ended\n");
+  EXPECT_NE(run.output.find("Press any key to continue..."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,50 @@
+#include "run_program.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace zelk {
+namespace {
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+ProgramRun RunZelkcheck(const std::filesystem::path& directory,
+                        const std::string& keys) {
+  std::filesystem::path scratch = directory.parent_path();
+  std::string base = directory.filename().string();
+  std::filesystem::path in = scratch / (base + ".keys");
+  std::filesystem::path out = scratch / (base + ".out");
+  std::filesystem::path err = scratch / (base + ".err");
+  std::ofstream(in, std::ios::binary) << keys;
+  ProgramRun run;
+  pid_t child = fork();
+  if (child == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(127);
+    if (!freopen(in.c_str(), "rb", stdin) || !freopen(out.c_str(), "wb", stdout) ||
+        !freopen(err.c_str(), "wb", stderr))
+      _exit(127);
+    execl(ZELKCHECK_BINARY, "zelkcheck", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int wait_status = 0;
+  waitpid(child, &wait_status, 0);
+  run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  run.output = Slurp(out);
+  run.errors = Slurp(err);
+  std::filesystem::remove(in);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
+}  // namespace zelk
