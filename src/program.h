@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "logs/date_table.h"
+#include "logs/qso_lists.h"
 #include "platform/file_system.h"
 
 namespace zelk {
@@ -25,6 +26,7 @@ struct Program {
   Console& console;   // the operator's screen and keyboard
   Settings settings;
   DateTable dates;    // DATEFILE
+  QSOLists lists;     // QSOList, SearchList, TargetList and the binary log cache
 };
 
 }  // namespace zelk

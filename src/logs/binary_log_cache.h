@@ -1,0 +1,50 @@
+// Parsed binary logs kept in memory, so that a log the checks load many times
+// is read and parsed once.
+//
+// An entry is keyed by the call (upper-cased) and is used only while the
+// file's time stamp, size and identity and the Cabrillo log's time stamp are
+// what they were when it was parsed; anything else reads the file again, so
+// the result is always what reading the file would give. The conversion
+// forgets the entry of every log it writes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "logs/binary_log.h"
+#include "platform/file_system.h"
+
+namespace zelk {
+
+class BinaryLogCache {
+ public:
+  // The contents of BWR\CALL.BWR (call cut to 12 characters). A missing or
+  // short file throws IoFailure, as reading it would; nothing is kept then.
+  std::shared_ptr<const BinaryLog> Get(const FileSystem& fs, std::string_view call);
+
+  void Forget(std::string_view call);
+  void Clear() { entries_.clear(); }
+  size_t Size() const { return entries_.size(); }
+  // How many times a file was read (tests and benchmarks look at it).
+  size_t Reads() const { return reads_; }
+
+ private:
+  struct Identity {
+    FileTime modified, changed;
+    int64_t size = -1;
+    uint64_t device = 0, inode = 0;
+    std::optional<FileTime> cabrillo_modified;
+    bool operator==(const Identity&) const = default;
+  };
+  struct Entry {
+    Identity identity;
+    std::shared_ptr<const BinaryLog> log;
+  };
+  std::unordered_map<std::string, Entry> entries_;
+  size_t reads_ = 0;
+};
+
+}  // namespace zelk

@@ -1,0 +1,410 @@
+#include "logs/cabrillo.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/dialogue.h"
+#include "logs/binary_log.h"
+#include "logs/qso_lists.h"
+#include "platform/text_file.h"
+#include "program.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+constexpr size_t kLineLimit = 160;
+constexpr size_t kWordLimit = 80;
+constexpr size_t kFieldTextLimit = 20;
+constexpr size_t kCategoryLimit = 80;
+// A QSO line whose last word is below this word number takes the next line
+// as its continuation when that does not begin with "QSO:".
+constexpr int kContinuationLimit = 15;
+// Rejected lines of this length or shorter are not reported.
+constexpr size_t kShortProblemLine = 30;
+
+// Texts that mark a rejected line as a header or decoration.
+constexpr std::string_view kIgnoredTexts[] = {
+    "SWEEP", "PAGE", "----", "BAND", "MODE", "\f", "CONTEST", "TIME",
+    "CALLSIGN", "TOTAL", "START-OF-LOG", "ARRL-SECTION", "CATEGORY", "HQ-",
+    "X-", "CREATED-BY", "CLAIMED-SCORE", "OPERATORS", "CLUB:", "NAME:",
+    "ADDRESS:", "SOAPBOX:", "END-OF-LOG", ".RECEIVED.", "LOGOUT", "LOGIN",
+    "SUBJECT:", "FROM:", "MAILTO:", "TO:", "JUNO", "SENT:", "LOGGED",
+    "VALID QSO"};
+
+// Word separators: blanks, and CR / LF, which word removal treats as blanks.
+constexpr bool IsSeparator(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Takes off the first word as RemoveFirstWord does: leading separators
+// skipped, the word (cut to 80) returned, and the text after the one
+// separator that ends it left in `rest` (empty when the word runs to the
+// end).
+std::string_view TakeWord(std::string_view& rest) {
+  size_t start = 0;
+  while (start < rest.size() && IsSeparator(rest[start])) ++start;
+  size_t end = start;
+  while (end < rest.size() && !IsSeparator(rest[end])) ++end;
+  std::string_view word = rest.substr(start, std::min(end - start, kWordLimit));
+  rest = end >= rest.size() ? std::string_view() : rest.substr(end + 1);
+  return word;
+}
+
+std::string_view FirstWordOf(std::string_view text) { return TakeWord(text); }
+
+// The lines of a log, each prepared as the reader takes it: cut to 160
+// characters, upper-cased, leading blanks removed, 237 and 216 turned into
+// "0" and 255 into a blank.
+class LineSource {
+ public:
+  explicit LineSource(std::string_view bytes) : bytes_(bytes) {}
+
+  // The next line as it stands in the file (without its line end).
+  bool NextRaw(std::string_view& line) {
+    if (pos_ >= bytes_.size()) return false;
+    const char* start = bytes_.data() + pos_;
+    const void* lf = std::memchr(start, '\n', bytes_.size() - pos_);
+    size_t length = lf ? size_t(static_cast<const char*>(lf) - start)
+                       : bytes_.size() - pos_;
+    pos_ += length + (lf ? 1 : 0);
+    if (lf && length > 0 && start[length - 1] == '\r') --length;
+    line = std::string_view(start, length);
+    return true;
+  }
+
+  bool Next(std::string& line) {
+    std::string_view raw;
+    if (!NextRaw(raw)) return false;
+    raw = raw.substr(0, kLineLimit);
+    size_t start = 0;
+    while (start < raw.size() && IsBlank(raw[start])) ++start;
+    line.assign(raw.substr(start));
+    for (char& c : line) {
+      if (c >= 'a' && c <= 'z') {
+        c = char(c - 'a' + 'A');
+      } else if (c & 0x80) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u == 237 || u == 216) c = '0';
+        else if (u == 255) c = ' ';
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::string_view bytes_;
+  size_t pos_ = 0;
+};
+
+bool IsSkippedWord(std::string_view w) {
+  if (w == "*" || w == "ON" || w == "OFF") return true;
+  return w.find('/') != std::string_view::npos && !ContainsDigit(w) &&
+         (w.find("ON") != std::string_view::npos ||
+          w.find("OFF") != std::string_view::npos);
+}
+
+ModeType ModeOfWord(std::string_view w) {
+  if (w == "CW") return ModeType::CW;
+  if (w == "SSB" || w == "PH" || w == "AM" || w == "FM") return ModeType::Phone;
+  return ModeType::NoMode;
+}
+
+bool IsIgnoredProblem(std::string_view line) {
+  for (std::string_view text : kIgnoredTexts)
+    if (line.find(text) != std::string_view::npos) return true;
+  return false;
+}
+
+// Reads one log: the work state of a conversion.
+class Converter {
+ public:
+  Converter(std::string_view bytes, std::string_view call, const DateTable& dates)
+      : source_(bytes), dates_(dates) {
+    result_.station_call = std::string(CutCall(call));
+    size_t lines = size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    result_.records.reserve(std::min(lines, size_t(kMaxRecords)));
+  }
+
+  ConversionResult Run() {
+    std::string_view first;
+    if (source_.NextRaw(first))
+      positions_ = PositionsFromFirstLine(UpperCase(first.substr(0, kLineLimit)));
+    while (NextLine()) {
+      if (!ProcessLine()) break;
+    }
+    std::vector<QSORecord>& records = result_.records;
+    auto by_minute = [](const QSORecord& a, const QSORecord& b) {
+      return a.minute < b.minute;
+    };
+    if (!std::is_sorted(records.begin(), records.end(), by_minute))
+      std::stable_sort(records.begin(), records.end(), by_minute);
+    return std::move(result_);
+  }
+
+ private:
+  // The line read ahead if one waits, else the next line of the file.
+  bool NextLine() {
+    if (waiting_) {
+      lines_[current_].swap(ahead_);
+      waiting_ = false;
+      return true;
+    }
+    return source_.Next(lines_[current_]);
+  }
+
+  // False when the conversion must stop (too many QSOs).
+  bool ProcessLine() {
+    std::string_view line = lines_[current_];
+    copy_.assign(line);
+    date_.clear();
+    time_.clear();
+    const std::string_view first = FirstWordOf(line);
+    if (first == "CATEGORY:") {
+      TakeWord(line);
+      result_.category.assign(line.substr(0, kCategoryLimit));
+      for (char& c : result_.category)
+        if (c == '\r' || c == '\n') c = ' ';
+      return true;
+    }
+    if (first == "CALLSIGN:") {
+      TakeWord(line);
+      result_.station_call.assign(CutCall(TakeWord(line)));
+      return true;
+    }
+    const bool copy_is_qso = first == "QSO:";
+    QSORecord record;
+    int n = 1;
+    while (!line.empty()) {
+      const std::string_view w = TakeWord(line);
+      if (n == positions_.qso && w != "QSO:") break;
+      if (line.empty() && n < kContinuationLimit && copy_is_qso) ReadContinuation(line);
+      if (IsSkippedWord(w)) continue;
+      TakeField(n, w, record);
+      ++n;
+    }
+    if (!date_.empty() && !time_.empty()) {
+      int day = DayOfDate(dates_, date_);
+      int minute = MinuteOfDay(time_);
+      record.minute = day < 0 ? int16_t(-2) : int16_t(day * 1440 + minute - 720);
+    }
+    const bool accepted = record.call.view() != result_.station_call &&
+                          record.minute >= -1 && IsContestBand(record.band) &&
+                          (record.mode == ModeType::CW || record.mode == ModeType::Phone);
+    if (accepted) {
+      if (result_.records.size() >= size_t(kMaxRecords)) {
+        result_.too_many = true;
+        result_.too_many_call = record.call.str();
+        return false;
+      }
+      result_.records.push_back(record);
+      return true;
+    }
+    ReportProblem(record);
+    return true;
+  }
+
+  // The current line has run out: the next line of the file is read ahead
+  // when it is a QSO line, or continues this one (becoming the current line).
+  void ReadContinuation(std::string_view& line) {
+    std::string& next = lines_[1 - current_];
+    if (!source_.Next(next) || next.empty()) return;  // an empty line is dropped
+    if (FirstWordOf(next) == "QSO:") {
+      ahead_.swap(next);
+      waiting_ = true;
+      return;
+    }
+    copy_ += ' ';
+    copy_ += next;
+    if (copy_.size() > kLineLimit) copy_.resize(kLineLimit);
+    current_ = 1 - current_;
+    line = lines_[current_];
+  }
+
+  void TakeField(int n, std::string_view w, QSORecord& record) {
+    const FieldPositions& at = positions_;
+    if (n == at.frequency) {
+      record.frequency = 0;
+      record.band = BandOfWord(w);
+      if (record.band != BandType::NoBand && AllDigits(w))
+        record.frequency = ParseWholeNumber(w).value_or(0);
+    }
+    if (n == at.mode) {
+      record.mode = at.mode == at.frequency ? ModeOfWord(LettersOnly(w)) : ModeOfWord(w);
+    }
+    if (n == at.date) date_.assign(w.substr(0, kFieldTextLimit));
+    if (n == at.time) time_.assign(w.substr(0, kFieldTextLimit));
+    if (n == at.sent_exchange) ApplyExchange(w, record.sent_zone, record.sent_society);
+    if (n == at.received_exchange)
+      ApplyExchange(w, record.received_zone, record.received_society);
+    if (n == at.received_call) record.call.Set(CutCall(w));
+  }
+
+  void ReportProblem(const QSORecord& record) {
+    TrimRight(copy_);
+    if (copy_.empty()) return;
+    if (!date_.empty() && !time_.empty() && (record.minute < -1 || record.minute > 1440))
+      result_.problems.push_back("Time or date out of range!!!");
+    if (copy_.size() <= kShortProblemLine) return;
+    if (IsIgnoredProblem(copy_)) return;
+    result_.problems.push_back(copy_);
+  }
+
+  LineSource source_;
+  const DateTable& dates_;
+  FieldPositions positions_;
+  ConversionResult result_;
+  // The current line and the buffer a continuation is read into; words of
+  // the current line stay valid while the other one is filled.
+  std::string lines_[2];
+  int current_ = 0;
+  std::string ahead_;
+  bool waiting_ = false;
+  std::string copy_;  // the whole line (with continuations) for reporting
+  std::string date_, time_;
+};
+
+}  // namespace
+
+FieldPositions PositionsFromFirstLine(std::string_view first_line) {
+  std::string line(first_line);
+  if (RemoveFirstWord(line) != "FORMAT") return FieldPositions{};
+  int8_t n[10];
+  for (int8_t& position : n) position = int8_t(RemoveFirstInteger(line));
+  FieldPositions p;
+  p.qso = 0;
+  p.frequency = n[0];
+  p.mode = n[1];
+  p.date = n[2];
+  p.time = n[3];
+  p.sent_call = n[4];
+  p.sent_rst = n[5];
+  p.sent_exchange = n[6];
+  p.received_call = n[7];
+  p.received_rst = n[8];
+  p.received_exchange = n[9];
+  return p;
+}
+
+int16_t MinuteOfDay(std::string_view time) {
+  char digits[4] = {'0', '0', '0', '0'};
+  size_t count = 0;
+  char found[4];
+  for (char c : time) {
+    if (!IsDigit(c)) continue;
+    if (count < 4) found[count] = c;
+    ++count;
+  }
+  if (count > 4) count = 4;
+  std::memcpy(digits + (4 - count), found, count);
+  return int16_t(((digits[0] - '0') * 10 + (digits[1] - '0')) * 60 +
+                 (digits[2] - '0') * 10 + (digits[3] - '0'));
+}
+
+BandType BandOfWord(std::string_view w) {
+  const std::string_view s1 = w.substr(0, 1), s2 = w.substr(0, 2), s3 = w.substr(0, 3);
+  using B = BandType;
+  if (s3 == "160") return B::Band160;
+  if (s2 == "80" || s2 == "75") return B::Band80;
+  if (s2 == "40") return B::Band40;
+  if (s2 == "20") return B::Band20;
+  if (s2 == "15") return B::Band15;
+  if (s2 == "10") return B::Band10;
+  if (s2 == "1.") return B::Band160;
+  if (s2 == "3.") return B::Band80;
+  if (s1 == "7") return B::Band40;
+  if (s2 == "14") return B::Band20;
+  if (s2 == "21") return B::Band15;
+  if (s2 == "28" || s2 == "29") return B::Band10;
+  if (s2 == "18" || s2 == "19") return B::Band160;
+  if (s2 == "35" || s2 == "36" || s2 == "37" || s2 == "38" || s2 == "39") return B::Band80;
+  if (w.size() == 5) {
+    if (s2 == "01") return B::Band160;
+    if (s2 == "03") return B::Band80;
+    if (s2 == "07") return B::Band40;
+  }
+  return B::NoBand;
+}
+
+void ApplyExchange(std::string_view w, int8_t& zone, ShortText<6>& society) {
+  zone = -1;
+  society.Set("");
+  if (AllDigits(w)) {
+    size_t start = w.find_first_not_of('0');
+    std::string_view rest = start == std::string_view::npos ? "" : w.substr(start);
+    if (rest.size() > 2) zone = 99;
+    else zone = int8_t(ParseWholeNumber(rest).value_or(0));
+  } else {
+    society.Set(w.substr(0, 6));
+  }
+}
+
+ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view call,
+                                     const DateTable& dates) {
+  return Converter(bytes, call, dates).Run();
+}
+
+bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents) {
+  std::string bytes;
+  if (!fs.ReadFile(name, bytes)) return false;
+  size_t bare = std::string::npos;
+  for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+    if (at == 0 || bytes[at - 1] != '\r') {
+      bare = at;
+      break;
+    }
+  if (bare != std::string::npos) {
+    std::string fixed;
+    fixed.reserve(bytes.size() + bytes.size() / 32 + 16);
+    fixed.append(bytes, 0, bare);
+    for (size_t i = bare; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) fixed += '\r';
+      fixed += bytes[i];
+    }
+    // The log keeps its stored spelling; the copy of the original is
+    // the name before its first "." plus ".MCR".
+    std::string stored = fs.Find(name)->filename().string();
+    size_t slash = name.find_last_of("\\/");
+    std::string directory(slash == std::string_view::npos ? "" : name.substr(0, slash + 1));
+    fs.RenameReplacing(name, std::string(name.substr(0, name.find('.'))) + ".MCR");
+    fs.WriteFile(directory + stored, fixed);
+    bytes.swap(fixed);
+  }
+  if (contents) contents->swap(bytes);
+  return true;
+}
+
+bool ConvertCabrilloLog(Program& p, std::string_view call) {
+  const std::string upper = UpperCase(CutCall(call));
+  if (!upper.empty() && upper[0] == '#') return false;
+  std::string bytes;
+  if (!FixLineEnds(p.fs, CabrilloLogName(upper), &bytes)) return false;
+  TextWriter problems = OpenTextAppend(p.fs, "ZELKLOG.DAT");
+  problems.Line("Converting file " + upper + ".log to binary file.");
+  const std::string report = "rpt\\" + upper + ".rpt";
+  if (p.fs.Exists(report)) {
+    problems.Line("Deleting " + report);
+    p.fs.DeleteIfExists(report);
+  }
+  // (No header field names the station beyond its CALLSIGN: line: the check
+  // of an extra "CALL" text that older versions made examines an empty text
+  // and never acts.)
+  ConversionResult result = ConvertCabrilloText(bytes, upper, p.dates);
+  for (const std::string& line : result.problems) problems.Line(line);
+  if (result.too_many) {
+    problems.Close();
+    FatalStop(p, result.too_many_call + " has too many calls in this log!!");
+  }
+  const bool stored = !result.records.empty();
+  if (stored) {
+    p.fs.WriteFile(BinaryLogName(upper),
+                   EncodeBinaryLog(result.station_call, result.category, result.records));
+    p.lists.cache.Forget(upper);
+  }
+  p.console.screen().ClearLine();
+  problems.Close();
+  return stored;
+}
+
+}  // namespace zelk

@@ -1,0 +1,81 @@
+// Conversion of a Cabrillo log (logs\CALL.log) into its binary log.
+//
+// The reader is tolerant: it takes the QSO lines word by word at the field
+// positions of the log (the default Cabrillo order, or a FORMAT first line),
+// skips the words "*", "ON", "OFF" and texts such as ON/OFF, joins a QSO line
+// with a following line that does not begin with "QSO:", and keeps only
+// lines that make a valid contest QSO. Lines it cannot use, unless short or
+// of a known kind of header or decoration, go to the problem file
+// ZELKLOG.DAT.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "logs/date_table.h"
+#include "logs/qso_record.h"
+#include "platform/file_system.h"
+#include "text/bands.h"
+
+namespace zelk {
+
+struct Program;
+
+// The word positions (from 1) of the fields of a QSO line; 0 for none.
+struct FieldPositions {
+  int8_t qso = 1, frequency = 2, mode = 3, date = 4, time = 5, sent_call = 6,
+         sent_rst = 7, sent_exchange = 8, received_call = 9, received_rst = 10,
+         received_exchange = 11;
+};
+
+// The positions a first line gives: after "FORMAT" ten whole numbers (0 for
+// a missing word or one that is not a number, kept as 8 bits), "QSO:" at 0;
+// any other first line gives the defaults.
+FieldPositions PositionsFromFirstLine(std::string_view first_line);
+
+// Minutes after midnight of a time written HHMM: its digits only, the first
+// four, zeros in front up to four ("2575" gives 1575, no digits give 0).
+int16_t MinuteOfDay(std::string_view time);
+
+// The band of a frequency word (kHz, MHz, band name, 5 digits with a leading
+// 0); NoBand when none of the table's tests holds.
+BandType BandOfWord(std::string_view word);
+
+// A zone when the word is digits only (leading zeros dropped, 99 for more
+// than two digits, 0 for none left), else the society (first six
+// characters) with zone -1.
+void ApplyExchange(std::string_view word, int8_t& zone, ShortText<6>& society);
+
+// What one log gives.
+struct ConversionResult {
+  std::string station_call;             // CALLSIGN: line, or the file's call
+  std::string category;                 // CATEGORY: line, or empty
+  std::vector<QSORecord> records;       // accepted QSOs, stable-sorted by minute
+  std::vector<std::string> problems;    // lines for ZELKLOG.DAT, in order
+  // A 32001st QSO was accepted: reading stopped there; its call.
+  bool too_many = false;
+  std::string too_many_call;
+};
+
+// Converts the text of a log (its bytes, lines ended by CR LF or LF).
+// `call` is the upper-cased call of the file.
+ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view call,
+                                     const DateTable& dates);
+
+// Repairs bare line feeds: when the file holds a line feed not directly after
+// a carriage return, it is renamed to the same name with the extension
+// ".MCR" and written again with a carriage return before each such line
+// feed. `contents`, when given, receives the (repaired) bytes; the result is
+// false when the file does not exist.
+bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents = nullptr);
+
+// Converts logs\CALL.log into BWR\CALL.BWR, writing its problem lines (and
+// "Converting file ..." first) to ZELKLOG.DAT and deleting rpt\CALL.rpt when
+// present. True when at least one QSO was stored; false for a call beginning
+// with "#", a log that cannot be opened or one without accepted QSOs (no
+// file is written then). A 32001st QSO is a fatal stop.
+bool ConvertCabrilloLog(Program& p, std::string_view call);
+
+}  // namespace zelk

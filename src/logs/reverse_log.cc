@@ -1,0 +1,58 @@
+#include "logs/reverse_log.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "logs/binary_log.h"
+#include "logs/qso_lists.h"
+#include "program.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+
+int CreateReverseLog(Program& p, std::string_view call, bool quiet) {
+  const std::string x = RootCall(CutCall(call));
+  Screen& s = p.console.screen();
+  if (!quiet) {
+    s.GotoXY(1, s.Row());
+    s.Write("Creating backwards log for " + x);
+  }
+  QSOLists& l = p.lists;
+  l.target_list_count = 0;
+  int found = 0;
+  for (const std::string& file : p.fs.List("bwr", "*.bwr")) {
+    // Names as the directory search of the original platform gives them:
+    // upper-cased.
+    const std::string name = UpperCase(CutCall(file.substr(0, file.find('.'))));
+    if ((!name.empty() && name[0] == '#') || name == x) continue;
+    if (!LoadLogIntoSearchArray(p, name) || l.search_list_count == 0) continue;
+    if (!quiet) {
+      s.ClearLine();
+      s.Write("Looking through " + name);
+    }
+    for (int i = 0; i < l.search_list_count; ++i) {
+      const QSORecord& entry = l.search_list[size_t(i)];
+      if (RootCall(entry.call) != x) continue;
+      SetTargetListEntry(p, found, entry);
+      SetTargetListCall(p, found, name);
+      ++found;
+      break;
+    }
+  }
+  if (!quiet) {
+    s.GotoXY(1, s.Row());
+    s.WriteLine(std::to_string(found) +
+                " calls found.  Sorting and saving results to .BRC file");
+  }
+  if (found > 0) {
+    std::vector<QSORecord> records(l.target_list.begin(), l.target_list.begin() + found);
+    std::stable_sort(records.begin(), records.end(),
+                     [](const QSORecord& a, const QSORecord& b) { return a.minute < b.minute; });
+    p.fs.WriteFile(ReverseLogName(x), EncodeBinaryLog(x, l.target_list_category, records));
+  }
+  l.target_list_count = 0;
+  return found;
+}
+
+}  // namespace zelk

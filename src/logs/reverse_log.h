@@ -1,0 +1,22 @@
+// Reverse (backwards) logs: for a station X, the first QSO with X of every
+// other binary log, written to BRC\X.BRC in the binary log layout. Each
+// record is the QSO as the other station logged it, except that its Call is
+// the name of the log that holds it.
+#pragma once
+
+#include <string_view>
+
+namespace zelk {
+
+struct Program;
+
+// Builds BRC\X.BRC for X = the root call of `call` from every bwr\*.bwr in
+// directory order (names beginning with "#" and X's own log skipped; a
+// log that cannot be made current is skipped). Records are written in
+// ascending minute order, equal minutes in the order found; nothing is
+// written when no log worked X. Uses the SearchList and the TargetList;
+// afterwards the TargetList count is 0. `quiet` writes no progress lines.
+// Returns the number of records found.
+int CreateReverseLog(Program& p, std::string_view call, bool quiet);
+
+}  // namespace zelk
