@@ -44,9 +44,8 @@ auto SearchPrefixes(const CountryTable& table, std::string s, bool special,
   if (list_number == 0) return std::nullopt;
   const std::vector<PrefixRec>& list = PrefixList(table, list_number);
   while (!s.empty()) {
-    if (const std::vector<uint32_t>* records = RecordsWithPrefix(table, s))
-      for (uint32_t i : *records)
-        if (auto result = rule(list[i])) return result;
+    for (uint32_t i : RecordsWithPrefix(table, s))
+      if (auto result = rule(list[i])) return result;
     s.pop_back();
     if (special) ReplaceTrimmedBlock(s);
   }

@@ -4,12 +4,6 @@
 
 namespace zelk {
 
-const std::vector<uint32_t>* RecordsWithPrefix(const CountryTable& table,
-                                               std::string_view prefix) {
-  auto it = table.prefix_index.find(prefix);
-  return it == table.prefix_index.end() ? nullptr : &it->second;
-}
-
 ContinentType ContinentFromText(std::string& text) {
   static constexpr std::pair<std::string_view, ContinentType> kNames[] = {
       {"NA", ContinentType::NorthAmerica}, {"SA", ContinentType::SouthAmerica},

@@ -13,8 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "reference/text_index.h"
 
 namespace zelk {
 
@@ -42,13 +43,6 @@ struct LastLookup {
   int16_t country = -1;
 };
 
-struct PrefixTextHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>{}(text);
-  }
-};
-
 struct CountryTable {
   static constexpr size_t kCountryRoom = 510;  // at most 509 are loaded
   static constexpr int kListCount = 35;
@@ -57,9 +51,7 @@ struct CountryTable {
   // List n (1 to 35) is prefix_lists[n - 1].
   std::array<std::vector<PrefixRec>, kListCount> prefix_lists;
   // Prefix text -> positions of its records in its list, in list order.
-  std::unordered_map<std::string, std::vector<uint32_t>, PrefixTextHash,
-                     std::equal_to<>>
-      prefix_index;
+  TextIndex prefix_index;
   std::optional<LastLookup> last_lookup;  // nothing before the first lookup
 };
 
@@ -77,9 +69,11 @@ inline const std::vector<PrefixRec>& PrefixList(const CountryTable& table,
 }
 
 // The records whose prefix is exactly `prefix`, as positions in the list of
-// its first character; null when there are none.
-const std::vector<uint32_t>* RecordsWithPrefix(const CountryTable& table,
-                                               std::string_view prefix);
+// its first character; empty when there are none.
+inline const std::vector<uint32_t>& RecordsWithPrefix(const CountryTable& table,
+                                                      std::string_view prefix) {
+  return PositionsOf(table.prefix_index, prefix);
+}
 
 // When the last blank-separated word of `text` is AS, AF, EU, OC, NA or SA,
 // removes it and gives its continent; otherwise UnknownContinent and the

@@ -1,0 +1,135 @@
+#include "reference/call_database.h"
+
+#include "console/dialogue.h"
+#include "platform/exit.h"
+#include "platform/text_file.h"
+#include "reference/country_lookup.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+constexpr size_t kExchangeLength = 6;
+
+bool InTable(const CallDatabase& db, int index) {
+  return index >= 0 && size_t(index) < db.entries.size();
+}
+
+void Index(CallDatabase& db, uint32_t index) {
+  const std::string& call = db.entries[index].call;
+  if (call != kRemovedCall) AddToIndex(db.by_call, call, index);
+}
+
+void Unindex(CallDatabase& db, uint32_t index) {
+  RemoveFromIndex(db.by_call, db.entries[index].call, index);
+}
+
+void ReadLine(Console& c, CountryTable& countries, CallDatabase& db,
+              std::string line) {
+  const std::string call = UpperCase(RemoveFirstWord(line));
+  const int32_t country = ParseWholeNumber(UpperCase(RemoveFirstWord(line))).value_or(0);
+  const int32_t zone = ParseWholeNumber(UpperCase(RemoveFirstWord(line))).value_or(0);
+  const std::string exchange = RemoveFirstWord(line);
+  AddDatabaseEntry(c, countries, db, call, int16_t(country), int8_t(zone),
+                   exchange, 0);
+}
+
+}  // namespace
+
+bool LoadDatabase(Console& c, const FileSystem& fs, CountryTable& countries,
+                  CallDatabase& db) {
+  if (!db.entries.empty()) return true;
+  std::vector<std::string> lines;
+  if (!OpenTextRead(fs, "ZELK.DBA", lines)) {
+    ShowError(c, "Unable to open ZELK.DBA!!");
+    PressAnyKey(c);
+    return false;
+  }
+  c.screen().Write("Loading in ZELK.DBA file...");
+  for (const std::string& full : lines) {
+    std::string line(Cut(full, kMediumText));
+    TrimLeft(line);
+    if (!line.empty()) ReadLine(c, countries, db, std::move(line));
+  }
+  c.screen().GotoXY(1, c.screen().Row());
+  c.screen().SetColour(kCyan);
+  c.screen().WriteLine("There were " + std::to_string(db.entries.size()) +
+                       " entries found in ZELK.DBA.");
+  return true;
+}
+
+void SaveDatabase(FileSystem& fs, const CallDatabase& db,
+                  std::string_view file_name) {
+  auto file = OpenTextWrite(fs, file_name);
+  if (!file) return;
+  for (const DatabaseEntry& e : db.entries) {
+    if (e.call == kRemovedCall) continue;
+    file->Line(e.call + " " + std::to_string(e.country) + " " +
+               std::to_string(e.zone) + " " + e.exchange);
+  }
+  file->Close();
+}
+
+std::optional<int> DatabaseLookup(const CallDatabase& db, std::string_view call) {
+  const std::vector<uint32_t>& found =
+      DatabaseEntriesWithCall(db, UpperCase(RootCall(CutCall(call))));
+  if (found.empty()) return std::nullopt;
+  return int(found.front());
+}
+
+void AddDatabaseEntry(Console& c, CountryTable& countries, CallDatabase& db,
+                      std::string_view call, int16_t country, int8_t zone,
+                      std::string_view exchange, uint16_t hits) {
+  std::string text(CutCall(call));
+  if (text.size() > 6 && text.ends_with("/MM")) text.resize(text.size() - 3);
+  if (country == -1) country = GetCountry(countries, text, true);
+  if (db.entries.size() >= CallDatabase::kCapacity) {
+    ShowError(c, "Unable to add new entry to database - out of room");
+    throw ProgramExit{kExitStopped};
+  }
+  db.entries.push_back({RootCall(text), zone,
+                        std::string(Cut(exchange, kExchangeLength)), country,
+                        hits, false});
+  Index(db, uint32_t(db.entries.size() - 1));
+}
+
+std::string GetDatabaseCall(const CallDatabase& db, int index) {
+  return InTable(db, index) ? db.entries[size_t(index)].call : std::string();
+}
+
+int8_t GetDatabaseZone(const CallDatabase& db, int index) {
+  return InTable(db, index) ? db.entries[size_t(index)].zone : int8_t(-1);
+}
+
+std::string GetDatabaseExchange(const CallDatabase& db, int index) {
+  return InTable(db, index) ? db.entries[size_t(index)].exchange : std::string();
+}
+
+int16_t GetDatabaseCountry(const CallDatabase& db, int index) {
+  return InTable(db, index) ? db.entries[size_t(index)].country : int16_t(-1);
+}
+
+std::optional<DatabaseEntry> GetDatabaseEntry(const CallDatabase& db, int index) {
+  if (!InTable(db, index)) return std::nullopt;
+  return db.entries[size_t(index)];
+}
+
+void SetDatabaseEntry(CallDatabase& db, int index, const DatabaseEntry& entry) {
+  if (!InTable(db, index)) return;
+  Unindex(db, uint32_t(index));
+  db.entries[size_t(index)] = entry;
+  db.entries[size_t(index)].call = CutCall(entry.call);
+  db.entries[size_t(index)].exchange = Cut(entry.exchange, kExchangeLength);
+  Index(db, uint32_t(index));
+}
+
+void MarkDatabaseEntryRemoved(CallDatabase& db, int index) {
+  if (!InTable(db, index)) return;
+  Unindex(db, uint32_t(index));
+  db.entries[size_t(index)].call = kRemovedCall;
+}
+
+void ClearDatabase(CallDatabase& db) { db = CallDatabase{}; }
+
+}  // namespace zelk

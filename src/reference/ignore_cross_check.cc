@@ -1,0 +1,21 @@
+#include "reference/ignore_cross_check.h"
+
+#include "platform/text_file.h"
+#include "text/strings.h"
+
+namespace zelk {
+
+void LoadIgnoreCrossCheck(Console& c, const FileSystem& fs,
+                          IgnoreCrossCheckList& list) {
+  list = IgnoreCrossCheckList{};
+  std::vector<std::string> lines;
+  if (!OpenTextRead(fs, "IGNORECC.DAT", lines)) return;
+  for (const std::string& line : lines) {
+    if (list.entries.size() >= IgnoreCrossCheckList::kCapacity) break;
+    list.entries.emplace_back(Cut(line, 12));
+  }
+  c.screen().WriteLine("There were " + std::to_string(list.entries.size()) +
+                       " ignore cross check entries loaded in.");
+}
+
+}  // namespace zelk

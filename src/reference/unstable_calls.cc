@@ -1,0 +1,37 @@
+#include "reference/unstable_calls.h"
+
+#include "platform/text_file.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+
+void LoadUnstableCalls(Console& c, const FileSystem& fs, UnstableCallList& list) {
+  list = UnstableCallList{};
+  std::vector<std::string> lines;
+  if (!OpenTextRead(fs, "UNSTABLE.DAT", lines)) return;
+  for (const std::string& line : lines)
+    AppendUnstableCall(list, RootCall(UpperCase(FirstWord(Cut(line, kShortText)))));
+  c.screen().WriteLine("There were " + std::to_string(list.calls.size()) +
+                       " unstable calls loaded in.");
+}
+
+void SaveUnstableCalls(FileSystem& fs, const UnstableCallList& list) {
+  auto file = OpenTextWrite(fs, "UNSTABLE.DAT");
+  if (!file) return;
+  for (const std::string& call : list.calls) file->Line(call);
+  file->Close();
+}
+
+bool HoldsUnstableCall(const UnstableCallList& list, std::string_view call) {
+  return list.members.find(call) != list.members.end();
+}
+
+bool AppendUnstableCall(UnstableCallList& list, std::string_view call) {
+  if (list.calls.size() >= UnstableCallList::kCapacity) return false;
+  list.calls.emplace_back(CutCall(call));
+  list.members.insert(list.calls.back());
+  return true;
+}
+
+}  // namespace zelk

@@ -1,0 +1,33 @@
+#include "reference/zero_point_calls.h"
+
+#include "console/dialogue.h"
+#include "platform/exit.h"
+#include "platform/text_file.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+
+void LoadZeroPointCalls(Console& c, const FileSystem& fs, ZeroPointList& list) {
+  list = ZeroPointList{};
+  std::vector<std::string> lines;
+  if (!OpenTextRead(fs, "ZEROPT.DAT", lines)) return;
+  for (const std::string& line : lines) {
+    const std::string root = RootCall(FirstWord(Cut(line, kShortText)));
+    if (root.empty()) continue;
+    if (list.calls.size() >= ZeroPointList::kCapacity) {
+      ShowError(c, "Too many calls in ZEROPT.DAT");
+      throw ProgramExit{kExitStopped};
+    }
+    list.calls.emplace_back(Cut(root, ZeroPointList::kCallLength));
+    list.members.insert(list.calls.back());
+  }
+  c.screen().WriteLine("There were " + std::to_string(list.calls.size()) +
+                       " zero point calls loaded in.");
+}
+
+bool IsZeroPointCall(const ZeroPointList& list, std::string_view call) {
+  return list.members.find(RootCall(CutCall(call))) != list.members.end();
+}
+
+}  // namespace zelk
