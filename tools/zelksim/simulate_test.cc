@@ -1,0 +1,212 @@
+#include "simulate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "cabrillo.h"
+#include "own_country_file.h"
+#include "platform/test_directory.h"
+
+namespace zelksim {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file below the directory, by relative name, with its bytes.
+std::map<std::string, std::string> Contents(const fs::path& directory) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+    std::string name = fs::relative(entry.path(), directory).string();
+    if (entry.is_directory()) {
+      files[name + "/"] = "";
+      continue;
+    }
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[name] = bytes.str();
+  }
+  return files;
+}
+
+Outcome Simulated(const fs::path& out, uint64_t seed, int logs = 30, int qsos = 60,
+            ReferenceFiles references = {}) {
+  Options options;
+  options.seed = seed;
+  options.logs = logs;
+  options.mean_qsos = qsos;
+  options.out = out;
+  return Simulate(options, references);
+}
+
+const ReferenceFiles kNoInstalledFiles{"/nonexistent/cty.dat", "/nonexistent/MASTER.SCP"};
+
+TEST(SimulateTest, SameSeedGivesTheSameDirectoryByteForByte) {
+  for (const ReferenceFiles& references : {ReferenceFiles{}, kNoInstalledFiles}) {
+    zelk::TestDirectory temp;
+    ASSERT_EQ(Simulated(temp.path() / "one", 7, 30, 60, references).status, 0);
+    ASSERT_EQ(Simulated(temp.path() / "two", 7, 30, 60, references).status, 0);
+    auto one = Contents(temp.path() / "one");
+    EXPECT_GT(one.size(), 40u);
+    EXPECT_TRUE(one == Contents(temp.path() / "two"));
+  }
+}
+
+TEST(SimulateTest, AnotherSeedGivesAnotherContest) {
+  zelk::TestDirectory temp;
+  ASSERT_EQ(Simulated(temp.path() / "seven", 7).status, 0);
+  ASSERT_EQ(Simulated(temp.path() / "eight", 8).status, 0);
+  auto seven = Contents(temp.path() / "seven");
+  auto eight = Contents(temp.path() / "eight");
+  EXPECT_NE(seven.at("SIMFAULT.TXT"), eight.at("SIMFAULT.TXT"));
+  size_t same_logs = 0;
+  for (const auto& [name, bytes] : seven) {
+    same_logs += name.rfind("logs/", 0) == 0 && name != "logs/" && eight.count(name) &&
+                 eight.at(name) == bytes;
+  }
+  EXPECT_EQ(same_logs, 0u);
+}
+
+TEST(SimulateTest, RefusesADirectoryThatIsNotEmptyAndLeavesItAsItWas) {
+  zelk::TestDirectory temp;
+  temp.Put("ZELK.DBA", "the committee's database");
+  Outcome outcome = Simulated(temp.path(), 1);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.message.find("not an empty directory"), std::string::npos);
+  auto left = Contents(temp.path());
+  EXPECT_EQ(left.size(), 1u);
+  EXPECT_EQ(left["ZELK.DBA"], "the committee's database");
+
+  temp.Put("plain-file", "");
+  EXPECT_EQ(Simulated(temp.path() / "plain-file", 1).status, 1);
+}
+
+TEST(SimulateTest, WritesIntoAnExistingEmptyDirectory) {
+  zelk::TestDirectory temp({"contest"});
+  ASSERT_EQ(Simulated(temp.path() / "contest", 1, 5, 20).status, 0);
+  for (const char* name : {"CTY.DAT", "DATEFILE", "TITLE.DAT", "INTRO.DAT", "BADCALLS.DAT",
+                           "UNSTABLE.DAT", "DUPEXCPT.DAT", "IGNORECC.DAT", "ZEROPT.DAT",
+                           "SIMFAULT.TXT", "logs", "bwr", "brc", "rpt", "receipt"}) {
+    EXPECT_TRUE(temp.Has(std::string("contest/") + name)) << name;
+  }
+}
+
+TEST(SimulateTest, WithoutInstalledFilesShipsItsOwnCountryFile) {
+  zelk::TestDirectory temp;
+  ASSERT_EQ(Simulated(temp.path() / "contest", 3, 20, 40, kNoInstalledFiles).status, 0);
+  EXPECT_EQ(temp.Get("contest/CTY.DAT"), OwnCountryFile());
+  size_t logs = std::distance(fs::directory_iterator(temp.path() / "contest/logs"),
+                              fs::directory_iterator());
+  EXPECT_EQ(logs, 20u);
+}
+
+// How each kind of variety shows in a log file.
+using Detector = std::function<bool(const std::string& log, const std::vector<std::string>& qso)>;
+
+bool AnyWord(const std::vector<std::string>& qso, size_t word,
+             const std::function<bool(const std::string&)>& test) {
+  for (const std::string& line : qso) {
+    if (word > 0 && line.rfind("QSO:", 0) != 0) continue;  // the rest of a broken line
+    std::istringstream words(line);
+    std::string item;
+    for (size_t i = 0; i <= word && words >> item; ++i) {
+      if (i == word && test(item)) return true;
+    }
+  }
+  return false;
+}
+
+const std::map<std::string, Detector>& Detectors() {
+  static const std::map<std::string, Detector> kDetectors = {
+      {"khz", [](auto&, auto& qso) { return AnyWord(qso, 1, [](auto& w) { return w.size() == 5 && w[0] != '0'; }); }},
+      {"mhz", [](auto&, auto& qso) { return AnyWord(qso, 1, [](auto& w) { return w.find('.') != std::string::npos; }); }},
+      {"band", [](auto&, auto& qso) { return AnyWord(qso, 1, [](auto& w) { return w.size() <= 3; }); }},
+      {"padded-khz", [](auto&, auto& qso) { return AnyWord(qso, 1, [](auto& w) { return w[0] == '0'; }); }},
+      {"bare-lf", [](auto& log, auto&) { return log.find('\r') == std::string::npos; }},
+      {"mail", [](auto& log, auto&) { return log.rfind("From: ", 0) == 0; }},
+      {"version-2", [](auto& log, auto&) { return log.find("\nCATEGORY: ") != std::string::npos; }},
+      {"broken-line", [](auto&, auto& qso) { return AnyWord(qso, 0, [](auto& w) { return w != "QSO:"; }); }},
+      {"aligned", [](auto& log, auto&) { return log.find("CW  ") != std::string::npos; }},
+      {"ssb", [](auto&, auto& qso) { return AnyWord(qso, 2, [](auto& w) { return w == "SSB"; }); }},
+      {"slash-date", [](auto&, auto& qso) { return AnyWord(qso, 3, [](auto& w) { return w.size() == 10 && w[4] == '/'; }); }},
+      {"transmitter", [](auto&, auto& qso) { return AnyWord(qso, 11, [](auto& w) { return w == "0"; }); }},
+      {"zone-zeros", [](auto&, auto& qso) { return AnyWord(qso, 10, [](auto& w) { return w[0] == '0'; }); }},
+      {"date-outside", [](auto&, auto& qso) { return AnyWord(qso, 3, [](auto& w) { return w.size() == 10 && w.substr(8) == "10"; }); }},
+      {"digital", [](auto&, auto& qso) { return AnyWord(qso, 2, [](auto& w) { return w == "RY"; }); }},
+  };
+  return kDetectors;
+}
+
+// The QSO lines of a log, and the lines that continue a broken one.
+std::vector<std::string> QsoLines(const std::string& log) {
+  std::vector<std::string> lines;
+  std::istringstream in(log);
+  std::string line;
+  bool after_qso = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    bool qso = line.rfind("QSO:", 0) == 0;
+    if (qso || (after_qso && line.rfind("     ", 0) == 0)) lines.push_back(line);
+    after_qso = qso;
+  }
+  return lines;
+}
+
+TEST(SimulateTest, EveryKindOfCabrilloVarietyOccursInTheLogs) {
+  std::vector<std::string> names = VarietyNames();
+  std::vector<std::string> detected;
+  for (const auto& [name, detector] : Detectors()) detected.push_back(name);
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names, detected) << "each kind of variety needs a detector here";
+
+  zelk::TestDirectory temp;
+  ASSERT_EQ(Simulated(temp.path() / "contest", 5, 40, 60).status, 0);
+  std::set<std::string> seen;
+  for (const auto& [name, log] : Contents(temp.path() / "contest/logs")) {
+    std::vector<std::string> qso = QsoLines(log);
+    for (const auto& [kind, detector] : Detectors()) {
+      if (detector(log, qso)) seen.insert(kind);
+    }
+  }
+  for (const std::string& name : names) EXPECT_TRUE(seen.count(name)) << name;
+}
+
+TEST(SimulateTest, EveryRecordedFaultNamesALineOfItsStationsLog) {
+  zelk::TestDirectory temp;
+  ASSERT_EQ(Simulated(temp.path() / "contest", 11, 40, 80).status, 0);
+  std::istringstream record(temp.Get("contest/SIMFAULT.TXT"));
+  std::string line;
+  std::set<std::string> kinds;
+  while (std::getline(record, line)) {
+    if (line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string kind, station, call, true_call;
+    int minute = 0, band = 0;
+    fields >> kind >> station >> call >> minute >> band >> true_call;
+    kinds.insert(kind);
+    std::vector<std::string> qso = QsoLines(temp.Get("contest/logs/" + station + ".log"));
+    ASSERT_FALSE(qso.empty()) << line;
+    if (minute < 0) continue;  // a date that DATEFILE does not list
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d%02d", (minute + 720) % 1440 / 60, minute % 60);
+    bool found = false;
+    for (size_t i = 0; i < qso.size() && !found; ++i) {
+      std::string whole = qso[i] + (i + 1 < qso.size() && qso[i + 1][0] == ' ' ? qso[i + 1] : "");
+      found = whole.find(std::string(" ") + time + " ") != std::string::npos &&
+              whole.find(" " + call + " ") != std::string::npos;
+    }
+    EXPECT_TRUE(found) << line;
+  }
+  for (const char* kind : {"bust", "nil", "exchange", "dupe", "unique", "portable"}) {
+    EXPECT_TRUE(kinds.count(kind)) << kind;
+  }
+}
+
+}  // namespace
+}  // namespace zelksim
