@@ -45,7 +45,9 @@ int CreateReverseLog(Program& p, std::string_view call, bool quiet) {
     s.WriteLine(std::to_string(found) +
                 " calls found.  Sorting and saving results to .BRC file");
   }
-  if (found > 0) {
+  // A root call can be empty (a call of one or two characters); no file name
+  // can hold it, so nothing is written then.
+  if (found > 0 && !x.empty()) {
     std::vector<QSORecord> records(l.target_list.begin(), l.target_list.begin() + found);
     std::stable_sort(records.begin(), records.end(),
                      [](const QSORecord& a, const QSORecord& b) { return a.minute < b.minute; });

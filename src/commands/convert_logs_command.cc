@@ -1,0 +1,63 @@
+#include "commands/log_commands.h"
+#include "console/dialogue.h"
+#include "logs/binary_log.h"
+#include "logs/cabrillo.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+// Asks until Y, N or Escape; an extended key is no answer.
+int AskYesNoEscape(Console& c, std::string_view prompt) {
+  int key;
+  do {
+    key = AskChoice(c, prompt);
+  } while (key != 'Y' && key != 'N' && key != kEscape);
+  return key;
+}
+
+}  // namespace
+
+void ConvertAllLogs(Program& p) {
+  Console& c = p.console;
+  Screen& s = c.screen();
+  ShowTitle(c, "CHECK ALL ZELK LOGS");
+  s.SetColour(kCyan);
+  s.WriteLine("This procedure will convert the ASCII .LOG files found in the logs subdirectory");
+  s.WriteLine("and produce binary .BWR files for them in the BWR subdirectory.  The program");
+  s.WriteLine("uses the BWR files as they are more efficient.  During the conversion, status");
+  s.WriteLine("is written in the file ZELKLOG.DAT - which will show any QSO entries that did");
+  s.WriteLine("not make sense to the program.");
+  s.NewLine();
+  s.WriteLine("If you like, you can process all of the .log files and freshen the .BWR");
+  s.WriteLine("files even if their time stamps are after the .log files.");
+  s.NewLine();
+  const int all = AskYesNoEscape(c, "Process all of the .log files? (Y/N or ESCAPE to abort) : ");
+  if (all == kEscape) return;
+  s.NewLine();
+  if (all == 'Y') {
+    p.fs.DeleteIfExists("ZELKLOG.DAT");
+  } else {
+    const int remove = AskYesNoEscape(c, "Delete ZELKLOG.DAT? (Y/N or ESCAPE to abort) : ");
+    if (remove == kEscape) return;
+    s.NewLine();
+    if (remove == 'Y') p.fs.DeleteIfExists("ZELKLOG.DAT");
+  }
+  for (const std::string& file : p.fs.List("logs", "*.log")) {
+    if (file[0] == '#') continue;
+    // Names as the directory search of the original platform gives them:
+    // upper-cased.
+    const std::string call = UpperCase(CutCall(file.substr(0, file.find('.'))));
+    const bool current = BinaryLogIsCurrent(p, call);
+    if (all == 'Y' || !current) {
+      s.Write("Processing " + call);
+      ConvertCabrilloLog(p, call);
+    }
+  }
+  s.Write("You can find information on any errors found in ");
+  s.WriteLine("ZELKLOG.DAT");
+  PressAnyKey(c);
+}
+
+}  // namespace zelk
