@@ -6,6 +6,14 @@
 #include "logs/date_table.h"
 #include "logs/qso_lists.h"
 #include "platform/file_system.h"
+#include "reference/bad_call_list.h"
+#include "reference/call_database.h"
+#include "reference/country_file_search.h"
+#include "reference/country_table.h"
+#include "reference/dupe_exceptions.h"
+#include "reference/ignore_cross_check.h"
+#include "reference/unstable_calls.h"
+#include "reference/zero_point_calls.h"
 
 namespace zelk {
 
@@ -26,6 +34,16 @@ struct Program {
   Console& console;   // the operator's screen and keyboard
   Settings settings;
   DateTable dates;    // DATEFILE
+  // Where CTY.DAT is looked for; tests give their own places.
+  std::vector<std::filesystem::path> country_file_places =
+      CountryFilePlaces(fs.Root());
+  CountryTable countries;                  // CTY.DAT
+  BadCallList bad_calls;                   // BADCALLS.DAT
+  CallDatabase database;                   // ZELK.DBA
+  UnstableCallList unstable_calls;         // UNSTABLE.DAT
+  DupeExceptionList dupe_exceptions;       // DUPEXCPT.DAT
+  IgnoreCrossCheckList ignore_cross_check; // IGNORECC.DAT
+  ZeroPointList zero_point_calls;          // ZEROPT.DAT
   QSOLists lists;     // QSOList, SearchList, TargetList and the binary log cache
 };
 

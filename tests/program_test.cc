@@ -9,6 +9,8 @@ namespace {
 
 TEST(ProgramTest, WithoutDatefileItExplainsAndStops) {
   TestDirectory dir({"logs", "bwr", "brc", "rpt", "receipt"});
+  dir.Put("BADCALLS.DAT", "");
+  dir.Put("ZELK.DBA", "");
   ProgramRun run = RunZelkcheck(dir.path(), "x");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("You have no DATEFILE present - you will need this before "
@@ -19,6 +21,8 @@ TEST(ProgramTest, WithoutDatefileItExplainsAndStops) {
 
 TEST(ProgramTest, MenusAnswerKeysAsANewUserTriesThem) {
   TestDirectory dir({"logs", "bwr", "brc", "rpt", "receipt"});
+  dir.Put("BADCALLS.DAT", "");
+  dir.Put("ZELK.DBA", "");
   dir.Put("DATEFILE", "2025-07-12 = 0\r\n2025-07-13 = 1\r\n");
   // Start-up wait, help and its key, z, Escape, left arrow (0 75), the
   // utility menu with two score-mode toggles and a test-mode toggle, back,

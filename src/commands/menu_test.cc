@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "commands/startup.h"
 #include "console/virtual_console.h"
 #include "platform/exit.h"
@@ -14,6 +16,15 @@ struct MenuFixture : ::testing::Test {
   TestDirectory dir{{"logs", "bwr", "brc", "rpt", "receipt"}};
   VirtualConsole vc;
   Program program{dir.fs(), vc};
+  // The reference files that would otherwise each wait for a key.
+  MenuFixture() {
+    dir.Put("BADCALLS.DAT", "");
+    dir.Put("ZELK.DBA", "");
+    program.country_file_places = {dir.path()};
+  }
+  static constexpr const char* kLoadLines =
+      "There were 0 bad calls loaded in from BADCALLS.DAT\n"
+      "Loading in ZELK.DBA file...\nThere were 0 entries found in ZELK.DBA.\n";
 
   // Runs start-up and the main menu; returns the exit status.
   int Run(const std::string& keys) {
@@ -37,6 +48,7 @@ struct MenuFixture : ::testing::Test {
 TEST_F(MenuFixture, MissingDatefileStopsBeforeTheMenu) {
   EXPECT_EQ(Run("x"), kExitStopped);
   EXPECT_EQ(vc.Transcript(),
+            std::string(kLoadLines) +
             "You have no DATEFILE present - you will need this before you can convert\n"
             "logs to binary format.  The format of this file is something like this: \n"
             "2005-07-09 = 0\n2005-07-10 = 1\n\n");
@@ -56,7 +68,9 @@ TEST_F(MenuFixture, DatefileIsEchoedAndHoldsAtMostTenEntries) {
   EXPECT_EQ(DayOfDate(program.dates, "2006-07-02"), 1);
   EXPECT_EQ(DayOfDate(program.dates, "2006-07-11"), -1);
   const std::string& t = vc.Transcript();
-  EXPECT_EQ(t.substr(0, 56), "\nHere is your datefile : \n2006-07-01 = 0\n2006-07-02 = 1\n");
+  EXPECT_EQ(t.substr(0, 56 + strlen(kLoadLines)),
+            std::string(kLoadLines) +
+                "\nHere is your datefile : \n2006-07-01 = 0\n2006-07-02 = 1\n");
   EXPECT_EQ(t.find("2006-07-11"), std::string::npos);
 }
 
