@@ -55,16 +55,40 @@ uint32_t Frequency(uint8_t band_mode, Rng& rng) {
                             : kCw[band] + rng.Below(kWidth[band]);
 }
 
+// The share of a station's calls that reach another submitter: the
+// submitters' weight in the buckets it calls into.
+double SubmitterShare(const std::vector<Station>& stations, const std::vector<Bucket>& buckets,
+                      const Station& caller) {
+  double share = 0;
+  int picks = 0;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    uint8_t own = caller.band_mode[slot];
+    if (own == kOffAir) continue;
+    for (int band_mode = 0; band_mode < kBandModes; ++band_mode) {
+      if (own != kAnyBand && own != band_mode) continue;
+      const Bucket& bucket = buckets[slot * kBandModes + band_mode];
+      double submitted = 0;
+      for (uint32_t index : bucket.stations) {
+        if (stations[index].submits) submitted += stations[index].weight;
+      }
+      share += submitted / bucket.cumulative.back();
+      ++picks;
+    }
+  }
+  return picks == 0 ? 0 : share / picks;
+}
+
 // The number of contacts each submitter starts, so that the logs hold about
 // mean_qsos QSOs each once the contacts between two submitters count twice.
-std::vector<uint32_t> Starts(const std::vector<Station>& stations, int logs, int mean_qsos) {
-  double submitter_weight = 0, all_weight = 0, drive = 0;
+std::vector<uint32_t> Starts(const std::vector<Station>& stations,
+                             const std::vector<Bucket>& buckets, int logs, int mean_qsos) {
+  double drive = 0, reaching = 0;
   for (const Station& station : stations) {
-    all_weight += station.weight;
-    if (station.submits) submitter_weight += station.weight;
+    if (station.drive == 0) continue;
     drive += station.drive;
+    reaching += station.drive * SubmitterShare(stations, buckets, station);
   }
-  double total = logs * static_cast<double>(mean_qsos) / (1 + submitter_weight / all_weight);
+  double total = logs * static_cast<double>(mean_qsos) / (1 + reaching / drive);
   std::vector<uint32_t> starts;
   for (const Station& station : stations) {
     starts.push_back(static_cast<uint32_t>(std::min(total * station.drive / drive, 20000.0)));
@@ -77,7 +101,7 @@ std::vector<uint32_t> Starts(const std::vector<Station>& stations, int logs, int
 std::vector<Contact> MakeContacts(uint64_t seed, const std::vector<Station>& stations,
                                   int logs, int mean_qsos) {
   std::vector<Bucket> buckets = FillBuckets(stations);
-  std::vector<uint32_t> starts = Starts(stations, logs, mean_qsos);
+  std::vector<uint32_t> starts = Starts(stations, buckets, logs, mean_qsos);
   std::vector<Contact> contacts;
   std::unordered_set<uint64_t> worked;
   for (uint32_t caller = 0; caller < stations.size(); ++caller) {

@@ -19,6 +19,7 @@ std::vector<std::pair<std::string, std::string>> ReferenceFileTexts() {
        "duplicate QSOs, busted calls, wrong exchanges and QSOs that are not\r\n"
        "in the other station's log.  Busted calls and QSOs not in the other\r\n"
        "log cost the QSO points of one more QSO.\r\n"},
+      {"ZELK.DBA", ""},  // the call database, built by the checker
       {"BADCALLS.DAT", ""},
       {"UNSTABLE.DAT", ""},
       {"DUPEXCPT.DAT", ""},

@@ -7,7 +7,8 @@
 
 namespace zelksim {
 
-// Name and content of DATEFILE, TITLE.DAT, INTRO.DAT and the side lists,
+// Name and content of DATEFILE, TITLE.DAT, INTRO.DAT, an empty call
+// database and the side lists,
 // with CR LF line ends as the committee's own files have them.
 std::vector<std::pair<std::string, std::string>> ReferenceFileTexts();
 

@@ -90,7 +90,7 @@ TEST(SimulateTest, RefusesADirectoryThatIsNotEmptyAndLeavesItAsItWas) {
 TEST(SimulateTest, WritesIntoAnExistingEmptyDirectory) {
   zelk::TestDirectory temp({"contest"});
   ASSERT_EQ(Simulated(temp.path() / "contest", 1, 5, 20).status, 0);
-  for (const char* name : {"CTY.DAT", "DATEFILE", "TITLE.DAT", "INTRO.DAT", "BADCALLS.DAT",
+  for (const char* name : {"CTY.DAT", "DATEFILE", "TITLE.DAT", "INTRO.DAT", "ZELK.DBA", "BADCALLS.DAT",
                            "UNSTABLE.DAT", "DUPEXCPT.DAT", "IGNORECC.DAT", "ZEROPT.DAT",
                            "SIMFAULT.TXT", "logs", "bwr", "brc", "rpt", "receipt"}) {
     EXPECT_TRUE(temp.Has(std::string("contest/") + name)) << name;
