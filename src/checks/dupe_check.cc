@@ -1,0 +1,113 @@
+#include "checks/dupe_check.h"
+
+#include <optional>
+
+#include "console/dialogue.h"
+#include "logs/qso_lists.h"
+#include "platform/text_file.h"
+#include "program.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+constexpr size_t kDupeCallLength = 8;
+
+std::string DupeSheetKey(std::string_view dupe_call, BandType band, ModeType mode) {
+  std::string key;
+  key += char(band);
+  key += char(mode);
+  key += dupe_call;
+  return key;
+}
+
+void WriteSummary(TextWriter& report, int dupes) {
+  report.Line();
+  if (dupes == 0) {
+    report.Line("There were no dupes found in your log.");
+  } else {
+    if (dupes == 1)
+      report.Write("There was one dupe found.");
+    else
+      report.Write("There were " + std::to_string(dupes) + " dupes found.");
+    report.Line("  You might have marked these dupes.  For electronic");
+    report.Line("logs, all dupes (marked or unmarked) are treated the same with no penalties.");
+  }
+  report.Line();
+}
+
+}  // namespace
+
+std::string DupeCall(std::string_view call) {
+  return UpperCase(RootCall(call)).substr(0, kDupeCallLength);
+}
+
+bool IsDupe(const DupeSheets& sheets, std::string_view call, BandType band,
+            ModeType mode) {
+  return sheets.stored.contains(DupeSheetKey(DupeCall(call), band, mode));
+}
+
+void AddCallToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
+                        BandType add_band, ModeType add_mode) {
+  if (add_band == BandType::NoBand)
+    FatalStop(p, "AddCallToDupeSheet called with AddBand = NoBand.  " + std::string(call));
+  if (add_mode == ModeType::NoMode)
+    FatalStop(p, "AddCallToDupeSheet called with AddMode = NoMode.  " + std::string(call));
+  const std::string key = DupeSheetKey(DupeCall(call), add_band, add_mode);
+  for (DupeSheet& sheet : sheets.sheets) {
+    if (sheet.sheet_band == add_band && sheet.sheet_mode == add_mode &&
+        sheet.number_calls < kDupeSheetFull) {
+      ++sheet.number_calls;
+      sheets.stored.insert(key);
+      return;
+    }
+  }
+  if (sheets.sheets.size() < size_t(kMaxDupeSheets)) {
+    sheets.sheets.push_back({add_band, add_mode, 1});
+    sheets.stored.insert(key);
+    return;
+  }
+  ShowError(p.console, "It appears I am out of dupesheets!!");
+  PressAnyKey(p.console);
+}
+
+void ClearDupeSheets(DupeSheets& sheets) {
+  sheets.sheets.clear();
+  sheets.stored.clear();
+}
+
+void DupeCheck(Program& p, std::string_view report_file) {
+  const int count = p.lists.qso_list_count;
+  if (count < 2) return;
+  std::optional<TextWriter> report;
+  if (!report_file.empty()) {
+    report.emplace(OpenTextAppend(p.fs, report_file));
+    report->Line("DUPE CHECK RESULTS").Line("------------------");
+  }
+  Screen& s = p.console.screen();
+  s.SetColour(kCyan);
+  s.WriteLine("Checking " + std::to_string(count) + " calls for dupes...");
+
+  DupeSheets sheets;
+  int dupes = 0;
+  for (int i = 0; i < count; ++i) {
+    const QSORecord q = GetQSOListQSOListEntry(p, i);
+    if (IsDupe(sheets, q.call, q.band, q.mode)) {
+      ++dupes;
+      if (report)
+        report->Line(q.call.str() + " is a dupe on " + std::string(BandName(q.band)) +
+                     std::string(ModeName(q.mode)) + " at line # " + std::to_string(i + 1));
+      SetQSOListStatus(p, i, QSOStatus::QSODupe);
+    } else {
+      AddCallToDupeSheet(p, sheets, q.call, q.band, q.mode);
+    }
+  }
+  if (report) {
+    WriteSummary(*report, dupes);
+    report->Close();
+  }
+  s.SetColour(kCyan);
+}
+
+}  // namespace zelk
