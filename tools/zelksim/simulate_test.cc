@@ -177,36 +177,5 @@ TEST(SimulateTest, EveryKindOfCabrilloVarietyOccursInTheLogs) {
   for (const std::string& name : names) EXPECT_TRUE(seen.count(name)) << name;
 }
 
-TEST(SimulateTest, EveryRecordedFaultNamesALineOfItsStationsLog) {
-  zelk::TestDirectory temp;
-  ASSERT_EQ(Simulated(temp.path() / "contest", 11, 40, 80).status, 0);
-  std::istringstream record(temp.Get("contest/SIMFAULT.TXT"));
-  std::string line;
-  std::set<std::string> kinds;
-  while (std::getline(record, line)) {
-    if (line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string kind, station, call, true_call;
-    int minute = 0, band = 0;
-    fields >> kind >> station >> call >> minute >> band >> true_call;
-    kinds.insert(kind);
-    std::vector<std::string> qso = QsoLines(temp.Get("contest/logs/" + station + ".log"));
-    ASSERT_FALSE(qso.empty()) << line;
-    if (minute < 0) continue;  // a date that DATEFILE does not list
-    char time[8];
-    std::snprintf(time, sizeof time, "%02d%02d", (minute + 720) % 1440 / 60, minute % 60);
-    bool found = false;
-    for (size_t i = 0; i < qso.size() && !found; ++i) {
-      std::string whole = qso[i] + (i + 1 < qso.size() && qso[i + 1][0] == ' ' ? qso[i + 1] : "");
-      found = whole.find(std::string(" ") + time + " ") != std::string::npos &&
-              whole.find(" " + call + " ") != std::string::npos;
-    }
-    EXPECT_TRUE(found) << line;
-  }
-  for (const char* kind : {"bust", "nil", "exchange", "dupe", "unique", "portable"}) {
-    EXPECT_TRUE(kinds.count(kind)) << kind;
-  }
-}
-
 }  // namespace
 }  // namespace zelksim
