@@ -1,0 +1,123 @@
+#include "checks/scoring.h"
+
+#include <optional>
+#include <string>
+
+#include "checks/scoring_points.h"
+#include "checks/scoring_section.h"
+#include "checks/scoring_tally.h"
+#include "console/dialogue.h"
+#include "logs/qso_lists.h"
+#include "platform/text_file.h"
+#include "program.h"
+#include "reference/country_lookup.h"
+#include "reference/zero_point_calls.h"
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+// A QSO that the score table has no row for ends the program, as a band
+// outside the contest bands does.
+void StopOnImproperQSO(Program& p, const QSORecord& q, std::string_view log_call) {
+  std::string message;
+  if (!IsContestBand(q.band))
+    message = "Improper band! = " + std::string(BandName(q.band));
+  else if (q.mode != ModeType::CW && q.mode != ModeType::Phone)
+    message = "Improper mode! = " + std::string(ModeName(q.mode));
+  else
+    return;
+  ShowError(p.console, message + " in " + std::string(log_call) + " with " + q.call.str());
+  MorseBeep(p.console);
+  PressAnyKey(p.console);
+  FreeMemoryAndHalt(p);
+}
+
+// Counts one QSO by its status and leaves in it the points it scores.
+void TallyQSO(Program& p, ScoreTally& tally, QSORecord& q) {
+  ModeTally& m = TallyOf(tally, q);
+  ++m.raw;
+  switch (q.status) {
+    case QSOStatus::QSOValid:
+      if (IsZeroPointCall(p.zero_point_calls, q.call)) {
+        q.qso_points = 0;
+        ++tally.zero_point_count;
+      } else {
+        ++m.valid;
+        AddMultiplier(p, tally, q);
+      }
+      break;
+    case QSOStatus::QSODupe:
+      ++m.dupe;
+      q.qso_points = 0;
+      break;
+    case QSOStatus::QSOBadExchange:
+      ++m.bad_exchange;
+      q.qso_points = 0;
+      break;
+    case QSOStatus::QSOBadCall:
+    case QSOStatus::QSONotInLog:
+      ++(q.status == QSOStatus::QSOBadCall ? m.bad_call : m.nil);
+      ++m.penalty;
+      m.penalty_points += q.qso_points;
+      q.qso_points = 0;
+      break;
+  }
+  m.points_sum += q.qso_points;
+}
+
+void WriteLines(TextWriter& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) out.Line(line);
+}
+
+}  // namespace
+
+int32_t ReadClaimedScore(const Program& p, std::string_view station_call) {
+  std::vector<std::string> lines;
+  if (!OpenTextRead(p.fs, "receipt\\" + std::string(station_call) + ".txt", lines))
+    return 0;
+  for (const std::string& line : lines)
+    if (Contains(Cut(line, kLongText), "claimed score before"))
+      return ParseWholeNumber(LastWord(line)).value_or(0);
+  return 0;
+}
+
+void ScoreLog(Program& p, std::string_view file, std::string_view log_call,
+              ScoreForm form) {
+  const int count = p.lists.qso_list_count;
+  if (count == 0 || file.empty()) return;
+  std::optional<TextWriter> test_list =
+      p.settings.test_mode ? OpenTextWrite(p.fs, "TEST.TXT") : std::nullopt;
+
+  const std::string& station_call = p.lists.station_call;
+  const ContinentType own_continent = GetContinent(p.countries, station_call);
+  const QSORecord& first = p.lists.qso_list[0];
+  const int8_t own_zone = first.sent_society.empty()
+                              ? first.sent_zone
+                              : int8_t(GetITUZone(p.countries, station_call));
+  const int32_t claimed_score = ReadClaimedScore(p, station_call);
+
+  TextWriter out = OpenTextAppend(p.fs, file);
+  out.Line("MULTIPLIER CALCULATION").Line("----------------------");
+  ScoreTally tally;
+  for (int i = 0; i < count; ++i) {
+    QSORecord& q = p.lists.qso_list[size_t(i)];
+    StopOnImproperQSO(p, q, log_call);
+    ComputeQSOPoints(p.countries, q, own_continent, own_zone);
+    if (test_list) test_list->Line(q.call.str() + " " + std::to_string(q.qso_points));
+    TallyQSO(p, tally, q);
+  }
+  if (test_list) test_list->Close();
+
+  const ScoreTotals totals = SumTally(tally);
+  WriteLines(out, MultiplierLines(tally));
+  WriteLines(out, MultiplierTotalLines(tally, totals));
+  WriteLines(out, QSOTableLines(tally, totals));
+  if (form == ScoreForm::kReport)
+    WriteLines(out, FinalReportLines(totals, claimed_score));
+  else
+    out.Line(ReceiptScoreLine(totals));
+  out.Close();
+}
+
+}  // namespace zelk

@@ -1,0 +1,30 @@
+// The scoring: QSO points and multipliers of the checked QSOList, written as
+// the "MULTIPLIER CALCULATION" section that ends a report or as the score
+// block of a receipt.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zelk {
+
+struct Program;
+
+enum class ScoreForm {
+  kReport,   // the Log Check Report: claimed and final score, error rate, shares
+  kReceipt,  // a receipt: the claimed score before log checking
+};
+
+// Scores the QSOList from the statuses the checks left, sets each entry's
+// QSOPoints and appends the section to `file`. Nothing happens for an empty
+// list or an empty file name. `log_call` names the log in the message of a
+// QSO on a non-contest band or mode, which is a fatal stop. In TestMode the
+// points of every QSO are listed in TEST.TXT.
+void ScoreLog(Program& p, std::string_view file, std::string_view log_call,
+              ScoreForm form);
+
+// The claimed score of a receipt: the last word of its first line holding
+// "claimed score before"; 0 without the file or the line.
+int32_t ReadClaimedScore(const Program& p, std::string_view station_call);
+
+}  // namespace zelk
