@@ -387,9 +387,9 @@ bool ConvertCabrilloLog(Program& p, std::string_view call) {
     problems.Line("Deleting " + report);
     p.fs.DeleteIfExists(report);
   }
-  // (No header field names the station beyond its CALLSIGN: line: the check
-  // of an extra "CALL" text that older versions made examines an empty text
-  // and never acts.)
+  // The station call comes from the file name and CALLSIGN: lines only: the
+  // header check for a "CALL=" text looks at an empty text, so it never
+  // replaces the call and never reports a mismatch.
   ConversionResult result = ConvertCabrilloText(bytes, upper, p.dates);
   for (const std::string& line : result.problems) problems.Line(line);
   if (result.too_many) {
