@@ -4,7 +4,11 @@
 // call added while a batch runs is seen by every later query of the run.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "logs/qso_record.h"
 
 namespace zelk {
 
@@ -13,6 +17,13 @@ struct Program;
 // True when the root call of `call` equals the bad call of a pair on the
 // bad-call list.
 bool IsBadCall(const Program& p, std::string_view call);
+
+// The correct call of the first pair whose bad call is exactly the QSO's
+// call and whose correct call has a database entry that sends what the
+// logger received (the same zone, or the same society); nullopt when no
+// pair is confirmed so.
+std::optional<std::string> FindBustedCall(const Program& p,
+                                          const QSORecord& qso);
 
 // Lists `bad_call` as a bust of `good_call`, found by another check. False
 // (nothing added) when the list is full (after "Bad call arrays full." and a

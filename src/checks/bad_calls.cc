@@ -1,0 +1,71 @@
+#include "checks/bad_calls.h"
+
+#include "console/dialogue.h"
+#include "platform/exit.h"
+#include "platform/text_file.h"
+#include "program.h"
+#include "text/callsign.h"
+
+namespace zelk {
+namespace {
+
+// The problem file's line is a courtesy: a file that cannot be written is
+// passed over.
+void NoteInProblemFile(Program& p, std::string_view line) {
+  try {
+    OpenTextAppend(p.fs, "ZELKLOG.DAT").Line(line).Close();
+  } catch (const IoFailure&) {
+  }
+}
+
+}  // namespace
+
+bool IsBadCall(const Program& p, std::string_view call) {
+  return !PairsWithBadCall(p.bad_calls, RootCall(call)).empty();
+}
+
+std::optional<std::string> FindBustedCall(const Program& p,
+                                          const QSORecord& qso) {
+  for (uint32_t pair : PairsWithBadCall(p.bad_calls, qso.call.view())) {
+    const std::string& good_call = p.bad_calls.pairs[pair].good_call;
+    for (uint32_t i : DatabaseEntriesWithCall(p.database, RootCall(good_call))) {
+      const DatabaseEntry& entry = p.database.entries[i];
+      if (entry.zone == qso.received_zone ||
+          entry.exchange == qso.received_society.view()) {
+        return good_call;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool AddBadCallAutomatically(Program& p, std::string_view bad_call,
+                             std::string_view good_call) {
+  if (BadCallListFull(p.bad_calls)) {
+    ShowError(p.console, "Bad call arrays full.");
+    PressAnyKey(p.console);
+    return false;
+  }
+  if (IsListedBadCall(p.bad_calls, bad_call)) return false;
+  if (!DatabaseEntriesWithCall(p.database, RootCall(bad_call)).empty()) {
+    return false;
+  }
+  AddBadCallPair(p.bad_calls, bad_call, good_call);
+  NoteInProblemFile(p, "Bad call automatically added = " +
+                           std::string(bad_call) +
+                           "  Good call = " + std::string(good_call));
+  return true;
+}
+
+bool IsUnstableCall(const Program& p, std::string_view call) {
+  return HoldsUnstableCall(p.unstable_calls, RootCall(call));
+}
+
+void AddUnstableCall(Program& p, std::string_view call) {
+  const std::string root = RootCall(call);
+  if (!HoldsUnstableCall(p.unstable_calls, root)) {
+    AppendUnstableCall(p.unstable_calls, root);
+  }
+}
+
+}  // namespace zelk

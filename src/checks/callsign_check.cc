@@ -1,0 +1,149 @@
+#include "checks/callsign_check.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checks/bad_calls.h"
+#include "checks/possible_call_index.h"
+#include "checks/possible_calls.h"
+#include "platform/text_file.h"
+#include "program.h"
+#include "reference/country_lookup.h"
+#include "text/number_format.h"
+
+namespace zelk {
+namespace {
+
+struct Counters {
+  int not_in_database = 0;
+  int judged_incorrect = 0;  // busted calls and wrong countries
+  int uniques = 0;
+};
+
+// What one run of the check works with besides the QSOList.
+struct Run {
+  Program& p;
+  std::optional<TextWriter> report;
+  Counters counters;
+  // Made at the first unique that needs its possible calls.
+  std::optional<PossibleCallIndex> possible_calls;
+};
+
+std::string QSOPrefix(const QSORecord& qso, std::string_view call) {
+  std::string prefix(BandName(qso.band));
+  prefix.append(ModeName(qso.mode)).append(" ").append(call);
+  return prefix;
+}
+
+void ListPossibleCalls(Run& run, const QSORecord& qso) {
+  const PossibleCallIndex& index =
+      CurrentPossibleCallIndex(run.possible_calls, run.p.database);
+  std::vector<std::string_view> calls;
+  for (int32_t n : FindPossibleCalls(index, qso.call, qso.received_society)) {
+    calls.push_back(index.entries[size_t(n)].call);
+  }
+  for (const std::string& line : PossibleCallLines(calls)) run.report->Line(line);
+}
+
+// A call in the database is judged by its country; a maritime mobile call
+// by that of its home call.
+void JudgeCountry(Run& run, int i, const QSORecord& qso, int database_index) {
+  std::string call = qso.call.str();
+  if (call.size() > 6 && call.ends_with("/MM")) call.resize(call.size() - 3);
+  const int16_t country = run.p.database.entries[size_t(database_index)].country;
+  if (GetCountry(run.p.countries, call, true) == country) return;
+  SetQSOListStatus(run.p, i, QSOStatus::QSOBadCall);
+  ++run.counters.judged_incorrect;
+  if (!run.report) return;
+  run.report->Line(QSOPrefix(qso, call) +
+                   " is logged in the wrong country.  The correct country is " +
+                   GetCountryID(run.p.countries, country) + ".");
+  run.report->Line();
+}
+
+void JudgeUnique(Run& run, int i, const QSORecord& qso) {
+  ++run.counters.uniques;
+  if (run.p.settings.score_mode == ScoreMode::kCountUniques) {
+    if (!run.report) return;
+    run.report->Line(QSOPrefix(qso, qso.call) + " is unique.  Freq = " +
+                     std::to_string(qso.frequency) +
+                     "  Time = " + std::to_string(qso.minute));
+    ListPossibleCalls(run, qso);
+    run.report->Line();
+    return;
+  }
+  if (run.report) {
+    run.report->Line(QSOPrefix(qso, qso.call) +
+                     " is unique and will be counted as a dupe.");
+    run.report->Line();
+  }
+  SetQSOListStatus(run.p, i, QSOStatus::QSODupe);
+}
+
+void JudgeCall(Run& run, int i) {
+  const QSORecord qso = GetQSOListQSOListEntry(run.p, i);
+  if (qso.status == QSOStatus::QSODupe) return;
+  if (std::optional<int> found = DatabaseLookup(run.p.database, qso.call)) {
+    JudgeCountry(run, i, qso, *found);
+    return;
+  }
+  ++run.counters.not_in_database;
+  if (std::optional<std::string> correct = FindBustedCall(run.p, qso)) {
+    SetQSOListStatus(run.p, i, QSOStatus::QSOBadCall);
+    ++run.counters.judged_incorrect;
+    if (run.report) {
+      run.report->Line(QSOPrefix(qso, qso.call) +
+                       " is a busted call.  The correct call is " + *correct +
+                       ".");
+      run.report->Line();
+    }
+    return;
+  }
+  JudgeUnique(run, i, qso);
+}
+
+void WriteSummary(TextWriter& report, const Counters& c, int qso_count) {
+  if (c.not_in_database == 0) {
+    report.Line(
+        "Congratulations - all of the callsigns you worked were judged to be "
+        "correct.");
+  } else {
+    report.Line("You had " + std::to_string(c.not_in_database) +
+                " calls in your log which were not found in the database of "
+                "good");
+    report.Write("callsigns.  ");
+    if (c.not_in_database == c.judged_incorrect) {
+      report.Line("All of these were judged to be busted calls and will be removed")
+          .Line("from your score - along with an additional penalty of one QSO per busted")
+          .Line("callsign.");
+    } else if (c.judged_incorrect == 0) {
+      report.Line("None of these were judged to be incorrect.");
+    } else {
+      report.Line(std::to_string(c.judged_incorrect) +
+                  " of them have been judged to be incorrect.  These will be")
+          .Line("removed from your score - along with an additional penalty of one QSO per")
+          .Line("per busted callsign.");
+    }
+  }
+  const double percentage =
+      c.uniques == 0 ? 0.0 : double(c.uniques) / double(qso_count) * 100;
+  report.Line("Unique percentage = " + FormatReal(percentage, 4, 1));
+  report.Line();
+}
+
+}  // namespace
+
+void CallsignCheck(Program& p, std::string_view report_file) {
+  Run run{p, std::nullopt, {}, std::nullopt};
+  if (!report_file.empty()) {
+    run.report.emplace(OpenTextAppend(p.fs, report_file));
+    run.report->Line("CALLSIGN CHECK RESULTS").Line("----------------------");
+  }
+  for (int i = 0; i < p.lists.qso_list_count; ++i) JudgeCall(run, i);
+  if (!run.report) return;
+  WriteSummary(*run.report, run.counters, p.lists.qso_list_count);
+  run.report->Close();
+}
+
+}  // namespace zelk

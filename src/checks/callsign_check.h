@@ -1,0 +1,18 @@
+// The callsign check: each call of the log under check against the call
+// database, the bad-call list and the country table; writes the report's
+// "CALLSIGN CHECK RESULTS" section.
+#pragma once
+
+#include <string_view>
+
+namespace zelk {
+
+struct Program;
+
+// Judges every QSO of the QSOList that is not a dupe: a call in the database
+// logged in another country, and a busted call, become QSOBadCall; a call in
+// no list is a unique, kept with its possible calls listed (CountUniques) or
+// made QSODupe (DoNotCountUniques). An empty `report_file` writes no report.
+void CallsignCheck(Program& p, std::string_view report_file);
+
+}  // namespace zelk
