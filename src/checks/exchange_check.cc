@@ -1,0 +1,107 @@
+#include "checks/exchange_check.h"
+
+#include <optional>
+
+#include "checks/bad_calls.h"
+#include "platform/text_file.h"
+#include "program.h"
+#include "text/callsign.h"
+#include "text/number_format.h"
+
+namespace zelk {
+namespace {
+
+struct Counters {
+  int errors = 0;
+  int eligible = 0;  // valid when the check reached them
+  int checked = 0;   // of those, not on the unstable-call list
+};
+
+const DatabaseEntry* FirstEntry(const Program& p, const std::string& root) {
+  const std::vector<uint32_t>& entries = DatabaseEntriesWithCall(p.database, root);
+  return entries.empty() ? nullptr : &p.database.entries[entries.front()];
+}
+
+void WriteSummary(TextWriter& report, const Counters& c) {
+  const double checked =
+      c.eligible == 0 ? 0.0 : double(c.checked) / double(c.eligible) * 100;
+  report.Line();
+  report.Line(FormatReal(checked, 4, 1) +
+              "% of your non dupe QSOs had their exchanges checked.");
+  report.Line();
+  if (c.errors == 0) {
+    report.Line("Your ITU Zones and Societies are all correct.  Congratulations!!");
+  } else if (c.errors == 1) {
+    report.Line("There was only one exchange error found.  This QSO will be removed from your")
+        .Line("your score with no penalty.");
+  } else {
+    report.Line("There were " + std::to_string(c.errors) +
+                " exchange errors found.  These QSOs will be removed from your")
+        .Line("score with no penalties.");
+  }
+  report.Line();
+}
+
+}  // namespace
+
+bool ExchangeIsWrong(const Program& p, std::string_view call, BandType band,
+                     ModeType mode, int8_t received_zone,
+                     std::string_view received_society, TextWriter* report) {
+  const std::string root = RootCall(call);
+  const DatabaseEntry* entry = FirstEntry(p, root);
+  if (!entry) return false;
+  const std::string received = received_society.empty()
+                                   ? std::to_string(received_zone)
+                                   : std::string(received_society);
+  std::string expected;
+  if (entry->zone == -1) {
+    if (!received_society.empty() && received_society == entry->exchange) return false;
+    expected = entry->exchange;
+  } else {
+    if (received_society.empty() && received_zone == entry->zone) return false;
+    expected = std::to_string(entry->zone);
+  }
+  if (report) {
+    std::string line(BandName(band));
+    line.append(ModeName(mode)).append(" ").append(root);
+    report->Line(line + " : " + received + " should be " + expected);
+  }
+  return true;
+}
+
+DatabaseExchange LookUpExchange(const Program& p, std::string_view call) {
+  const DatabaseEntry* entry = FirstEntry(p, RootCall(call));
+  if (!entry) return {};
+  return {true, entry->country, entry->zone, entry->exchange};
+}
+
+void ExchangeCheck(Program& p, std::string_view report_file) {
+  Screen& screen = p.console.screen();
+  screen.SetColour(kCyan);
+  screen.WriteLine("Performing ITUZone / Society check against database...");
+  std::optional<TextWriter> report;
+  if (!report_file.empty()) {
+    report.emplace(OpenTextAppend(p.fs, report_file));
+    report->Line("EXCHANGE CHECK RESULTS").Line("----------------------");
+  }
+  Counters counters;
+  for (int i = 0; i < p.lists.qso_list_count; ++i) {
+    const QSORecord qso = GetQSOListQSOListEntry(p, i);
+    if (qso.status != QSOStatus::QSOValid) continue;
+    ++counters.eligible;
+    if (IsUnstableCall(p, qso.call)) continue;
+    if (ExchangeIsWrong(p, qso.call, qso.band, qso.mode, qso.received_zone,
+                        qso.received_society, report ? &*report : nullptr)) {
+      ++counters.errors;
+      SetQSOListStatus(p, i, QSOStatus::QSOBadExchange);
+    }
+    ++counters.checked;
+  }
+  if (report) {
+    WriteSummary(*report, counters);
+    report->Close();
+  }
+  screen.ClearLine();
+}
+
+}  // namespace zelk

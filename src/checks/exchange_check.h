@@ -1,0 +1,38 @@
+// The exchange check: each valid QSO's received zone or society against the
+// call database; writes the report's "EXCHANGE CHECK RESULTS" section.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "text/bands.h"
+
+namespace zelk {
+
+struct Program;
+class TextWriter;
+
+// Marks QSOBadExchange every valid QSO whose exchange the database
+// contradicts; stations on the unstable-call list are not judged. An empty
+// `report_file` writes no report.
+void ExchangeCheck(Program& p, std::string_view report_file);
+
+// True when the first database entry of the call's root call holds another
+// exchange than the one received (no entry: false). When `report` is given
+// the error line is written to it.
+bool ExchangeIsWrong(const Program& p, std::string_view call, BandType band,
+                     ModeType mode, int8_t received_zone,
+                     std::string_view received_society, TextWriter* report);
+
+// What the database holds for a station: its first entry's country, zone and
+// society; not found gives country -1, zone -1 and no society.
+struct DatabaseExchange {
+  bool found = false;
+  int16_t country = -1;
+  int8_t zone = -1;
+  std::string society;
+};
+DatabaseExchange LookUpExchange(const Program& p, std::string_view call);
+
+}  // namespace zelk
