@@ -13,8 +13,8 @@ bool CallBefore(const CandidateEntry& entry, std::string_view call) {
   return std::string_view(entry.call) < call;
 }
 
-std::vector<CandidateEntry>::const_iterator LowerBound(
-    const std::vector<CandidateEntry>& entries, std::string_view call) {
+std::vector<CandidateEntry>::const_iterator LowerBound(const std::vector<CandidateEntry>& entries,
+                                                       std::string_view call) {
   return std::lower_bound(entries.begin(), entries.end(), call, CallBefore);
 }
 
@@ -22,8 +22,7 @@ std::vector<CandidateEntry>::const_iterator LowerBound(
 
 void AddCandidateCall(CandidateList& list, std::string_view call) {
   std::string stored = RootCall(CutCall(call));
-  if (stored.size() > CandidateEntry::kCallLength)
-    stored.resize(CandidateEntry::kCallLength);
+  if (stored.size() > CandidateEntry::kCallLength) stored.resize(CandidateEntry::kCallLength);
   auto place = LowerBound(list.entries, stored);
   if (place != list.entries.end() && place->call == stored) return;
   CandidateEntry entry;
@@ -31,8 +30,7 @@ void AddCandidateCall(CandidateList& list, std::string_view call) {
   list.entries.insert(place, std::move(entry));
 }
 
-std::optional<int> FindCandidateCall(const CandidateList& list,
-                                     std::string_view call) {
+std::optional<int> FindCandidateCall(const CandidateList& list, std::string_view call) {
   const std::string root = RootCall(CutCall(call));
   auto place = LowerBound(list.entries, root);
   if (place == list.entries.end() || place->call != root) return std::nullopt;
@@ -58,12 +56,10 @@ void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record,
     }
   }
   if (entry.variant_count == CandidateEntry::kMaxVariants) return;
-  entry.variants[entry.variant_count++] =
-      ExchangeVariant{country, zone, std::string(exchange), 1};
+  entry.variants[entry.variant_count++] = ExchangeVariant{country, zone, std::string(exchange), 1};
 }
 
-CandidateDecision DecideCandidate(const CandidateEntry& entry,
-                                  int16_t minimum_hits) {
+CandidateDecision DecideCandidate(const CandidateEntry& entry, int16_t minimum_hits) {
   if (entry.variant_count == 0) return {};
   const ExchangeVariant* best = &entry.variants[0];
   int total = 0;
@@ -73,14 +69,11 @@ CandidateDecision DecideCandidate(const CandidateEntry& entry,
     if (v.hits > best->hits) best = &v;
   }
   if (entry.variant_count == 1)
-    return best->hits >= minimum_hits
-               ? CandidateDecision{CandidateVerdict::kFound, best}
-               : CandidateDecision{};
+    return best->hits >= minimum_hits ? CandidateDecision{CandidateVerdict::kFound, best}
+                                      : CandidateDecision{};
   if (total < minimum_hits) return {};
   const int64_t required = RoundHalfAway(0.75 * total);
-  return {best->hits >= required ? CandidateVerdict::kFound
-                                 : CandidateVerdict::kUnstable,
-          best};
+  return {best->hits >= required ? CandidateVerdict::kFound : CandidateVerdict::kUnstable, best};
 }
 
 }  // namespace zelk

@@ -54,8 +54,7 @@ void AddCandidateCall(CandidateList& list, std::string_view call);
 
 // The index of the entry whose call equals the whole root call of `call`
 // (cut to 12 characters).
-std::optional<int> FindCandidateCall(const CandidateList& list,
-                                     std::string_view call);
+std::optional<int> FindCandidateCall(const CandidateList& list, std::string_view call);
 
 void ClearCountedFlags(CandidateList& list);
 
@@ -63,8 +62,7 @@ void ClearCountedFlags(CandidateList& list);
 // call (without a trailing "/MM" when longer than 6 characters) gives the
 // country, the received zone and society the rest. A sample of a fifth
 // distinct variant is dropped.
-void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record,
-                           CountryTable& countries);
+void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record, CountryTable& countries);
 
 enum class CandidateVerdict {
   kNotAdded,  // no sample, or fewer samples than the minimum
@@ -82,7 +80,6 @@ struct CandidateDecision {
 // variant (the earliest on a tie) is added when T reaches the minimum, and
 // counts as unstable when its hits fall short of 0.75 x T rounded half away
 // from zero.
-CandidateDecision DecideCandidate(const CandidateEntry& entry,
-                                  int16_t minimum_hits);
+CandidateDecision DecideCandidate(const CandidateEntry& entry, int16_t minimum_hits);
 
 }  // namespace zelk

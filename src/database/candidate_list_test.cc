@@ -22,11 +22,9 @@ CandidateList ListOf(std::initializer_list<const char*> calls) {
 }
 
 TEST(CandidateListTest, InsertsRootCallsSortedAndOnce) {
-  CandidateList list =
-      ListOf({"K1ABC", "DL1XX", "K1ABC/P", "DL/K1ABC", "K1AB", "9A1A", "K1ABC/2",
-              "DL1XX", "W1AW/MM"});
-  EXPECT_EQ(Calls(list),
-            (std::vector<std::string>{"9A1A", "DL1XX", "K1AB", "K1ABC", "W1AW"}));
+  CandidateList list = ListOf(
+      {"K1ABC", "DL1XX", "K1ABC/P", "DL/K1ABC", "K1AB", "9A1A", "K1ABC/2", "DL1XX", "W1AW/MM"});
+  EXPECT_EQ(Calls(list), (std::vector<std::string>{"9A1A", "DL1XX", "K1AB", "K1ABC", "W1AW"}));
 }
 
 TEST(CandidateListTest, RootOverEightCharactersSharesItsCutEntryButNeverMatches) {
@@ -86,8 +84,8 @@ class RecordExchangeVariantTest : public ::testing::Test {
     std::vector<std::string> out;
     for (size_t i = 0; i < e.variant_count; ++i) {
       const ExchangeVariant& v = e.variants[i];
-      out.push_back(std::to_string(v.country) + "/" + std::to_string(v.zone) +
-                    "/" + v.exchange + "=" + std::to_string(v.hits));
+      out.push_back(std::to_string(v.country) + "/" + std::to_string(v.zone) + "/" + v.exchange +
+                    "=" + std::to_string(v.hits));
     }
     return out;
   }
@@ -97,13 +95,11 @@ class RecordExchangeVariantTest : public ::testing::Test {
 
 TEST_F(RecordExchangeVariantTest, SamplesAgreeOnlyWhenCountryZoneAndExchangeAgree) {
   CandidateEntry e;
-  for (const QSORecord& r :
-       {Sample("K1ABC", 8), Sample("K1ABC", 8), Sample("DL/K1ABC", 8),
-        Sample("K1ABC", 7), Sample("K1ABC", -1, "ARRL"), Sample("K1ABC/P", 8),
-        Sample("K1ABC/MM", 8), Sample("K1ABC", -1, "ARRL")})
+  for (const QSORecord& r : {Sample("K1ABC", 8), Sample("K1ABC", 8), Sample("DL/K1ABC", 8),
+                             Sample("K1ABC", 7), Sample("K1ABC", -1, "ARRL"), Sample("K1ABC/P", 8),
+                             Sample("K1ABC/MM", 8), Sample("K1ABC", -1, "ARRL")})
     RecordExchangeVariant(e, r, countries_);
-  EXPECT_EQ(Variants(e), (std::vector<std::string>{"0/8/=4", "1/8/=1", "0/7/=1",
-                                                   "0/-1/ARRL=2"}));
+  EXPECT_EQ(Variants(e), (std::vector<std::string>{"0/8/=4", "1/8/=1", "0/7/=1", "0/-1/ARRL=2"}));
 }
 
 TEST_F(RecordExchangeVariantTest, MaritimeMobileSuffixKeptOnShortCalls) {
@@ -116,9 +112,9 @@ TEST_F(RecordExchangeVariantTest, MaritimeMobileSuffixKeptOnShortCalls) {
 
 TEST_F(RecordExchangeVariantTest, FifthVariantIsDropped) {
   CandidateEntry e;
-  for (int zone : {1, 2, 3, 4, 5, 5, 5, 1}) RecordExchangeVariant(e, Sample("K1ABC", zone), countries_);
-  EXPECT_EQ(Variants(e),
-            (std::vector<std::string>{"0/1/=2", "0/2/=1", "0/3/=1", "0/4/=1"}));
+  for (int zone : {1, 2, 3, 4, 5, 5, 5, 1})
+    RecordExchangeVariant(e, Sample("K1ABC", zone), countries_);
+  EXPECT_EQ(Variants(e), (std::vector<std::string>{"0/1/=2", "0/2/=1", "0/3/=1", "0/4/=1"}));
   EXPECT_EQ(DecideCandidate(e, 1).verdict, CandidateVerdict::kUnstable);
 }
 

@@ -1,0 +1,68 @@
+#include "commands/database_candidate_search.h"
+
+#include "checks/bad_calls.h"
+#include "commands/database_dialogue.h"
+#include "console/dialogue.h"
+#include "logs/qso_lists.h"
+
+namespace zelk {
+namespace {
+
+// Each log gives one sample per candidate, from its first QSO with it.
+void SampleLog(Program& p, CandidateList& list) {
+  ClearCountedFlags(list);
+  const QSOLists& l = p.lists;
+  for (int i = 0; i < l.target_list_count; ++i) {
+    const QSORecord& record = l.target_list[size_t(i)];
+    const std::optional<int> found = FindCandidateCall(list, record.call.view());
+    if (!found) continue;
+    CandidateEntry& entry = list.entries[size_t(*found)];
+    if (entry.counted_this_log) continue;
+    RecordExchangeVariant(entry, record, p.countries);
+    entry.counted_this_log = true;
+  }
+}
+
+// The test-mode pause after a decision among several variants.
+void WaitInTestMode(Program& p) {
+  Keyboard& keys = p.console.keyboard();
+  const int key = keys.ReadKey();
+  if (key == 0)
+    keys.ReadKey();  // an extended key's code: not an Escape
+  else if (key == kEscape)
+    FreeMemoryAndHalt(p);
+}
+
+void Decide(Program& p, const CandidateEntry& entry, int16_t minimum_hits) {
+  const CandidateDecision d = DecideCandidate(entry, minimum_hits);
+  if (d.verdict == CandidateVerdict::kNotAdded) return;
+  const ExchangeVariant& v = *d.variant;
+  AddDatabaseEntry(p.console, p.countries, p.database, entry.call, v.country, v.zone, v.exchange,
+                   0);
+  const bool unstable = d.verdict == CandidateVerdict::kUnstable;
+  if (unstable) AddUnstableCall(p, entry.call);
+  Screen& s = p.console.screen();
+  s.SetColour(unstable ? kRed : kCyan);
+  s.GotoXY(1, s.Row());
+  s.WriteLine(std::string(unstable ? "Unstable info for " : "Found info for ") + entry.call +
+              " as " + std::to_string(int(v.zone)) + " " + v.exchange);
+  if (entry.variant_count >= 2 && p.settings.test_mode) WaitInTestMode(p);
+}
+
+}  // namespace
+
+void SearchLogsForCandidates(Program& p, CandidateList& list, int16_t minimum_hits) {
+  if (list.entries.empty()) return;
+  Screen& s = p.console.screen();
+  if (s.Row() > 1) s.GotoXY(1, s.Row() - 1);
+  s.ClearToEndOfLine();
+  for (const std::string& call : FileBaseNames(p.fs, "bwr", "*.bwr")) {
+    if (!LoadLogIntoTargetArray(p, call)) continue;
+    s.GotoXY(1, s.Row());
+    s.Write(call);
+    SampleLog(p, list);
+  }
+  for (const CandidateEntry& entry : list.entries) Decide(p, entry, minimum_hits);
+}
+
+}  // namespace zelk

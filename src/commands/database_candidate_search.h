@@ -1,0 +1,20 @@
+// One batch of command G: every binary log searched for the candidates, then
+// each candidate decided and added to the database.
+#pragma once
+
+#include <cstdint>
+
+#include "database/candidate_list.h"
+#include "program.h"
+
+namespace zelk {
+
+// Does nothing for an empty list. Each binary log (bwr\*.bwr, directory
+// order, names beginning with "#" left out) gives at most one sample per
+// candidate: its first QSO with the station. Then every candidate is
+// decided in list order; the ones added get a "Found info for " (cyan) or
+// "Unstable info for " (red) line. In test mode each decision among two or
+// more variants waits for a key, and Escape ends the program at once.
+void SearchLogsForCandidates(Program& p, CandidateList& list, int16_t minimum_hits);
+
+}  // namespace zelk

@@ -1,0 +1,29 @@
+// Dialogue pieces shared by the database commands.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "platform/file_system.h"
+
+namespace zelk {
+
+// ShowTitle, then the lines of text.
+void ShowTitleAndText(Console& c, std::string_view title,
+                      std::initializer_list<std::string_view> lines);
+
+// "Okay to proceed? (Y/N) : " until Y, N or Escape (upper-cased, extended
+// keys are no answer); true for Y.
+bool AskToProceed(Console& c);
+
+// The names of the files matching `dir`\`pattern` in directory order, each
+// cut before its first "." (empty when it has none or begins with one) and
+// upper-cased as the directory search of the original platform gave them,
+// leaving out those that begin with "#".
+std::vector<std::string> FileBaseNames(const FileSystem& fs, std::string_view dir,
+                                       std::string_view pattern);
+
+}  // namespace zelk

@@ -1,0 +1,103 @@
+#include "checks/bad_calls.h"
+#include "commands/database_candidate_search.h"
+#include "commands/database_commands.h"
+#include "commands/database_dialogue.h"
+#include "console/dialogue.h"
+#include "logs/qso_lists.h"
+#include "platform/text_file.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+constexpr const char* kProblemFile = "ZELKLOG.DAT";
+
+// A full batch is searched, decided and saved in the middle of a log.
+void RunFullBatch(Program& p, CandidateList& list, int16_t minimum_hits) {
+  Screen& s = p.console.screen();
+  s.GotoXY(1, s.Row());
+  s.WriteLine("Checking " + std::to_string(CandidateList::kCapacity) +
+              " calls to see if I can determine ITU Zone/Society.");
+  SearchLogsForCandidates(p, list, minimum_hits);
+  list.entries.clear();
+  SaveDatabase(p.fs, p.database, "ZELK.DBA");
+  SaveUnstableCalls(p.fs, p.unstable_calls);
+}
+
+// Adds the worked calls of one log that the database lacks.
+void GatherCandidatesFromLog(Program& p, std::string_view name, CandidateList& list,
+                             int16_t minimum_hits) {
+  const std::string call = UpperCase(CutCall(name));
+  TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
+  if (!LoadLogIntoQSOArray(p, call)) {
+    problems.Line("Unable to load in .log file for " + call);
+    problems.Close();
+    return;
+  }
+  for (int i = 0; i < p.lists.qso_list_count; ++i) {
+    const std::string worked = GetQSOListCall(p, i);
+    if (DatabaseLookup(p.database, worked)) continue;
+    if (IsBadCall(p, worked)) {
+      p.console.screen().WriteLine("Bad call " + worked + " not added to search array.");
+      continue;
+    }
+    const size_t before = list.entries.size();
+    AddCandidateCall(list, worked);
+    if (list.entries.size() > before && list.Full()) RunFullBatch(p, list, minimum_hits);
+  }
+  problems.Close();
+}
+
+// The last batch. Its unstable calls are saved too, or they would be lost
+// when the program ends while the database keeps them as ordinary calls.
+void FinishCandidateSearch(Program& p, CandidateList& list, int16_t minimum_hits) {
+  if (list.entries.empty()) return;
+  TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
+  Screen& s = p.console.screen();
+  s.GotoXY(1, s.Row());
+  s.WriteLine("Searching all logs for data on " + std::to_string(list.entries.size()) +
+              " stations.");
+  SearchLogsForCandidates(p, list, minimum_hits);
+  problems.Close();
+  SaveDatabase(p.fs, p.database, "ZELK.DBA");
+  SaveUnstableCalls(p.fs, p.unstable_calls);
+}
+
+// Reads every waiting key; true when one of them was Escape.
+bool EscapeWaiting(Keyboard& keys) {
+  bool escape = false;
+  while (keys.KeyWaiting())
+    if (keys.ReadKey() == kEscape) escape = true;
+  return escape;
+}
+
+}  // namespace
+
+void GenerateDatabase(Program& p) {
+  Console& c = p.console;
+  Screen& s = c.screen();
+  ShowTitleAndText(
+      c, "LOOK THROUGH ALL LOG FOR NEW DATABASE CALLS",
+      {"This procedure will look through all of the BWR files and add any new calls",
+       "to the database that meet the criteria.", "",
+       "If you get bored, you can press the ESCAPE key to have the process stop at the",
+       "next log.", ""});
+  LoadDatabase(c, p.fs, p.countries, p.database);
+  if (!AskToProceed(c)) return;
+  s.NewLine();
+  const int16_t minimum_hits =
+      AskInteger16(c, "Minimum number of hits to add calls to database : ");
+  CandidateList list;
+  for (const std::string& name : FileBaseNames(p.fs, "bwr", "*.bwr")) {
+    s.ClearLine();
+    s.WriteLine("Looking through " + name + " to find calls not in database.");
+    GatherCandidatesFromLog(p, name, list, minimum_hits);
+    if (EscapeWaiting(c.keyboard())) return;
+  }
+  FinishCandidateSearch(p, list, minimum_hits);
+  PlayCompletionTune(c);
+  PressAnyKey(c);
+}
+
+}  // namespace zelk
