@@ -7,6 +7,7 @@
 #include "checks/bad_calls.h"
 #include "checks/possible_call_index.h"
 #include "checks/possible_calls.h"
+#include "checks/section_percentage.h"
 #include "platform/text_file.h"
 #include "program.h"
 #include "reference/country_lookup.h"
@@ -126,9 +127,8 @@ void WriteSummary(TextWriter& report, const Counters& c, int qso_count) {
           .Line("per busted callsign.");
     }
   }
-  const double percentage =
-      c.uniques == 0 ? 0.0 : double(c.uniques) / double(qso_count) * 100;
-  report.Line("Unique percentage = " + FormatReal(percentage, 4, 1));
+  report.Line("Unique percentage = " +
+              FormatReal(PercentOf(c.uniques, qso_count), 4, 1));
   report.Line();
 }
 

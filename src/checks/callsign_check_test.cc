@@ -66,10 +66,9 @@ TEST_F(CallsignCheckTest, EachVerdictWithItsLines) {
           "Unique percentage = 33.3\r\n"
           "\r\n");
   using S = QSOStatus;
-  const S expected[] = {S::QSOValid, S::QSODupe,  S::QSOBadCall,
-                        S::QSOBadCall, S::QSOValid, S::QSOBadCall,
-                        S::QSOValid, S::QSOValid, S::QSOValid};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(Status(i), expected[i]) << i;
+  EXPECT_EQ(Statuses(), (std::vector<S>{S::QSOValid, S::QSODupe, S::QSOBadCall,
+                                        S::QSOBadCall, S::QSOValid, S::QSOBadCall,
+                                        S::QSOValid, S::QSOValid, S::QSOValid}));
 }
 
 TEST_F(CallsignCheckTest, Summaries) {

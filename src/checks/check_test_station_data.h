@@ -63,6 +63,11 @@ struct StationDataTest : ::testing::Test {
   QSOStatus Status(int i) const {
     return program.lists.qso_list[size_t(i)].status;
   }
+  std::vector<QSOStatus> Statuses() const {
+    std::vector<QSOStatus> statuses;
+    for (int i = 0; i < program.lists.qso_list_count; ++i) statuses.push_back(Status(i));
+    return statuses;
+  }
   std::string Report() const {
     return dir.Has("rpt/K1XX.RPT") ? dir.Get("rpt/K1XX.RPT") : "";
   }

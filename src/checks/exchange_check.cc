@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "checks/bad_calls.h"
+#include "checks/section_percentage.h"
 #include "platform/text_file.h"
 #include "program.h"
 #include "text/callsign.h"
@@ -23,10 +24,8 @@ const DatabaseEntry* FirstEntry(const Program& p, const std::string& root) {
 }
 
 void WriteSummary(TextWriter& report, const Counters& c) {
-  const double checked =
-      c.eligible == 0 ? 0.0 : double(c.checked) / double(c.eligible) * 100;
   report.Line();
-  report.Line(FormatReal(checked, 4, 1) +
+  report.Line(FormatReal(PercentOf(c.checked, c.eligible), 4, 1) +
               "% of your non dupe QSOs had their exchanges checked.");
   report.Line();
   if (c.errors == 0) {

@@ -90,9 +90,8 @@ TEST_F(ExchangeCheckTest, OnlyValidQSOsOfStableStationsAreJudged) {
                 "your score with no penalty.\r\n"
                 "\r\n");
   using S = QSOStatus;
-  const S expected[] = {S::QSOValid, S::QSOBadExchange, S::QSODupe,
-                        S::QSOBadCall, S::QSOValid, S::QSOValid};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(Status(i), expected[i]) << i;
+  EXPECT_EQ(Statuses(), (std::vector<S>{S::QSOValid, S::QSOBadExchange, S::QSODupe,
+                                        S::QSOBadCall, S::QSOValid, S::QSOValid}));
   EXPECT_EQ(vc.Transcript(), "Performing ITUZone / Society check against database...\n");
   EXPECT_EQ(vc.ColourAt(1, 1), kCyan);
 }
