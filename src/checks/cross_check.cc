@@ -1,0 +1,119 @@
+#include "checks/cross_check.h"
+
+#include <optional>
+#include <string>
+
+#include "checks/cross_check_targets.h"
+#include "console/dialogue.h"
+#include "platform/text_file.h"
+#include "program.h"
+#include "text/callsign.h"
+#include "text/number_format.h"
+
+namespace zelk {
+namespace {
+
+struct CrossCheckCounts {
+  int considered = 0;      // valid QSOs whose call is not exempt
+  int cross_checked = 0;   // of those, the ones whose other log was there
+  int not_in_log = 0;
+  int bad_cross_checks = 0;  // QSOs the cross check removed
+};
+
+// True when the own station's database entry holds an exchange.
+bool OwnStationHasExchange(const Program& p, std::string_view own_root) {
+  const auto& places = DatabaseEntriesWithCall(p.database, own_root);
+  if (places.empty()) return false;
+  const DatabaseEntry& e = p.database.entries[places.front()];
+  return e.zone != -1 || !e.exchange.empty();
+}
+
+void WriteSummary(TextWriter& report, const CrossCheckCounts& n) {
+  const double percent =
+      n.considered == 0 ? 0.0 : double(n.cross_checked) / double(n.considered) * 100;
+  report.Line();
+  report.Line(FormatReal(percent, 4, 1) +
+              "% of your remaining good QSOs were cross checked.");
+  report.Line();
+  if (n.bad_cross_checks == 0)
+    report.Line("There were no cross check errors found - congratulations!");
+  else if (n.bad_cross_checks == 1)
+    report.Line("There was one bad cross check QSO removed.");
+  else
+    report.Line("There were " + std::to_string(n.bad_cross_checks) +
+                " bad cross check QSOs removed.");
+  if (n.not_in_log == 1)
+    report.Line("You had one not-in-log.  There will be a penalty of one QSO for this.");
+  else if (n.not_in_log > 1)
+    report.Line("You had " + std::to_string(n.not_in_log) + " NILs.  A penalty of " +
+                std::to_string(n.not_in_log) + " QSOs will be assessed.");
+  report.Line();
+}
+
+}  // namespace
+
+bool IsIgnoreCrossCheckCall(const Program& p, std::string_view call) {
+  for (const std::string& entry : p.ignore_cross_check.entries)
+    if (entry == call) return true;
+  return false;
+}
+
+void CrossCheckWith(Program& p, std::string_view report_file,
+                    std::string_view log_call, const OtherLogLookup& lookup) {
+  p.console.screen().WriteLine("Performing cross check");
+  if (log_call.starts_with('#') || p.lists.qso_list_count <= 0) return;
+
+  std::optional<TextWriter> report;
+  if (!report_file.empty()) {
+    report.emplace(OpenTextAppend(p.fs, report_file));
+    report->Line("CROSS CHECK RESULTS");
+    report->Line("-------------------");
+  }
+  const std::string own_root = RootCall(log_call);
+  if (!OwnStationHasExchange(p, own_root)) {
+    ShowError(p.console, own_root + " is not in the database.  Please add it first.");
+    PressAnyKey(p.console);
+    if (report) report->Close();
+    return;
+  }
+
+  CrossCheckCounts n;
+  for (int i = 0; i < p.lists.qso_list_count; ++i) {
+    const QSORecord qso = p.lists.qso_list[size_t(i)];
+    if (qso.status != QSOStatus::QSOValid || IsIgnoreCrossCheckCall(p, RootCall(qso.call)))
+      continue;
+    ++n.considered;
+    switch (lookup(p, qso, own_root)) {
+      case CrossCheckResult::kFound:
+        ++n.cross_checked;
+        break;
+      case CrossCheckResult::kNotInLog:
+        SetQSOListStatus(p, i, QSOStatus::QSONotInLog);
+        ++n.not_in_log;
+        ++n.cross_checked;
+        ++n.bad_cross_checks;
+        if (report)
+          report->Line(std::string(BandName(qso.band)) + std::string(ModeName(qso.mode)) +
+                       " " + qso.call.str() + " QSO not found in log.");
+        break;
+      case CrossCheckResult::kNotAvailable:
+        break;
+    }
+  }
+  if (!report) return;
+  WriteSummary(*report, n);
+  report->Close();
+}
+
+void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call) {
+  PendingTargetList pending;
+  CrossCheckWith(p, report_file, log_call,
+                 [&pending](Program& p, const QSORecord& qso, std::string_view own_root) {
+                   if (!LoadOtherLog(p, pending, RootCall(qso.call)))
+                     return CrossCheckResult::kNotAvailable;
+                   return FindQSOInLoadedLog(p, LastLoadedLog(pending), qso, own_root);
+                 });
+  SettleTargetList(p, pending);
+}
+
+}  // namespace zelk

@@ -1,0 +1,35 @@
+// The cross check: every remaining good QSO of the log under check is looked
+// up in the log of the station worked. A QSO missing there becomes
+// QSONotInLog; a slightly wrong own call found there goes on the bad-call
+// list. Writes the "CROSS CHECK RESULTS" section of the report.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "checks/qso_in_other_log.h"
+#include "logs/qso_record.h"
+
+namespace zelk {
+
+struct Program;
+
+// True when `call` equals, as text, an entry of the ignore-cross-check list.
+bool IsIgnoreCrossCheckCall(const Program& p, std::string_view call);
+
+// Cross checks the QSOList, the log of `log_call`, and appends the section
+// to `report_file` unless it is empty. The other logs come from the
+// parsed-log cache; the TargetList is left as loading each QSO's other log
+// in turn leaves it.
+void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call);
+
+// How one QSO is looked up in the worked station's log.
+using OtherLogLookup = std::function<CrossCheckResult(
+    Program& p, const QSORecord& qso, std::string_view own_root)>;
+
+// The cross check with the lookup given, e.g. FindQSOInOtherLog, which
+// loads the TargetList for every QSO.
+void CrossCheckWith(Program& p, std::string_view report_file,
+                    std::string_view log_call, const OtherLogLookup& lookup);
+
+}  // namespace zelk

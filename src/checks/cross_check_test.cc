@@ -1,0 +1,177 @@
+#include "checks/cross_check.h"
+
+#include <gtest/gtest.h>
+
+#include "checks/bad_calls.h"
+#include "checks/cross_check_test_logs.h"
+
+namespace zelk {
+namespace {
+
+using namespace testing;
+using S = QSOStatus;
+
+constexpr const char* kReport = "rpt\\K1ABC.RPT";
+
+QSORecord Dupe(QSORecord r) {
+  r.status = QSOStatus::QSODupe;
+  return r;
+}
+
+// K1ABC's log against a small log (W1AW), a large one (OH2BH), a station
+// without a log (N2XX) and one exempt from the cross check (DL0HQ).
+struct SmallContest : ContestFixture {
+  SmallContest() {
+    InDatabase("K1ABC", 8);
+    p.ignore_cross_check.entries = {"DL0HQ"};
+    OtherLog("W1AW", {Cw20(50, "N2XX"), Cw20(100, "K1ABC"), Cw20(140, "OH2BH")});
+    OtherLog("OH2BH", With(Background(40, 0, 10), {Cw20(205, "K1ABD")}));
+    OtherLog("DL0HQ", Background(30, 0, 10));
+  }
+};
+
+TEST(CrossCheck, WritesTheSectionAndMarksTheNILs) {
+  SmallContest f;
+  f.LogUnderCheck({
+      Cw20(100, "W1AW"),                                  // found
+      Dupe(Cw20(105, "W1AW")),                            // not considered
+      Cw20(110, "N2XX"),                                  // no log: not judged
+      Cw20(120, "DL0HQ/P"),                               // exempt by its root
+      Qso(BandType::Band40, ModeType::CW, 150, "W1AW"),   // NIL in a small log
+      Cw20(203, "OH2BH"),                                 // found as K1ABD
+      Qso(BandType::Band15, ModeType::Phone, 300, "OH2BH"),  // NIL in a large log
+  });
+  CrossCheck(f.p, kReport, "K1ABC");
+
+  EXPECT_EQ(f.dir.Get("rpt/K1ABC.RPT"),
+            "CROSS CHECK RESULTS\r\n"
+            "-------------------\r\n"
+            " 40CW  W1AW QSO not found in log.\r\n"
+            " 15SSB OH2BH QSO not found in log.\r\n"
+            "\r\n"
+            "80.0% of your remaining good QSOs were cross checked.\r\n"
+            "\r\n"
+            "There were 2 bad cross check QSOs removed.\r\n"
+            "You had 2 NILs.  A penalty of 2 QSOs will be assessed.\r\n"
+            "\r\n");
+  EXPECT_EQ(f.Statuses(), (std::vector<S>{S::QSOValid, S::QSODupe, S::QSOValid, S::QSOValid,
+                                          S::QSONotInLog, S::QSOValid, S::QSONotInLog}));
+  EXPECT_EQ(f.console.Transcript(), "Performing cross check\n");
+  // The bust on OH2BH's side is listed at once, for every later check.
+  EXPECT_EQ(f.BadCalls(), (std::vector<std::string>{"K1ABD K1ABC"}));
+  EXPECT_TRUE(IsBadCall(f.p, "K1ABD"));
+  EXPECT_EQ(f.dir.Get("ZELKLOG.DAT"),
+            "Bad call automatically added = K1ABD  Good call = K1ABC\r\n");
+  // The TargetList holds the last QSO's station.
+  EXPECT_EQ(f.p.lists.target_list_count, 41);
+  EXPECT_EQ(f.p.lists.target_list_category, "SINGLE-OP OH2BH");
+}
+
+TEST(CrossCheck, SummaryLines) {
+  struct Case {
+    const char* name;
+    std::vector<QSORecord> log;
+    std::string summary;  // the section after its two title lines
+  };
+  const QSORecord found = Cw20(100, "W1AW");
+  const QSORecord nil = Qso(BandType::Band80, ModeType::CW, 100, "W1AW");
+  const QSORecord unjudged = Cw20(100, "N2XX");
+  const std::vector<Case> cases = {
+      {"all found", {found, found},
+       "\r\n100.0% of your remaining good QSOs were cross checked.\r\n\r\n"
+       "There were no cross check errors found - congratulations!\r\n\r\n"},
+      {"one NIL", {found, nil, unjudged},
+       " 80CW  W1AW QSO not found in log.\r\n"
+       "\r\n66.7% of your remaining good QSOs were cross checked.\r\n\r\n"
+       "There was one bad cross check QSO removed.\r\n"
+       "You had one not-in-log.  There will be a penalty of one QSO for this.\r\n\r\n"},
+      {"nothing considered", {Dupe(found), Cw20(1, "DL0HQ")},
+       "\r\n 0.0% of your remaining good QSOs were cross checked.\r\n\r\n"
+       "There were no cross check errors found - congratulations!\r\n\r\n"},
+      {"nothing judged", {unjudged, unjudged, unjudged},
+       "\r\n 0.0% of your remaining good QSOs were cross checked.\r\n\r\n"
+       "There were no cross check errors found - congratulations!\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SmallContest f;
+    f.LogUnderCheck(c.log);
+    CrossCheck(f.p, kReport, "K1ABC");
+    EXPECT_EQ(f.dir.Get("rpt/K1ABC.RPT"),
+              "CROSS CHECK RESULTS\r\n-------------------\r\n" + c.summary)
+        << c.name;
+  }
+}
+
+TEST(CrossCheck, AppendsToTheReport) {
+  SmallContest f;
+  f.dir.Put("rpt/K1ABC.RPT", "HEADER\r\n");
+  f.LogUnderCheck({Cw20(100, "W1AW")});
+  CrossCheck(f.p, kReport, "K1ABC");
+  EXPECT_TRUE(f.dir.Get("rpt/K1ABC.RPT").starts_with("HEADER\r\nCROSS CHECK RESULTS\r\n"));
+}
+
+TEST(CrossCheck, WithoutReportStillMarksAndListsBusts) {
+  SmallContest f;
+  f.LogUnderCheck({Cw20(203, "OH2BH"), Qso(BandType::Band40, ModeType::CW, 150, "W1AW")});
+  CrossCheck(f.p, "", "K1ABC");
+  EXPECT_EQ(f.Statuses(), (std::vector<S>{S::QSOValid, S::QSONotInLog}));
+  EXPECT_EQ(f.BadCalls(), (std::vector<std::string>{"K1ABD K1ABC"}));
+  EXPECT_FALSE(f.dir.Has("rpt/K1ABC.RPT"));
+}
+
+TEST(CrossCheck, SkippedLogsWriteNoSection) {
+  for (std::string_view call : {"#K1ABC", "K1ABC"}) {
+    SmallContest f;
+    if (call == "#K1ABC") f.LogUnderCheck({Qso(BandType::Band40, ModeType::CW, 150, "W1AW")});
+    CrossCheck(f.p, kReport, call);  // a "#" log, or an empty QSOList
+    EXPECT_FALSE(f.dir.Has("rpt/K1ABC.RPT")) << call;
+    EXPECT_EQ(f.console.Transcript(), "Performing cross check\n") << call;
+    if (call == "#K1ABC") EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid});
+  }
+}
+
+TEST(CrossCheck, OwnStationWithoutExchangeInTheDatabase) {
+  struct Case {
+    const char* name;
+    int zone;
+    const char* exchange;
+    bool in_database;
+    bool runs;
+  };
+  for (const Case& c : std::vector<Case>{{"missing", 8, "", false, false},
+                                         {"no exchange", -1, "", true, false},
+                                         {"society", -1, "ARRL", true, true},
+                                         {"zone", 8, "", true, true}}) {
+    ContestFixture f;
+    if (c.in_database) f.InDatabase("K1ABC", c.zone, c.exchange);
+    f.OtherLog("W1AW", {Cw20(100, "N2XX")});
+    f.LogUnderCheck({Cw20(100, "W1AW")});
+    f.console.Keys(" ");
+    CrossCheck(f.p, kReport, "K1ABC/P");
+    const std::string report = f.dir.Get("rpt/K1ABC.RPT");
+    const bool complained = f.console.Transcript().find(
+                                "K1ABC is not in the database.  Please add it first.") !=
+                            std::string::npos;
+    EXPECT_EQ(complained, !c.runs) << c.name;
+    EXPECT_EQ(f.console.KeysLeft(), c.runs ? 1u : 0u) << c.name;
+    if (c.runs) {
+      EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSONotInLog}) << c.name;
+    } else {
+      EXPECT_EQ(report, "CROSS CHECK RESULTS\r\n-------------------\r\n") << c.name;
+      EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid}) << c.name;
+    }
+  }
+}
+
+TEST(IsIgnoreCrossCheckCall, ExactTextOfAnEntry) {
+  ContestFixture f;
+  f.p.ignore_cross_check.entries = {"DL0HQ", "W1AW ", "k1abc"};
+  EXPECT_TRUE(IsIgnoreCrossCheckCall(f.p, "DL0HQ"));
+  EXPECT_FALSE(IsIgnoreCrossCheckCall(f.p, "DL0HQ/P"));
+  EXPECT_FALSE(IsIgnoreCrossCheckCall(f.p, "W1AW"));   // the entry keeps its blank
+  EXPECT_FALSE(IsIgnoreCrossCheckCall(f.p, "K1ABC"));  // nor is case changed
+  EXPECT_TRUE(IsIgnoreCrossCheckCall(f.p, "k1abc"));
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,150 @@
+#include "checks/qso_in_other_log.h"
+
+#include <gtest/gtest.h>
+
+#include "checks/cross_check_test_logs.h"
+#include "platform/exit.h"
+
+namespace zelk {
+namespace {
+
+using namespace testing;
+using Bad = std::vector<std::string>;
+
+constexpr CrossCheckResult kFound = CrossCheckResult::kFound;
+constexpr CrossCheckResult kNIL = CrossCheckResult::kNotInLog;
+
+struct FindCase {
+  const char* name;
+  std::vector<QSORecord> other;  // the worked station's log
+  CrossCheckResult expected;
+  Bad added;                     // bad calls listed afterwards
+};
+
+// The QSO under check: K1ABC worked W1AW on 20 CW at minute 200.
+const QSORecord kQso = Cw20(200, "W1AW");
+
+void RunCases(const std::vector<FindCase>& cases) {
+  for (const FindCase& c : cases) {
+    ContestFixture f;
+    f.InDatabase("K1ABC", 8);
+    EXPECT_EQ(FindQSOInLoadedLog(f.p, c.other, kQso, "K1ABC"), c.expected) << c.name;
+    EXPECT_EQ(f.BadCalls(), c.added) << c.name;
+    EXPECT_EQ(f.console.Transcript(), "") << c.name;
+  }
+}
+
+TEST(FindQSOInLoadedLog, LargeOtherLog) {
+  // 60 QSOs at minutes 140, 142, ... 258: the search range around minute 200
+  // covers about minutes 188 to 212.
+  const std::vector<QSORecord> big = Background(60, 140, 2);
+  RunCases({
+      {"own call in the window", With(big, {Cw20(203, "K1ABC")}), kFound, {}},
+      {"own call 30 minutes away, found by the full scan",
+       With(big, {Cw20(230, "K1ABC")}), kFound, {}},
+      {"own call far away with a portable suffix", With(big, {Cw20(20, "K1ABC/P")}),
+       kFound, {}},
+      {"lone bust 3 minutes away is listed", With(big, {Cw20(203, "K1ABD")}), kFound,
+       {"K1ABD K1ABC"}},
+      {"lone bust 5 minutes away is listed", With(big, {Cw20(195, "K1ABD")}), kFound,
+       {"K1ABD K1ABC"}},
+      {"lone bust 8 minutes away is not listed", With(big, {Cw20(208, "K1ABD")}),
+       kFound, {}},
+      {"two busts in the window", With(big, {Cw20(198, "K1ABX"), Cw20(203, "K1ABD")}),
+       kNIL, {}},
+      {"two busts, own call elsewhere",
+       With(big, {Cw20(198, "K1ABX"), Cw20(203, "K1ABD"), Cw20(380, "K1ABC")}), kFound,
+       {}},
+      {"own call after a bust in the window stops the search",
+       With(big, {Cw20(203, "K1ABD"), Cw20(205, "K1ABC")}), kFound, {}},
+      {"bust only outside the window", With(big, {Cw20(250, "K1ABD")}), kNIL, {}},
+      {"own call on another band", With(big, {Qso(BandType::Band40, ModeType::CW, 200, "K1ABC")}),
+       kNIL, {}},
+      {"own call in another mode",
+       With(big, {Qso(BandType::Band20, ModeType::Phone, 200, "K1ABC")}), kNIL, {}},
+      // Similar by its root, but a database call is never listed as bad.
+      {"portable own call alone in the window", With(big, {Cw20(202, "K1ABC/P")}),
+       kFound, {}},
+      {"exactly 20 entries: bust 8 minutes away not listed",
+       With(Background(19, 100, 10), {Cw20(208, "K1ABD")}), kFound, {}},
+  });
+}
+
+TEST(FindQSOInLoadedLog, SmallOtherLog) {
+  // 17 QSOs at minutes 100, 110, ... 260.
+  const std::vector<QSORecord> small = Background(17, 100, 10);
+  RunCases({
+      {"own call at any time", With(small, {Cw20(5, "K1ABC")}), kFound, {}},
+      {"own root call at any time", With(small, {Cw20(900, "DL/K1ABC")}), kFound, {}},
+      {"19 entries: bust 8 minutes away listed",
+       With(Background(18, 100, 10), {Cw20(208, "K1ABD")}), kFound,
+       {"K1ABD K1ABC"}},
+      {"bust 10 minutes away listed", With(small, {Cw20(210, "K1ABD")}), kFound,
+       {"K1ABD K1ABC"}},
+      {"bust 11 minutes away", With(small, {Cw20(211, "K1ABD")}), kNIL, {}},
+      {"the first bust in list order is listed, not the nearest",
+       With(small, {Cw20(192, "K1ABX"), Cw20(201, "K1ABD")}), kFound, {"K1ABX K1ABC"}},
+      {"own call beats an earlier bust",
+       With(small, {Cw20(200, "K1ABD"), Cw20(260, "K1ABC")}), kFound, {}},
+      {"bust on another band", With(small, {Qso(BandType::Band15, ModeType::CW, 200, "K1ABD")}),
+       kNIL, {}},
+      {"no QSO with the station", small, kNIL, {}},
+      {"empty log", {}, kNIL, {}},
+  });
+}
+
+TEST(FindQSOInLoadedLog, TestModeShowsTheRangeAndWaits) {
+  ContestFixture f;
+  f.p.settings.test_mode = true;
+  f.console.Keys(" ");
+  EXPECT_EQ(FindQSOInLoadedLog(f.p, Background(60, 140, 2), kQso, "K1ABC"), kNIL);
+  const std::string& t = f.console.Transcript();
+  EXPECT_NE(t.find("W1AW source minute = 200\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("Done\n"
+                   "Returned from DetermineAddressRangeInTargetList\n"
+                   "W1AW FirstAddress = 24 SecondAddress = 36 FirstMinute = 188 "
+                   "SecondMinute = 212\n"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(f.console.KeysLeft(), 0u);
+}
+
+TEST(FindQSOInLoadedLog, EscapeAtTheTestModeWaitEndsTheProgram) {
+  ContestFixture f;
+  f.p.settings.test_mode = true;
+  f.console.Keys("\x1b");
+  try {
+    FindQSOInLoadedLog(f.p, Background(40, 0, 10), kQso, "K1ABC");
+    FAIL() << "no stop";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, kExitStopped);
+  }
+}
+
+TEST(FindQSOInOtherLog, LoadsTheWorkedStationsRootCallLog) {
+  ContestFixture f;
+  f.InDatabase("K1ABC", 8);
+  f.OtherLog("W1AW", With(Background(30, 0, 10), {Cw20(201, "K1ABC")}));
+  EXPECT_EQ(FindQSOInOtherLog(f.p, Cw20(200, "W1AW/P"), "K1ABC"), kFound);
+  EXPECT_EQ(f.p.lists.target_list_count, 31);
+  EXPECT_EQ(f.p.lists.target_list_category, "SINGLE-OP W1AW");
+  EXPECT_EQ(FindQSOInOtherLog(f.p, Qso(BandType::Band40, ModeType::CW, 200, "W1AW"), "K1ABC"),
+            kNIL);
+}
+
+TEST(FindQSOInOtherLog, NoCurrentLogIsNotJudged) {
+  ContestFixture f;
+  f.InDatabase("K1ABC", 8);
+  f.OtherLog("N2XX", {Cw20(200, "K1ABC")}, /*stale=*/true);
+  f.OtherLog("EMPTY", {});
+  EXPECT_EQ(FindQSOInOtherLog(f.p, Cw20(200, "W1AW"), "K1ABC"),
+            CrossCheckResult::kNotAvailable);
+  EXPECT_EQ(FindQSOInOtherLog(f.p, Cw20(200, "N2XX"), "K1ABC"),
+            CrossCheckResult::kNotAvailable);
+  EXPECT_EQ(FindQSOInOtherLog(f.p, Cw20(200, "EMPTY"), "K1ABC"),
+            CrossCheckResult::kNotAvailable);
+  EXPECT_EQ(f.console.Transcript(), "Found older .BWR file for N2XX.\n");
+}
+
+}  // namespace
+}  // namespace zelk

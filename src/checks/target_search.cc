@@ -1,0 +1,93 @@
+#include "checks/target_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "program.h"
+
+namespace zelk {
+namespace {
+
+// The most single steps tried before the search gives up.
+constexpr int kMaxSingleSteps = 5;
+
+// The range around the found spot: every entry within the window, plus the
+// first one beyond it on each side, at least 11 entries when there are.
+AddressRange WidenAroundSpot(Program& p, std::span<const QSORecord> list,
+                             int spot, int source_minute, int window) {
+  const int n = int(list.size());
+  const bool trace = p.settings.test_mode;
+  Screen& screen = p.console.screen();
+  auto m = [&](int k) { return int(list[size_t(k)].minute); };
+
+  int first = spot;
+  if (trace) {
+    screen.WriteLine("FirstAddress after finding times = " + std::to_string(first));
+    screen.WriteLine("TargetListMinute (FirstAddress) = " + std::to_string(m(first)));
+  }
+  while (std::abs(m(first) - source_minute) <= window && first > 0) {
+    --first;
+    if (trace) screen.WriteLine("Dec (FirstAddress) - now equals = " + std::to_string(first));
+  }
+  int second = spot;
+  while (std::abs(m(second) - source_minute) <= window && second < n - 1) ++second;
+
+  if (second - first < 10) {
+    if (trace) screen.WriteLine("Detected SecondAddress - FirstAddress < 10");
+    first = std::max(first - 5, 0);
+    second = std::min(second + 5, n - 1);
+  }
+  if (trace) screen.WriteLine("Done");
+  return {first, second};
+}
+
+}  // namespace
+
+AddressRange DetermineAddressRange(Program& p, std::span<const QSORecord> list,
+                                   std::string_view call, int source_minute,
+                                   int window) {
+  const int n = int(list.size());
+  const bool trace = p.settings.test_mode;
+  Screen& screen = p.console.screen();
+  auto m = [&](int k) { return int(list[size_t(k)].minute); };
+
+  int test_address = n / 2;
+  int jump = test_address / 2;
+  int single_steps = 0;
+  if (trace)
+    screen.WriteLine(std::string(call) + " source minute = " + std::to_string(source_minute));
+  for (;;) {
+    if (jump < 1) return {0, n - 1};
+    if (trace)
+      screen.WriteLine("TestAddress = " + std::to_string(test_address) +
+                       " TestAddressJumpSize = " + std::to_string(jump) + "  " +
+                       std::to_string(m(test_address - 1)) + " " +
+                       std::to_string(m(test_address + 1)));
+    if (m(test_address - 1) <= source_minute && source_minute <= m(test_address + 1))
+      return WidenAroundSpot(p, list, test_address, source_minute, window);
+    if (m(test_address) > source_minute) {
+      test_address = std::max(test_address - jump, 1);
+    } else {
+      test_address += jump;
+      if (test_address >= n - 1) test_address = n - 2;
+    }
+    if (jump == 1) {
+      if (++single_steps == kMaxSingleSteps) jump = 0;
+    } else {
+      jump = (jump + 1) / 2;  // halves round up: 5 -> 3, 3 -> 2, 2 -> 1
+    }
+  }
+}
+
+AddressRange DetermineAddressRangeInTargetList(Program& p, std::string_view call,
+                                               int source_minute, int window) {
+  return DetermineAddressRange(p, LoadedTargetList(p), call, source_minute, window);
+}
+
+std::span<const QSORecord> LoadedTargetList(const Program& p) {
+  const int count = std::max<int>(p.lists.target_list_count, 0);
+  return {p.lists.target_list.data(), size_t(count)};
+}
+
+}  // namespace zelk
