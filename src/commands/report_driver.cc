@@ -1,0 +1,133 @@
+#include "commands/report_driver.h"
+
+#include <optional>
+
+#include "checks/dupe_check.h"
+#include "checks/scoring.h"
+#include "console/dialogue.h"
+#include "logs/binary_log.h"
+#include "logs/qso_lists.h"
+#include "platform/text_file.h"
+#include "program.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+enum class Batch { kAllLogs, kTeamLogs };
+
+// Creates the report with its header; when it cannot be created the checks
+// create it as they append.
+void StartReport(Program& p, const std::string& report_file, bool one_log_form) {
+  if (std::optional<TextWriter> report = OpenTextWrite(p.fs, report_file)) {
+    WriteReportHeader(p, *report, one_log_form);
+    report->Close();
+  }
+}
+
+// Escape between two logs ends the program, the bad calls found so far saved.
+void StopIfOperatorAborts(Program& p) {
+  Keyboard& keys = p.console.keyboard();
+  while (keys.KeyWaiting()) {
+    if (keys.ReadKey() != kEscape) continue;
+    ShowError(p.console, "Aborted by operator");
+    SaveBadCalls(p.fs, p.bad_calls);
+    PressAnyKey(p.console);
+    FreeMemoryAndHalt(p);
+  }
+}
+
+void ShowBatchIntroduction(Program& p, Batch batch) {
+  ShowTitle(p.console, batch == Batch::kAllLogs ? "CHECK ALL IARU HF LOGS"
+                                                : "CHECK ALL ZELK LOGS");
+  Screen& s = p.console.screen();
+  if (batch == Batch::kAllLogs) {
+    s.WriteLine("This procedure will check all the logs found in the active directory and");
+  } else {
+    s.WriteLine("This procedure will check only the ZELK logs found in the active directory and");
+  }
+  s.WriteLine("generate report files for each of them.  It will sort them in order of the");
+  s.WriteLine("number of QSOs found in the log, doing the big logs first.");
+  s.NewLine();
+  if (batch == Batch::kAllLogs) {
+    s.WriteLine("This can take a very long time.  Pressing the escape key will stop the");
+    s.WriteLine("process after the completion of the current log.");
+    s.NewLine();
+  }
+}
+
+void RunBatch(Program& p, Batch batch) {
+  ShowBatchIntroduction(p, batch);
+  int key;
+  do {
+    key = AskChoice(p.console,
+                    "(A)ll logs or only ones (W)ithout current reports? (escape to exit) : ");
+  } while (key != 'A' && key != 'W' && key != kEscape);
+  if (key == kEscape) return;
+  Screen& s = p.console.screen();
+  s.NewLine();
+  const LogList logs = GatherLogList(p, key == 'W', batch == Batch::kTeamLogs);
+  LoadDatabase(p.console, p.fs, p.countries, p.database);  // when not loaded yet
+  for (const LogListEntry& entry : logs) {
+    s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
+                " QSOs...");
+    if (LoadLogIntoQSOArray(p, entry.call) && p.lists.qso_list_count > 0) {
+      const std::string report_file = ReportFileName(entry.call);
+      StartReport(p, report_file, false);
+      if (batch == Batch::kAllLogs)
+        s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
+                    " calls found.");
+      CheckLoadedLog(p, report_file, entry.call);
+    }
+    StopIfOperatorAborts(p);
+  }
+  SaveBadCalls(p.fs, p.bad_calls);
+  PlayDoneTune(p.console);
+}
+
+}  // namespace
+
+std::string ReportFileName(std::string_view call) {
+  return "rpt\\" + std::string(call) + ".RPT";
+}
+
+void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call) {
+  DupeCheck(p, report_file);
+  ScoreLog(p, report_file, log_call, ScoreForm::kReport);
+}
+
+void CheckAllLogs(Program& p) { RunBatch(p, Batch::kAllLogs); }
+
+void CheckTeamLogs(Program& p) { RunBatch(p, Batch::kTeamLogs); }
+
+void CheckOneLog(Program& p) {
+  ShowTitle(p.console, "GENERATE REPORT CARD FOR A LOG");
+  Screen& s = p.console.screen();
+  s.WriteLine("This will generate a .RPT file for a specific log.  Same as running the A");
+  s.WriteLine("command - but just for one log at a time.");
+  s.NewLine();
+  LoadDatabase(p.console, p.fs, p.countries, p.database);  // when not loaded yet
+  for (;;) {
+    const std::string answer = std::string(CutCall(UpperCase(
+        AskLine(p.console, "Call of log for report card (none to exit) : "))));
+    if (answer.empty()) return;
+    const std::string call = RootCall(answer);
+    if (!p.fs.Exists(CabrilloLogName(call))) {
+      ShowError(p.console, "No log found for " + call + "!!");
+      TextWriter problems = OpenTextAppend(p.fs, "ZELKLOG.DAT");
+      problems.Line("No log found for " + call);
+      problems.Close();
+      continue;
+    }
+    if (!LoadLogIntoQSOArray(p, call)) {
+      s.WriteLine("I was unable to open your binary log.");
+      continue;
+    }
+    const std::string report_file = ReportFileName(call);
+    StartReport(p, report_file, true);
+    CheckLoadedLog(p, report_file, call);
+  }
+}
+
+}  // namespace zelk

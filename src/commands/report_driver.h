@@ -1,0 +1,28 @@
+// The Log Check Report commands: A (every log), W (the team stations' logs)
+// and R (one log named by the operator). Each report is rpt\CALL.RPT: the
+// header, then the sections of the dupe, callsign, exchange and cross checks
+// and the score section, each appended by its check.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "commands/report_header.h"
+#include "commands/report_log_list.h"
+
+namespace zelk {
+
+struct Program;
+
+// "rpt\" + call + ".RPT".
+std::string ReportFileName(std::string_view call);
+
+// Runs the checks and the scoring of the log in the QSOList, in their fixed
+// order, each appending its section to the report.
+void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call);
+
+void CheckAllLogs(Program& p);   // main-menu A
+void CheckTeamLogs(Program& p);  // main-menu W
+void CheckOneLog(Program& p);    // main-menu R
+
+}  // namespace zelk

@@ -1,0 +1,58 @@
+#include "commands/report_header.h"
+
+#include <vector>
+
+#include "console/dialogue.h"
+#include "program.h"
+#include "reference/country_lookup.h"
+#include "text/strings.h"
+
+namespace zelk {
+
+std::string CentreTitle(std::string_view title) {
+  const size_t width = title.size() / 2 + 37;
+  std::string centred(width > title.size() ? width - title.size() : 0, ' ');
+  centred += title;
+  return centred;
+}
+
+std::string ReadReportTitle(Program& p) {
+  std::vector<std::string> lines;
+  std::string title;
+  if (OpenTextRead(p.fs, "TITLE.DAT", lines)) {
+    if (!lines.empty()) title = Cut(lines[0], kLongText);
+  } else {
+    ShowError(p.console, "File TITLE.DAT is missing.  This is used at top of each report.");
+    p.console.screen().WriteLine("I can generate it for you if you enter the information.");
+    title = AskLine(p.console, "Enter title : ");
+    if (title.empty()) {
+      title = "NO TITLE";
+    } else if (std::optional<TextWriter> file = OpenTextWrite(p.fs, "TITLE.DAT")) {
+      file->Line(title);
+      file->Close();
+    }
+  }
+  return CentreTitle(title);
+}
+
+void WriteReportHeader(Program& p, TextWriter& report, bool one_log_form) {
+  const std::string& call = p.lists.station_call;
+  report.Line(ReadReportTitle(p) + " " + call);
+  if (one_log_form) report.Line();
+  std::vector<std::string> intro;
+  if (OpenTextRead(p.fs, "INTRO.DAT", intro))
+    for (const std::string& line : intro) report.Line(line);
+  report.Line("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
+  report.Line("Your full callsign is = " + call);
+  const QSORecord& first = p.lists.qso_list[0];
+  if (first.sent_zone <= 0) {
+    report.Line("Your sent HQ multiplier was " + first.sent_society.str());
+    report.Line("For scoring purposes, we will count you in ITU Zone " +
+                std::to_string(GetITUZone(p.countries, call)));
+  } else {
+    report.Line("Your ITU zone was " + std::to_string(first.sent_zone));
+  }
+  report.Line();
+}
+
+}  // namespace zelk
