@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include "checks/callsign_check.h"
+#include "checks/cross_check.h"
 #include "checks/dupe_check.h"
+#include "checks/exchange_check.h"
 #include "checks/scoring.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
@@ -94,6 +97,9 @@ std::string ReportFileName(std::string_view call) {
 
 void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call) {
   DupeCheck(p, report_file);
+  CallsignCheck(p, report_file);
+  ExchangeCheck(p, report_file);
+  CrossCheck(p, report_file, log_call);
   ScoreLog(p, report_file, log_call, ScoreForm::kReport);
 }
 

@@ -168,6 +168,8 @@ TEST_F(ReportDriverTest, EscapeBetweenLogsStopsAfterTheCurrentLogWithBadCallsSav
   const std::string& t = static_cast<BufferSink&>(console.screen().Sink()).Transcript();
   EXPECT_NE(t.find("Processing W1AA with 3 QSOs...\nThere were 3 calls found.\n"
                    "Checking 3 calls for dupes...\n"
+                   "Performing ITUZone / Society check against database...\n"
+                   "Performing cross check\n"
                    "Aborted by operator\n\nPress any key to continue..."),
             std::string::npos)
       << t;
