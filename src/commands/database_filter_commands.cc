@@ -1,0 +1,75 @@
+// Utility F and K: files rewritten without the calls that do not belong.
+#include "checks/bad_calls.h"
+#include "commands/database_commands.h"
+#include "commands/database_dialogue.h"
+#include "console/dialogue.h"
+#include "platform/text_file.h"
+#include "text/strings.h"
+
+namespace zelk {
+
+void FilterBadCallsFromDatabase(Program& p) {
+  Screen& s = p.console.screen();
+  ShowTitleAndText(
+      p.console, "FILTER BAD CALLS OUT OF DATABASE FILE",
+      {"This procedure will filter out the calls in the ZELK database file that also",
+       "appear in the file BADCALLS.DAT.  This is useful after you have reviewed",
+       "the calls with the same check/section and have added them to the bad call", "file.", ""});
+  if (!AskToProceed(p.console)) return;
+  s.NewLine();
+  if (p.fs.CanCreate("ZELK.DBA")) {
+    // The file is written from a copy; the database in memory stays as it is.
+    CallDatabase kept;
+    for (const DatabaseEntry& entry : p.database.entries) {
+      if (IsBadCall(p, entry.call))
+        s.WriteLine(entry.call + " removed from database.");
+      else
+        kept.entries.push_back(entry);
+    }
+    SaveDatabase(p.fs, kept, "ZELK.DBA");
+  }
+  PressAnyKey(p.console);
+}
+
+namespace {
+
+// UNSTABLE.DAT rewritten through REMOVE.TMP; the old file stays as
+// UNSTABLE.OLD.
+void KeepUnstableCallsInDatabase(Program& p) {
+  std::vector<std::string> lines;
+  if (!OpenTextRead(p.fs, "UNSTABLE.DAT", lines)) {
+    ShowError(p.console, "Unable to Open UNSTABLE.DAT");
+    return;
+  }
+  std::optional<TextWriter> kept = OpenTextWrite(p.fs, "REMOVE.TMP");
+  if (!kept) {
+    ShowError(p.console, "Unable to open temporary file.");
+    return;
+  }
+  for (const std::string& full : lines) {
+    const std::string_view line = Cut(full, 20);
+    if (DatabaseLookup(p.database, line))
+      kept->Line(line);
+    else
+      p.console.screen().WriteLine(std::string(line) + " was removed.");
+  }
+  kept->Close();
+  p.fs.DeleteIfExists("UNSTABLE.OLD");
+  p.fs.RenameReplacing("UNSTABLE.DAT", "UNSTABLE.OLD");
+  p.fs.RenameReplacing("REMOVE.TMP", "UNSTABLE.DAT");
+}
+
+}  // namespace
+
+void FilterUnstableFile(Program& p) {
+  Screen& s = p.console.screen();
+  ShowTitleAndText(
+      p.console, "REMOVE UNSTABLE CALLS NOT IN DATABASE",
+      {"This routine will remove any calls from the unstable list that are not in",
+       "the database.  This is useful if you have removed bad calls from the", "database.", ""});
+  if (!AskOkayToProceed(p.console)) return;
+  KeepUnstableCallsInDatabase(p);
+  PressAnyKey(p.console);
+}
+
+}  // namespace zelk
