@@ -1,3 +1,5 @@
+#include "commands/database_commands.h"
+#include "commands/log_commands.h"
 #include "commands/menu.h"
 #include "console/dialogue.h"
 
@@ -10,9 +12,9 @@ std::vector<MenuCommand> MainCommands() {
       {'B', "   B - Look at potential bad calls in .RPT files.", nullptr},
       {'C', "   C - Collect score information from report files.", nullptr},
       {'D', "   D - Auto add calls to database from small logs.", nullptr},
-      {'G', "   G - Generate Database by examining received data in logs.", nullptr},
+      {'G', "   G - Generate Database by examining received data in logs.", GenerateDatabase},
       {'H', "   H - HELP!!!", HelpScreen},
-      {'K', "   K - Convert ASCII log files to binary.", nullptr},
+      {'K', "   K - Convert ASCII log files to binary.", ConvertAllLogs},
       {'M', "   M - Claimed score report from receipt files.", nullptr},
       {'N', "   N - New Improved BustCalls routine (still being worked out).", nullptr},
       {'P', "   P - Report showing percentage of CW/Phone QSOs.", nullptr},

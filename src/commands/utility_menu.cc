@@ -1,3 +1,4 @@
+#include "commands/log_commands.h"
 #include "commands/menu.h"
 #include "console/dialogue.h"
 
@@ -19,7 +20,7 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
   std::string test = settings.test_mode ? "ACTIVE" : "INACTIVE";
   return {
       {'A', "   A - Find calls that have two consecutive numbers.", nullptr},
-      {'B', "   B - Make backwards log.", nullptr},
+      {'B', "   B - Make backwards log.", MakeBackwardsLogCommand},
       {'C', "   C - List calls in database with different country than root call.", nullptr},
       {'D', "   D - Make list of uniques.", nullptr},
       {'E', "   E - Country Distribution Report.", nullptr},
@@ -39,7 +40,7 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
       {'T', "   T - TEST MODE " + test + " - press T to toggle.", ToggleTestMode},
       {'U', "   U - Unstable report - show histogram of unstable call data.", nullptr},
       {'V', "   V - Verify that all calls that we have logs for appear in database.", nullptr},
-      {'W', "   W - Write BWR or BRC file to Text.", nullptr},
+      {'W', "   W - Write BWR or BRC file to Text.", DumpBinaryLog},
       {'X', "   X - Exit Utility Menu.", nullptr},
       {'Y', "   Y - Test WhoWorkedThisStation routine.", nullptr},
       {'Z', "   Z - Find Missing Carriage Returns.", nullptr},
