@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
 #include "platform/exit.h"
@@ -54,11 +53,6 @@ FileTime StampOf(const struct stat& st) {
   return {int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
 }
 
-FileTime Now() {
-  struct timespec ts;
-  clock_gettime(CLOCK_REALTIME, &ts);
-  return {int64_t(ts.tv_sec), int64_t(ts.tv_nsec)};
-}
 
 bool IsRegular(const fs::path& p) {
   auto st = Stat(p);
@@ -106,29 +100,6 @@ bool FileSystem::IsSafeEntryName(std::string_view entry) {
 
 FileSystem::FileSystem(fs::path root) : root_(fs::absolute(std::move(root))) {}
 
-const std::vector<std::string>& FileSystem::Entries(
-    const fs::path& directory) const {
-  // A listing is reused while the directory's stamp is unchanged, but only
-  // once that stamp is a second old: file systems stamp directories at a
-  // coarse tick, so two changes inside one tick would look like none.
-  auto st = Stat(directory);
-  FileTime stamp = st ? StampOf(*st) : FileTime{};
-  auto it = listings_.find(directory);
-  if (it != listings_.end() && it->second.stamp == stamp &&
-      Now().seconds > stamp.seconds + 1)
-    return it->second.names;
-  Listing listing{stamp, {}};
-  std::error_code ec;
-  for (fs::directory_iterator d(directory, ec), end; !ec && d != end;
-       d.increment(ec))
-    listing.names.push_back(d->path().filename().string());
-  return listings_[directory] = std::move(listing), listings_[directory].names;
-}
-
-void FileSystem::Forget(const fs::path& directory) const {
-  listings_.erase(directory);
-}
-
 std::optional<std::string> FileSystem::MatchEntry(const fs::path& directory,
                                                   std::string_view entry,
                                                   bool want_directory) const {
@@ -138,9 +109,8 @@ std::optional<std::string> FileSystem::MatchEntry(const fs::path& directory,
   };
   // The spelling asked for is by far the most common; try it first.
   if (kind_ok(directory / std::string(entry))) return std::string(entry);
-  for (const std::string& name : Entries(directory))
-    if (SameNameIgnoringCase(name, entry) && kind_ok(directory / name))
-      return name;
+  for (const std::string& name : directories_.Spellings(directory, entry))
+    if (kind_ok(directory / name)) return name;
   return std::nullopt;
 }
 
@@ -185,7 +155,7 @@ std::vector<std::string> FileSystem::List(std::string_view dir,
     directory = r->directory;
   }
   std::vector<std::string> found;
-  for (const std::string& name : Entries(directory))
+  for (const std::string& name : directories_.Names(directory))
     if (name[0] != '.' && MatchesPattern(name, pattern) &&
         IsRegular(directory / name))
       found.push_back(name);
@@ -249,10 +219,7 @@ bool FileSystem::RawWrite(const fs::path& path, std::string_view bytes,
 fs::path FileSystem::TargetFor(const Resolved& r) {
   // Replace an entry of another spelling so that only the new one remains.
   auto match = MatchEntry(r.directory, r.entry, false);
-  if (match && *match != r.entry) {
-    ::unlink((r.directory / *match).c_str());
-    Forget(r.directory);
-  }
+  if (match && *match != r.entry) ::unlink((r.directory / *match).c_str());
   return r.directory / r.entry;
 }
 
@@ -271,7 +238,6 @@ void FileSystem::WriteFile(std::string_view name, std::string_view bytes) {
     ::unlink(temp.c_str());
     throw IoFailure{std::string(name), "cannot replace file"};
   }
-  Forget(r->directory);
 }
 
 void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
@@ -282,7 +248,6 @@ void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
   fs::path target = r->directory / (match ? *match : r->entry);
   if (!RawWrite(target, bytes, true))
     throw IoFailure{std::string(name), "cannot append to file"};
-  if (!match) Forget(r->directory);
 }
 
 void FileSystem::DeleteIfExists(std::string_view name) {
@@ -290,7 +255,6 @@ void FileSystem::DeleteIfExists(std::string_view name) {
   if (!path) return;
   if (::unlink(path->c_str()) != 0)
     throw IoFailure{std::string(name), "cannot delete file"};
-  Forget(path->parent_path());
 }
 
 void FileSystem::RenameReplacing(std::string_view old_name,
@@ -306,8 +270,6 @@ void FileSystem::RenameReplacing(std::string_view old_name,
   }
   if (::rename(from->c_str(), target.c_str()) != 0)
     throw IoFailure{std::string(old_name), "cannot rename file"};
-  Forget(from->parent_path());
-  Forget(r->directory);
 }
 
 void FileSystem::SetModificationTime(std::string_view name, FileTime time) {

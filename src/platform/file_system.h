@@ -14,11 +14,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/directory_cache.h"
 
 namespace zelk {
 
@@ -101,17 +103,10 @@ class FileSystem {
   std::optional<std::string> MatchEntry(const std::filesystem::path& directory,
                                         std::string_view entry,
                                         bool want_directory) const;
-  const std::vector<std::string>& Entries(
-      const std::filesystem::path& directory) const;
   std::filesystem::path TargetFor(const Resolved& r);
-  void Forget(const std::filesystem::path& directory) const;
 
   std::filesystem::path root_;
-  struct Listing {
-    FileTime stamp;
-    std::vector<std::string> names;
-  };
-  mutable std::map<std::filesystem::path, Listing> listings_;
+  mutable DirectoryCache directories_;
 };
 
 // Case-insensitive comparison of a-z/A-Z, as every name match uses.

@@ -36,6 +36,30 @@ TEST(FileSystemTest, NamesMatchWithoutRegardToCase) {
   fs.DeleteIfExists("BWR\\K1ABC.OLD");  // missing is no error
 }
 
+TEST(FileSystemTest, ChangesMadeByOthersAreSeenAtOnce) {
+  TestDirectory dir({"bwr"});
+  FileSystem& fs = dir.fs();
+  for (int round = 0; round < 50; ++round) {
+    std::string name = "bwr/CALL" + std::to_string(round) + ".BWR";
+    EXPECT_FALSE(fs.Exists("BWR\\call" + std::to_string(round) + ".bwr"));
+    dir.Put(name, "x");  // another program, within the same clock tick
+    EXPECT_TRUE(fs.Exists("BWR\\call" + std::to_string(round) + ".bwr")) << round;
+    std::filesystem::rename(dir.path() / name, dir.path() / "bwr/moved");
+    EXPECT_FALSE(fs.Exists(name));
+    EXPECT_TRUE(fs.Exists("BWR\\MOVED"));
+    std::filesystem::remove(dir.path() / "bwr/moved");
+    EXPECT_FALSE(fs.Exists("bwr/moved"));
+  }
+  // A directory removed and made again is listed afresh.
+  dir.Put("bwr/A.BWR", "");
+  EXPECT_TRUE(fs.Exists("bwr/a.bwr"));
+  std::filesystem::remove_all(dir.path() / "bwr");
+  std::filesystem::create_directory(dir.path() / "BWR");
+  dir.Put("BWR/B.BWR", "");
+  EXPECT_FALSE(fs.Exists("bwr/a.bwr"));
+  EXPECT_TRUE(fs.Exists("bwr/b.bwr"));
+}
+
 TEST(FileSystemTest, DirectoryOrderHiddenNamesAndPatterns) {
   TestDirectory dir({"logs", "logs/sub.log"});
   for (const char* name : {"b.log", "A.LOG", "a.log", "#x.log", ".hidden.log",

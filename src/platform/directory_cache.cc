@@ -1,0 +1,124 @@
+#include "platform/directory_cache.h"
+
+#include <dirent.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace zelk {
+namespace {
+
+std::string UpperName(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = char(c - 32);
+  return out;
+}
+
+constexpr uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                              IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+}  // namespace
+
+DirectoryCache::DirectoryCache() : notices_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+
+DirectoryCache::~DirectoryCache() {
+  if (notices_ >= 0) ::close(notices_);
+}
+
+void DirectoryCache::Add(Listing& listing, const std::string& name) {
+  if (listing.names.insert(name).second)
+    listing.by_upper_name[UpperName(name)].push_back(name);
+}
+
+void DirectoryCache::Remove(Listing& listing, const std::string& name) {
+  if (listing.names.erase(name) == 0) return;
+  auto it = listing.by_upper_name.find(UpperName(name));
+  if (it == listing.by_upper_name.end()) return;
+  std::erase(it->second, name);
+  if (it->second.empty()) listing.by_upper_name.erase(it);
+}
+
+void DirectoryCache::Scan(const std::filesystem::path& directory, Listing& listing) {
+  listing.names.clear();
+  listing.by_upper_name.clear();
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return;
+  while (const struct dirent* e = ::readdir(dir)) {
+    std::string name = e->d_name;
+    if (name != "." && name != "..") Add(listing, name);
+  }
+  ::closedir(dir);
+}
+
+void DirectoryCache::ApplyNotices() {
+  if (notices_ < 0) return;
+  alignas(struct inotify_event) char buffer[16384];
+  for (;;) {
+    ssize_t got = ::read(notices_, buffer, sizeof buffer);
+    if (got <= 0) return;
+    for (char* at = buffer; at < buffer + got;) {
+      auto* event = reinterpret_cast<struct inotify_event*>(at);
+      at += sizeof(struct inotify_event) + event->len;
+      if (event->mask & IN_Q_OVERFLOW) {
+        // Notices were lost: forget every listing; each is scanned anew.
+        for (auto& [path, listing] : listings_) inotify_rm_watch(notices_, listing.watch);
+        listings_.clear();
+        directory_of_watch_.clear();
+        continue;
+      }
+      auto dir = directory_of_watch_.find(event->wd);
+      if (dir == directory_of_watch_.end()) continue;
+      auto listing = listings_.find(dir->second);
+      if (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) {
+        if (listing != listings_.end()) {
+          inotify_rm_watch(notices_, listing->second.watch);
+          listings_.erase(listing);
+        }
+        directory_of_watch_.erase(dir);
+        continue;
+      }
+      if (listing == listings_.end() || event->len == 0) continue;
+      std::string name = event->name;
+      if (event->mask & (IN_CREATE | IN_MOVED_TO)) Add(listing->second, name);
+      if (event->mask & (IN_DELETE | IN_MOVED_FROM)) Remove(listing->second, name);
+    }
+  }
+}
+
+DirectoryCache::Listing& DirectoryCache::Current(const std::filesystem::path& directory) {
+  ApplyNotices();
+  std::string key = directory.string();
+  auto it = listings_.find(key);
+  if (it != listings_.end()) return it->second;
+  // Watch before scanning, so that no change between the two is missed.
+  int watch = notices_ >= 0 ? inotify_add_watch(notices_, directory.c_str(), kChanges) : -1;
+  if (watch < 0) {
+    Scan(directory, scratch_);
+    return scratch_;
+  }
+  // A directory reached by two paths shares one watch; keep one listing.
+  auto other = directory_of_watch_.find(watch);
+  if (other != directory_of_watch_.end() && other->second != key) listings_.erase(other->second);
+  directory_of_watch_[watch] = key;
+  Listing& listing = listings_[key];
+  listing.watch = watch;
+  Scan(directory, listing);
+  return listing;
+}
+
+std::vector<std::string> DirectoryCache::Names(const std::filesystem::path& directory) {
+  const Listing& listing = Current(directory);
+  return {listing.names.begin(), listing.names.end()};
+}
+
+std::vector<std::string> DirectoryCache::Spellings(const std::filesystem::path& directory,
+                                                   std::string_view entry) {
+  const Listing& listing = Current(directory);
+  auto it = listing.by_upper_name.find(UpperName(entry));
+  if (it == listing.by_upper_name.end()) return {};
+  return it->second;
+}
+
+}  // namespace zelk
