@@ -2,6 +2,7 @@
 // check and command, so that tests can make a fresh one for each case.
 #pragma once
 
+#include "checks/possible_call_index.h"
 #include "console/console.h"
 #include "logs/date_table.h"
 #include "logs/qso_lists.h"
@@ -45,6 +46,8 @@ struct Program {
   IgnoreCrossCheckList ignore_cross_check; // IGNORECC.DAT
   ZeroPointList zero_point_calls;          // ZEROPT.DAT
   QSOLists lists;     // QSOList, SearchList, TargetList and the binary log cache
+  // The database's possible-call index, rebuilt only when the database changed.
+  std::optional<PossibleCallIndex> possible_calls;
 };
 
 }  // namespace zelk

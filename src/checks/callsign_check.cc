@@ -27,8 +27,6 @@ struct Run {
   Program& p;
   std::optional<TextWriter> report;
   Counters counters;
-  // Made at the first unique that needs its possible calls.
-  std::optional<PossibleCallIndex> possible_calls;
 };
 
 std::string QSOPrefix(const QSORecord& qso, std::string_view call) {
@@ -39,7 +37,7 @@ std::string QSOPrefix(const QSORecord& qso, std::string_view call) {
 
 void ListPossibleCalls(Run& run, const QSORecord& qso) {
   const PossibleCallIndex& index =
-      CurrentPossibleCallIndex(run.possible_calls, run.p.database);
+      CurrentPossibleCallIndex(run.p.possible_calls, run.p.database);
   std::vector<std::string_view> calls;
   for (int32_t n : FindPossibleCalls(index, qso.call, qso.received_society)) {
     calls.push_back(index.entries[size_t(n)].call);
@@ -135,7 +133,7 @@ void WriteSummary(TextWriter& report, const Counters& c, int qso_count) {
 }  // namespace
 
 void CallsignCheck(Program& p, std::string_view report_file) {
-  Run run{p, std::nullopt, {}, std::nullopt};
+  Run run{p, std::nullopt, {}};
   if (!report_file.empty()) {
     run.report.emplace(OpenTextAppend(p.fs, report_file));
     run.report->Line("CALLSIGN CHECK RESULTS").Line("----------------------");
