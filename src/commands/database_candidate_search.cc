@@ -8,21 +8,6 @@
 namespace zelk {
 namespace {
 
-// Each log gives one sample per candidate, from its first QSO with it.
-void SampleLog(Program& p, CandidateList& list) {
-  ClearCountedFlags(list);
-  const QSOLists& l = p.lists;
-  for (int i = 0; i < l.target_list_count; ++i) {
-    const QSORecord& record = l.target_list[size_t(i)];
-    const std::optional<int> found = FindCandidateCall(list, record.call.view());
-    if (!found) continue;
-    CandidateEntry& entry = list.entries[size_t(*found)];
-    if (entry.counted_this_log) continue;
-    RecordExchangeVariant(entry, record, p.countries);
-    entry.counted_this_log = true;
-  }
-}
-
 // The test-mode pause after a decision among several variants.
 void WaitInTestMode(Program& p) {
   Keyboard& keys = p.console.keyboard();
@@ -51,18 +36,22 @@ void Decide(Program& p, const CandidateEntry& entry, int16_t minimum_hits) {
 
 }  // namespace
 
-void SearchLogsForCandidates(Program& p, CandidateList& list, int16_t minimum_hits) {
+void SearchLogsForCandidates(Program& p, GenerationRun& run) {
+  CandidateList& list = run.candidates;
   if (list.entries.empty()) return;
   Screen& s = p.console.screen();
   if (s.Row() > 1) s.GotoXY(1, s.Row() - 1);
   s.ClearToEndOfLine();
+  BeginBatch(run.search, list);
   for (const std::string& call : FileBaseNames(p.fs, "bwr", "*.bwr")) {
     if (!LoadLogIntoTargetArray(p, call)) continue;
     s.GotoXY(1, s.Row());
     s.Write(call);
-    SampleLog(p, list);
+    SampleLog(run.search, list, call,
+              std::span(p.lists.target_list.data(), size_t(p.lists.target_list_count)),
+              p.countries);
   }
-  for (const CandidateEntry& entry : list.entries) Decide(p, entry, minimum_hits);
+  for (const CandidateEntry& entry : list.entries) Decide(p, entry, run.minimum_hits);
 }
 
 }  // namespace zelk

@@ -5,16 +5,24 @@
 #include <cstdint>
 
 #include "database/candidate_list.h"
+#include "database/candidate_search.h"
 #include "program.h"
 
 namespace zelk {
 
-// Does nothing for an empty list. Each binary log (bwr\*.bwr, directory
+// What one run of command G works with.
+struct GenerationRun {
+  int16_t minimum_hits = 0;  // samples a candidate needs before it is added
+  CandidateList candidates;  // the batch
+  CandidateSearch search;    // kept from batch to batch
+};
+
+// Does nothing for an empty batch. Each binary log (bwr\*.bwr, directory
 // order, names beginning with "#" left out) gives at most one sample per
 // candidate: its first QSO with the station. Then every candidate is
 // decided in list order; the ones added get a "Found info for " (cyan) or
 // "Unstable info for " (red) line. In test mode each decision among two or
 // more variants waits for a key, and Escape ends the program at once.
-void SearchLogsForCandidates(Program& p, CandidateList& list, int16_t minimum_hits);
+void SearchLogsForCandidates(Program& p, GenerationRun& run);
 
 }  // namespace zelk

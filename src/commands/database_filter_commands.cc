@@ -62,7 +62,6 @@ void KeepUnstableCallsInDatabase(Program& p) {
 }  // namespace
 
 void FilterUnstableFile(Program& p) {
-  Screen& s = p.console.screen();
   ShowTitleAndText(
       p.console, "REMOVE UNSTABLE CALLS NOT IN DATABASE",
       {"This routine will remove any calls from the unstable list that are not in",

@@ -14,20 +14,19 @@ namespace {
 constexpr const char* kProblemFile = "ZELKLOG.DAT";
 
 // A full batch is searched, decided and saved in the middle of a log.
-void RunFullBatch(Program& p, CandidateList& list, int16_t minimum_hits) {
+void RunFullBatch(Program& p, GenerationRun& run) {
   Screen& s = p.console.screen();
   s.GotoXY(1, s.Row());
   s.WriteLine("Checking " + std::to_string(CandidateList::kCapacity) +
               " calls to see if I can determine ITU Zone/Society.");
-  SearchLogsForCandidates(p, list, minimum_hits);
-  list.entries.clear();
+  SearchLogsForCandidates(p, run);
+  run.candidates.entries.clear();
   SaveDatabase(p.fs, p.database, "ZELK.DBA");
   SaveUnstableCalls(p.fs, p.unstable_calls);
 }
 
 // Adds the worked calls of one log that the database lacks.
-void GatherCandidatesFromLog(Program& p, std::string_view name, CandidateList& list,
-                             int16_t minimum_hits) {
+void GatherCandidatesFromLog(Program& p, std::string_view name, GenerationRun& run) {
   const std::string call = UpperCase(CutCall(name));
   TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
   if (!LoadLogIntoQSOArray(p, call)) {
@@ -42,23 +41,25 @@ void GatherCandidatesFromLog(Program& p, std::string_view name, CandidateList& l
       p.console.screen().WriteLine("Bad call " + worked + " not added to search array.");
       continue;
     }
+    CandidateList& list = run.candidates;
     const size_t before = list.entries.size();
     AddCandidateCall(list, worked);
-    if (list.entries.size() > before && list.Full()) RunFullBatch(p, list, minimum_hits);
+    if (list.entries.size() > before && list.Full()) RunFullBatch(p, run);
   }
   problems.Close();
 }
 
 // The last batch. Its unstable calls are saved too, or they would be lost
 // when the program ends while the database keeps them as ordinary calls.
-void FinishCandidateSearch(Program& p, CandidateList& list, int16_t minimum_hits) {
+void FinishCandidateSearch(Program& p, GenerationRun& run) {
+  const CandidateList& list = run.candidates;
   if (list.entries.empty()) return;
   TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
   Screen& s = p.console.screen();
   s.GotoXY(1, s.Row());
   s.WriteLine("Searching all logs for data on " + std::to_string(list.entries.size()) +
               " stations.");
-  SearchLogsForCandidates(p, list, minimum_hits);
+  SearchLogsForCandidates(p, run);
   problems.Close();
   SaveDatabase(p.fs, p.database, "ZELK.DBA");
   SaveUnstableCalls(p.fs, p.unstable_calls);
@@ -86,16 +87,15 @@ void GenerateDatabase(Program& p) {
   LoadDatabase(c, p.fs, p.countries, p.database);
   if (!AskToProceed(c)) return;
   s.NewLine();
-  const int16_t minimum_hits =
-      AskInteger16(c, "Minimum number of hits to add calls to database : ");
-  CandidateList list;
+  GenerationRun run;
+  run.minimum_hits = AskInteger16(c, "Minimum number of hits to add calls to database : ");
   for (const std::string& name : FileBaseNames(p.fs, "bwr", "*.bwr")) {
     s.ClearLine();
     s.WriteLine("Looking through " + name + " to find calls not in database.");
-    GatherCandidatesFromLog(p, name, list, minimum_hits);
+    GatherCandidatesFromLog(p, name, run);
     if (EscapeWaiting(c.keyboard())) return;
   }
-  FinishCandidateSearch(p, list, minimum_hits);
+  FinishCandidateSearch(p, run);
   PlayCompletionTune(c);
   PressAnyKey(c);
 }

@@ -64,9 +64,10 @@ TEST_F(GenerateDatabaseTest, AddsAgreedAndUnstableCallsAndSavesBoth) {
 TEST_F(GenerateDatabaseTest, DecisionLinesInTheirColours) {
   PutContest();
   LoadDatabase(vc, p.fs, p.countries, p.database);
-  CandidateList list;
-  for (const char* call : {"DL1XYZ", "N1UN"}) AddCandidateCall(list, call);
-  SearchLogsForCandidates(p, list, 1);
+  GenerationRun run;
+  run.minimum_hits = 1;
+  for (const char* call : {"DL1XYZ", "N1UN"}) AddCandidateCall(run.candidates, call);
+  SearchLogsForCandidates(p, run);
   int found_row = 0, unstable_row = 0;
   for (int row = 1; row <= 50; ++row) {
     if (vc.RowText(row) == "Found info for DL1XYZ as 28") found_row = row;

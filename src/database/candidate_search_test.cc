@@ -1,0 +1,86 @@
+#include "database/candidate_search.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "console/virtual_console.h"
+#include "platform/text_file.h"
+#include "reference/country_file.h"
+
+namespace zelk {
+namespace {
+
+// The search as the rule states it: every record looked up in the list.
+void PlainSample(CandidateList& list, std::span<const QSORecord> records, CountryTable& countries) {
+  ClearCountedFlags(list);
+  for (const QSORecord& r : records) {
+    const std::optional<int> j = FindCandidateCall(list, r.call.view());
+    if (!j || list.entries[size_t(*j)].counted_this_log) continue;
+    RecordExchangeVariant(list.entries[size_t(*j)], r, countries);
+    list.entries[size_t(*j)].counted_this_log = true;
+  }
+}
+
+std::string Variants(const CandidateList& list) {
+  std::string out;
+  for (const CandidateEntry& e : list.entries) {
+    out += e.call + ":";
+    for (size_t i = 0; i < e.variant_count; ++i) {
+      const ExchangeVariant& v = e.variants[i];
+      out += " " + std::to_string(v.country) + "/" + std::to_string(v.zone) + "/" + v.exchange +
+             "=" + std::to_string(v.hits);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+// Random logs over a small pool of calls in many forms; batches of
+// candidates drawn from the pool; some logs change between batches. Both
+// searches must count the same samples.
+TEST(CandidateSearchTest, CountsWhatThePlainSearchCounts) {
+  VirtualConsole vc;
+  CountryTable countries;
+  ReadCountryFile(vc,
+                  SplitLines("United States: 05: 08: NA: 37: 91: 5: K:\n    K,W,N;\n"
+                             "Germany: 14: 28: EU: 51: -10: -1: DL:\n    DL,DA;\n"),
+                  "CTY.DAT", countries);
+  const std::vector<std::string> pool = {
+      "K1ABC", "K1ABC/P",    "DL/K1ABC", "K1ABC/MM", "W1AW",  "W1AW/2",     "DL1XYZ", "DA0HQ",
+      "N1UN",  "ABCDEFGHIJ", "ABCDEFGH", "K1AB",     "W1AWX", "DL1XYZ/QRP", "N1UN/DL"};
+  std::mt19937 random(7);
+  auto pick = [&](size_t n) { return size_t(random() % n); };
+  std::vector<std::vector<QSORecord>> logs(12);
+  auto fill = [&](std::vector<QSORecord>& log) {
+    log.clear();
+    for (size_t i = 0, n = 1 + pick(30); i < n; ++i) {
+      QSORecord r;
+      r.call.Set(pool[pick(pool.size())]);
+      r.received_zone = int8_t(pick(3) + 7);
+      r.received_society.Set(pick(4) == 0 ? "DARC" : "");
+      log.push_back(r);
+    }
+  };
+  for (auto& log : logs) fill(log);
+
+  CandidateSearch search;
+  for (int batch = 0; batch < 6; ++batch) {
+    CandidateList indexed, plain;
+    for (size_t i = 0, n = 1 + pick(pool.size()); i < n; ++i) {
+      const std::string& call = pool[pick(pool.size())];
+      AddCandidateCall(indexed, call);
+      AddCandidateCall(plain, call);
+    }
+    BeginBatch(search, indexed);
+    for (size_t k = 0; k < logs.size(); ++k) {
+      if (pick(4) == 0) fill(logs[k]);
+      SampleLog(search, indexed, "LOG" + std::to_string(k), logs[k], countries);
+      PlainSample(plain, logs[k], countries);
+    }
+    ASSERT_EQ(Variants(indexed), Variants(plain)) << "batch " << batch;
+  }
+}
+
+}  // namespace
+}  // namespace zelk
