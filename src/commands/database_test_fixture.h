@@ -68,7 +68,7 @@ class DatabaseCommandTest : public ::testing::Test {
     return found;
   }
 
-  TestDirectory dir{"logs", "bwr"};
+  TestDirectory dir{"logs", "bwr", "brc", "rpt", "receipt"};
   VirtualConsole vc;
   Program p;
 };
