@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "checks/cross_check_targets.h"
+#include "checks/cross_check_logs.h"
+#include "reference/bad_call_list.h"
 #include "console/dialogue.h"
 #include "platform/text_file.h"
 #include "program.h"
@@ -106,14 +107,18 @@ void CrossCheckWith(Program& p, std::string_view report_file,
 }
 
 void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call) {
-  PendingTargetList pending;
+  CrossCheckLogs logs;
   CrossCheckWith(p, report_file, log_call,
-                 [&pending](Program& p, const QSORecord& qso, std::string_view own_root) {
-                   if (!LoadOtherLog(p, pending, RootCall(qso.call)))
+                 [&logs](Program& p, const QSORecord& qso, std::string_view own_root) {
+                   // The search may wait for a key here (test mode, a full
+                   // bad-call list); files may change while it waits.
+                   if (p.settings.test_mode || BadCallListFull(p.bad_calls))
+                     ForgetFreshness(logs);
+                   if (!LoadOtherLog(p, logs, RootCall(qso.call)))
                      return CrossCheckResult::kNotAvailable;
-                   return FindQSOInLoadedLog(p, LastLoadedLog(pending), qso, own_root);
+                   return FindQSOInLoadedLog(p, LastLoadedLog(logs), qso, own_root);
                  });
-  SettleTargetList(p, pending);
+  SettleTargetList(p, logs);
 }
 
 }  // namespace zelk

@@ -7,11 +7,19 @@
 // TargetList once at the end, exactly as the repeated loads would have left
 // it: the last log's count, category and entries, and beyond its count the
 // entries of the earlier, longer logs that no later load overwrote.
+//
+// The run also remembers which binary logs it found current or missing: it
+// converts nothing, so those answers stand until the operator could act, at
+// a key wait (ForgetFreshness). A log found out of date is asked about again
+// each time, so its message comes each time too.
 #pragma once
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "logs/binary_log.h"
@@ -21,21 +29,27 @@ namespace zelk {
 
 struct Program;
 
-struct PendingTargetList {
+struct CrossCheckLogs {
   // Loads whose entries still stand, oldest first; each holds fewer records
   // than the one before, so entry k of the list comes from the newest load
   // holding more than k records.
   std::vector<std::shared_ptr<const BinaryLog>> loads;
+  // Calls whose binary log was found current, and calls without one.
+  std::unordered_map<std::string, std::shared_ptr<const BinaryLog>> current;
+  std::unordered_set<std::string> missing;
 };
 
 // As LoadLogIntoTargetArray (same freshness test, messages and stops, same
-// result), but the log goes into `pending` instead of the TargetList.
-bool LoadOtherLog(Program& p, PendingTargetList& pending, std::string_view call);
+// result), but the log goes into `logs` instead of the TargetList.
+bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call);
+
+// Drops what the run remembers about the files.
+void ForgetFreshness(CrossCheckLogs& logs);
 
 // The records of the log loaded last (empty before any load).
-std::span<const QSORecord> LastLoadedLog(const PendingTargetList& pending);
+std::span<const QSORecord> LastLoadedLog(const CrossCheckLogs& logs);
 
-// Writes what the loads leave into the TargetList and empties `pending`.
-void SettleTargetList(Program& p, PendingTargetList& pending);
+// Writes what the loads leave into the TargetList and empties `logs`.
+void SettleTargetList(Program& p, CrossCheckLogs& logs);
 
 }  // namespace zelk

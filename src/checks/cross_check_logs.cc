@@ -1,0 +1,71 @@
+#include "checks/cross_check_logs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "program.h"
+#include "text/callsign.h"
+
+namespace zelk {
+
+namespace {
+
+// The binary log of `call` when it is current, as LoadLogIntoTargetArray
+// would find it; null when it is missing or out of date.
+std::shared_ptr<const BinaryLog> CurrentLog(Program& p, CrossCheckLogs& logs,
+                                            const std::string& call) {
+  if (auto it = logs.current.find(call); it != logs.current.end()) return it->second;
+  if (logs.missing.contains(call)) return nullptr;
+  if (!p.fs.Exists(BinaryLogName(call))) {
+    logs.missing.insert(call);
+    return nullptr;
+  }
+  if (!BinaryLogIsCurrent(p, call)) return nullptr;
+  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call);
+  if (log->qso_count > kMaxRecords)
+    FatalStop(p, call + " has too many calls for target list!!");
+  logs.current.emplace(call, log);
+  return log;
+}
+
+}  // namespace
+
+bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call) {
+  std::shared_ptr<const BinaryLog> log = CurrentLog(p, logs, std::string(CutCall(call)));
+  if (!log) return false;
+  // A load covers every earlier one that held no more records.
+  while (!logs.loads.empty() &&
+         logs.loads.back()->records.size() <= log->records.size())
+    logs.loads.pop_back();
+  logs.loads.push_back(log);
+  return !log->records.empty();
+}
+
+void ForgetFreshness(CrossCheckLogs& logs) {
+  logs.current.clear();
+  logs.missing.clear();
+}
+
+std::span<const QSORecord> LastLoadedLog(const CrossCheckLogs& logs) {
+  if (logs.loads.empty()) return {};
+  return logs.loads.back()->records;
+}
+
+void SettleTargetList(Program& p, CrossCheckLogs& logs) {
+  if (logs.loads.empty()) return;
+  QSOLists& l = p.lists;
+  // Newest first, each load fills what the newer ones left beyond their end.
+  size_t filled = 0;
+  for (auto it = logs.loads.rbegin(); it != logs.loads.rend(); ++it) {
+    const std::vector<QSORecord>& records = (*it)->records;
+    std::copy(records.begin() + ptrdiff_t(filled), records.end(),
+              l.target_list.begin() + ptrdiff_t(filled));
+    filled = records.size();
+  }
+  const BinaryLog& last = *logs.loads.back();
+  l.target_list_count = int16_t(last.records.size());
+  l.target_list_category = last.category;
+  logs.loads.clear();
+}
+
+}  // namespace zelk
