@@ -54,6 +54,7 @@ void GatherCandidatesFromLog(Program& p, std::string_view name, GenerationRun& r
 void FinishCandidateSearch(Program& p, GenerationRun& run) {
   const CandidateList& list = run.candidates;
   if (list.entries.empty()) return;
+  // The problem file is held open (so created when missing) for the search.
   TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
   Screen& s = p.console.screen();
   s.GotoXY(1, s.Row());
