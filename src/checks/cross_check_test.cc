@@ -4,6 +4,7 @@
 
 #include "checks/bad_calls.h"
 #include "checks/cross_check_test_logs.h"
+#include "console/plain_sink.h"
 
 namespace zelk {
 namespace {
@@ -161,6 +162,37 @@ TEST(CrossCheck, OwnStationWithoutExchangeInTheDatabase) {
       EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid}) << c.name;
     }
   }
+}
+
+TEST(CrossCheck, LogsChangedDuringATestModeKeyWaitAreLoadedAfresh) {
+  ContestFixture f;
+  const QSORecord on40 = Qso(BandType::Band40, ModeType::CW, 200, "K1ABC");
+  f.OtherLog("W1AW", With(Background(30, 0, 10), {Cw20(100, "K1ABC"), on40}));
+  // At the first key wait W1AW's log is converted again, without the 40 m
+  // QSO; at the second its Cabrillo log becomes newer than the binary log.
+  int waits = 0;
+  auto keys = std::make_unique<ScriptedKeyboard>([&]() -> std::optional<unsigned char> {
+    if (++waits == 1) f.OtherLog("W1AW", With(Background(30, 0, 10), {Cw20(100, "K1ABC")}));
+    if (waits == 2) f.dir.fs().SetModificationTime("logs/W1AW.log", {2000000, 0});
+    return ' ';
+  });
+  std::string screen;
+  Console console(Screen(std::make_unique<PlainSink>([&](std::string_view t) { screen += t; })),
+                  std::move(keys));
+  Program p(f.dir.fs(), console);
+  p.settings.test_mode = true;
+  f.InDatabase("K1ABC", 8);
+  p.database = f.p.database;
+  const std::vector<QSORecord> log = {Cw20(100, "W1AW"),
+                                      Qso(BandType::Band40, ModeType::CW, 200, "W1AW"),
+                                      Cw20(300, "W1AW")};
+  std::copy(log.begin(), log.end(), p.lists.qso_list.begin());
+  p.lists.qso_list_count = 3;
+  CrossCheck(p, "", "K1ABC");
+  EXPECT_EQ(p.lists.qso_list[0].status, S::QSOValid);
+  EXPECT_EQ(p.lists.qso_list[1].status, S::QSONotInLog);
+  EXPECT_EQ(p.lists.qso_list[2].status, S::QSOValid);  // not judged: out of date
+  EXPECT_NE(screen.find("Found older .BWR file for W1AW."), std::string::npos);
 }
 
 TEST(IsIgnoreCrossCheckCall, ExactTextOfAnEntry) {
