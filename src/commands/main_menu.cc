@@ -1,6 +1,7 @@
 #include "commands/database_commands.h"
 #include "commands/log_commands.h"
 #include "commands/menu.h"
+#include "commands/report_driver.h"
 #include "console/dialogue.h"
 
 namespace zelk {
@@ -8,10 +9,10 @@ namespace {
 
 std::vector<MenuCommand> MainCommands() {
   return {
-      {'A', "   A - Generate Log Check Reports for all of the logs.", nullptr},
+      {'A', "   A - Generate Log Check Reports for all of the logs.", CheckAllLogs},
       {'B', "   B - Look at potential bad calls in .RPT files.", nullptr},
       {'C', "   C - Collect score information from report files.", nullptr},
-      {'D', "   D - Auto add calls to database from small logs.", nullptr},
+      {'D', "   D - Auto add calls to database from small logs.", AutoAddCall},
       {'G', "   G - Generate Database by examining received data in logs.", GenerateDatabase},
       {'H', "   H - HELP!!!", HelpScreen},
       {'K', "   K - Convert ASCII log files to binary.", ConvertAllLogs},
@@ -19,9 +20,9 @@ std::vector<MenuCommand> MainCommands() {
       {'N', "   N - New Improved BustCalls routine (still being worked out).", nullptr},
       {'P', "   P - Report showing percentage of CW/Phone QSOs.", nullptr},
       {'Q', "   Q - Generate receipt for a log with scoring summary.", nullptr},
-      {'R', "   R - Generate Log Check Report for single station.", nullptr},
+      {'R', "   R - Generate Log Check Report for single station.", CheckOneLog},
       {'U', "   U - Utililty Menu.", UtilityMenu},
-      {'W', "   W - Generate Log Check Reports for ZELK stations.", nullptr},
+      {'W', "   W - Generate Log Check Reports for ZELK stations.", CheckTeamLogs},
       {'X', "   X - Exit Program.", nullptr},
       {'Y', "   Y - Append busted information to Log Check Reports.", nullptr},
   };

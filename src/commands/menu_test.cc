@@ -76,7 +76,7 @@ TEST_F(MenuFixture, DatefileIsEchoedAndHoldsAtMostTenEntries) {
 
 TEST_F(MenuFixture, MainMenuDrawsItsLinesAndShowsTheLastCommand) {
   dir.Put("DATEFILE", "2006-07-08 = 0\n");
-    EXPECT_EQ(Run(" hqz\x1b" + std::string("\0K", 2) + "aX"), kExitOk);
+    EXPECT_EQ(Run(" hqz\x1b" + std::string("\0K", 2) + "cX"), kExitOk);
   const std::string& t = vc.Transcript();
   EXPECT_NE(t.find("\n" + std::string(16, ' ') +
                    "VARN ZELK Log Checking Program  Version 0.28\n" +
@@ -92,10 +92,10 @@ TEST_F(MenuFixture, MainMenuDrawsItsLinesAndShowsTheLastCommand) {
             std::string::npos);
   // q was the key that left the help screen; z, Escape, the left arrow and
   // an unbuilt command each redraw the menu showing themselves.
-  for (const char* shown : {"= H\n", "= Z\n", "=  \n", "= A\n"})
+  for (const char* shown : {"= H\n", "= Z\n", "=  \n", "= C\n"})
     EXPECT_NE(t.find(std::string("Last command executed ") + shown), std::string::npos)
         << shown;
-  EXPECT_EQ(LastMenuLine("Last command executed"), "Last command executed = A");
+  EXPECT_EQ(LastMenuLine("Last command executed"), "Last command executed = C");
 }
 
 TEST_F(MenuFixture, UtilityMenuTogglesSettingsAndReturns) {

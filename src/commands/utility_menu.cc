@@ -1,3 +1,4 @@
+#include "commands/database_commands.h"
 #include "commands/log_commands.h"
 #include "commands/menu.h"
 #include "console/dialogue.h"
@@ -19,27 +20,27 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
                           : "DoNotCountUniques";
   std::string test = settings.test_mode ? "ACTIVE" : "INACTIVE";
   return {
-      {'A', "   A - Find calls that have two consecutive numbers.", nullptr},
+      {'A', "   A - Find calls that have two consecutive numbers.", FindCallsWithTwoNumbers},
       {'B', "   B - Make backwards log.", MakeBackwardsLogCommand},
-      {'C', "   C - List calls in database with different country than root call.", nullptr},
+      {'C', "   C - List calls in database with different country than root call.", ListCountryMismatches},
       {'D', "   D - Make list of uniques.", nullptr},
       {'E', "   E - Country Distribution Report.", nullptr},
-      {'F', "   F - Filter bad calls out of database.", nullptr},
+      {'F', "   F - Filter bad calls out of database.", FilterBadCallsFromDatabase},
       {'G', "   G - Guest op list.", nullptr},
       {'H', "   H - Hour shift of Cabrillo log.", nullptr},
       {'I', "   I - QSOs / hour in the whole contest report.", nullptr},
-      {'J', "   J - List non-USA calls in database with unexpected ITU zone.", nullptr},
-      {'K', "   K - Filter calls not in database out of UNSTABLE.DAT.", nullptr},
+      {'J', "   J - List non-USA calls in database with unexpected ITU zone.", CheckDatabaseZones},
+      {'K', "   K - Filter calls not in database out of UNSTABLE.DAT.", FilterUnstableFile},
       {'L', "   L - Look for calls that were busted a lot times in .RPT files.", nullptr},
       {'M', "   M - Make list of ZELK QSO Champions.", nullptr},
       {'N', "   N - Global country report.", nullptr},
       {'P', "   P - Generate Soapbox file from Cabrillo logs.", nullptr},
       {'Q', "   Q - Generate BRC logs for possible calls in reports.", nullptr},
-      {'R', "   R - Remove list of calls from database or bad call list.", nullptr},
+      {'R', "   R - Remove list of calls from database or bad call list.", RemoveListedCalls},
       {'S', "   S - Toggle Score Mode = " + score, ToggleScoreMode},
       {'T', "   T - TEST MODE " + test + " - press T to toggle.", ToggleTestMode},
       {'U', "   U - Unstable report - show histogram of unstable call data.", nullptr},
-      {'V', "   V - Verify that all calls that we have logs for appear in database.", nullptr},
+      {'V', "   V - Verify that all calls that we have logs for appear in database.", VerifyLogsInDatabase},
       {'W', "   W - Write BWR or BRC file to Text.", DumpBinaryLog},
       {'X', "   X - Exit Utility Menu.", nullptr},
       {'Y', "   Y - Test WhoWorkedThisStation routine.", nullptr},
