@@ -19,7 +19,7 @@ inline std::string_view CutCall(std::string_view call) {
 }
 
 // The prefix/call or call form that the country lookup and RootCall expect:
-// K1ABC/P -> K1ABC, K1ABC/2 -> K2/K1ABC, N2AB/7 -> N7/N2AB (rulings 1),
+// K1ABC/P -> K1ABC, K1ABC/2 -> K2/K1ABC, N2AB/7 -> N7/N2AB (the digit rule),
 // K1ABC/MM -> MM/K1ABC, K1ABC/DL -> DL/K1ABC, K1ABC/R stays. At most 12
 // characters.
 std::string NormalizeCall(std::string_view call);

@@ -23,7 +23,7 @@ TEST(CallsignTest, NormalizeCall) {
       {"DL/K1ABC/P", "DL/K1ABC"},
       {"K1ABC/DL", "DL/K1ABC"},
       {"K1ABC/2", "K2/K1ABC"},
-      {"N2AB/7", "N7/N2AB"},  // rulings 1
+      {"N2AB/7", "N7/N2AB"},  // the digit rule, not W7/N2AB
       {"K1ABC/MM", "MM/K1ABC"},
       {"G3ABC/MM/P", "MM/G3ABC"},
       {"K1ABC/R", "K1ABC/R"},

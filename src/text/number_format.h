@@ -13,7 +13,7 @@ std::string FormatInt(int64_t value, int width);
 
 // `value` with `decimals` decimals, right-aligned in `width`; a wider result
 // is written in full. Rounded half away from zero from the exact binary value
-// of the double (rulings 3): 6.25 -> "6.3", 12.5 -> "12.5", 0.15 -> "0.1"
+// of the double: 6.25 -> "6.3", 12.5 -> "12.5", 0.15 -> "0.1"
 // (0.15 is stored slightly below). A result that rounds to zero is written
 // without a minus sign. NaN and infinities are written as "nan" / "inf".
 std::string FormatReal(double value, int width, int decimals = 1);

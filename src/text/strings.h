@@ -98,7 +98,7 @@ constexpr bool IsCallChar(char c) {
 // fourth digits; characters 5 and 6 are not examined.
 bool IsGridSquare(std::string_view text);
 
-// A whole number as read from a file (rulings 5): an optional sign and decimal
+// A whole number as read from a file: an optional sign and decimal
 // digits only, nothing else (no blanks). Anything else, or a value outside 32
 // bits, gives nullopt; use value_or(0) for "0 when not a number".
 std::optional<int32_t> ParseWholeNumber(std::string_view text);
