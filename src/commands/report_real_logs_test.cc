@@ -42,6 +42,8 @@ TEST(RealLogReports, Iaru2025) {
     ConvertAllLogs(program);
     vc.Keys("Y1\r ");
     GenerateDatabase(program);
+    vc.Keys("Y ");
+    AutoAddCall(program);
     vc.Keys("A");
     CheckAllLogs(program);
   } catch (const ProgramExit& e) {
