@@ -137,17 +137,40 @@ std::string ReverseLogName(std::string_view call) {
   return "BRC\\" + std::string(CutCall(call)) + ".BRC";
 }
 
-bool BinaryLogIsCurrent(Program& p, std::string_view call) {
+namespace {
+
+[[noreturn]] void CabrilloLogMissing(Program& p, std::string_view call) {
+  FatalStop(p, "Unexpected error - " + std::string(call) +
+                   ".log not found but .BWR file exists.");
+}
+
+}  // namespace
+
+std::optional<CurrentLogFiles> FindCurrentBinaryLog(Program& p, std::string_view call) {
   call = CutCall(call);
-  const std::string binary = BinaryLogName(call);
-  if (!p.fs.Exists(binary)) return false;
-  const std::string cabrillo = CabrilloLogName(call);
-  if (!p.fs.Exists(cabrillo))
-    FatalStop(p, "Unexpected error - " + std::string(call) +
-                     ".log not found but .BWR file exists.");
-  if (CompareFileTimes(p.fs, binary, cabrillo) >= 1) return true;
+  const std::string binary_name = BinaryLogName(call);
+  const std::string cabrillo_name = CabrilloLogName(call);
+  if (call.find_first_of("*?") != std::string_view::npos) {
+    // The names are patterns: they exist when any file matches, but have no
+    // time stamp of their own, which the comparison reports by throwing.
+    if (!p.fs.Exists(binary_name)) return std::nullopt;
+    if (!p.fs.Exists(cabrillo_name)) CabrilloLogMissing(p, call);
+    CompareFileTimes(p.fs, binary_name, cabrillo_name);
+    return std::nullopt;
+  }
+  // One look at each file gives both its presence and its time stamp.
+  std::optional<FileStatus> binary = p.fs.Status(binary_name);
+  if (!binary) return std::nullopt;
+  std::optional<FileStatus> cabrillo = p.fs.Status(cabrillo_name);
+  if (!cabrillo) CabrilloLogMissing(p, call);
+  if (binary->modified >= cabrillo->modified)
+    return CurrentLogFiles{std::move(*binary), std::move(*cabrillo)};
   p.console.screen().WriteLine("Found older .BWR file for " + std::string(call) + ".");
-  return false;
+  return std::nullopt;
+}
+
+bool BinaryLogIsCurrent(Program& p, std::string_view call) {
+  return FindCurrentBinaryLog(p, call).has_value();
 }
 
 std::string DumpLine(const QSORecord& r) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "logs/qso_record.h"
+#include "platform/file_system.h"
 
 namespace zelk {
 
@@ -79,6 +80,16 @@ std::string ReverseLogName(std::string_view call);
 // for CALL." on the screen; a binary log without its Cabrillo log is a fatal
 // stop ("Unexpected error - CALL.log not found but .BWR file exists.").
 bool BinaryLogIsCurrent(Program& p, std::string_view call);
+
+// The two files of a current binary log, as one look at each found them.
+struct CurrentLogFiles {
+  FileStatus binary;
+  FileStatus cabrillo;
+};
+
+// BinaryLogIsCurrent (same test, messages and stops) that also gives the
+// files it looked at; nullopt when the binary log is not current.
+std::optional<CurrentLogFiles> FindCurrentBinaryLog(Program& p, std::string_view call);
 
 // One record as the text dump writes it (no line end):
 // band, mode, minute:4, call padded to 12, sent zone:4, society, two

@@ -1,37 +1,45 @@
 #include "logs/binary_log_cache.h"
 
-#include <sys/stat.h>
-
 #include "platform/exit.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
 namespace zelk {
 
-std::shared_ptr<const BinaryLog> BinaryLogCache::Get(const FileSystem& fs,
-                                                      std::string_view call) {
-  const std::string key = UpperCase(CutCall(call));
-  const std::string name = BinaryLogName(key);
-  auto path = fs.Find(name);
-  struct stat st;
-  if (!path || ::stat(path->c_str(), &st) != 0) {
-    entries_.erase(key);
-    throw IoFailure{name, "cannot open file"};
-  }
-  Identity identity;
-  identity.modified = {int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
-  identity.changed = {int64_t(st.st_ctim.tv_sec), int64_t(st.st_ctim.tv_nsec)};
-  identity.size = int64_t(st.st_size);
-  identity.device = uint64_t(st.st_dev);
-  identity.inode = uint64_t(st.st_ino);
-  identity.cabrillo_modified = fs.ModificationTime(CabrilloLogName(key));
+BinaryLogCache::Identity BinaryLogCache::IdentityOf(
+    const FileStatus& binary, std::optional<FileTime> cabrillo_modified) {
+  return {binary.modified, binary.changed, binary.size, binary.device, binary.inode,
+          cabrillo_modified};
+}
+
+std::shared_ptr<const BinaryLog> BinaryLogCache::Lookup(const FileSystem& fs,
+                                                         const std::string& key,
+                                                         const Identity& identity) {
   auto it = entries_.find(key);
   if (it != entries_.end() && it->second.identity == identity) return it->second.log;
   entries_.erase(key);
   ++reads_;
-  auto log = std::make_shared<const BinaryLog>(ReadBinaryLog(fs, name));
+  auto log = std::make_shared<const BinaryLog>(ReadBinaryLog(fs, BinaryLogName(key)));
   entries_[key] = Entry{identity, log};
   return log;
+}
+
+std::shared_ptr<const BinaryLog> BinaryLogCache::Get(const FileSystem& fs,
+                                                      std::string_view call) {
+  const std::string key = UpperCase(CutCall(call));
+  const std::string name = BinaryLogName(key);
+  const std::optional<FileStatus> status = fs.Status(name);
+  if (!status) {
+    entries_.erase(key);
+    throw IoFailure{name, "cannot open file"};
+  }
+  return Lookup(fs, key, IdentityOf(*status, fs.ModificationTime(CabrilloLogName(key))));
+}
+
+std::shared_ptr<const BinaryLog> BinaryLogCache::Get(const FileSystem& fs,
+                                                      std::string_view call,
+                                                      const CurrentLogFiles& files) {
+  return Lookup(fs, UpperCase(CutCall(call)), IdentityOf(files.binary, files.cabrillo.modified));
 }
 
 void BinaryLogCache::Forget(std::string_view call) {

@@ -24,6 +24,10 @@ class BinaryLogCache {
   // The contents of BWR\CALL.BWR (call cut to 12 characters). A missing or
   // short file throws IoFailure, as reading it would; nothing is kept then.
   std::shared_ptr<const BinaryLog> Get(const FileSystem& fs, std::string_view call);
+  // The same for a log whose files were just found current, without
+  // looking at them again.
+  std::shared_ptr<const BinaryLog> Get(const FileSystem& fs, std::string_view call,
+                                       const CurrentLogFiles& files);
 
   void Forget(std::string_view call);
   void Clear() { entries_.clear(); }
@@ -39,6 +43,10 @@ class BinaryLogCache {
     std::optional<FileTime> cabrillo_modified;
     bool operator==(const Identity&) const = default;
   };
+  static Identity IdentityOf(const FileStatus& binary,
+                             std::optional<FileTime> cabrillo_modified);
+  std::shared_ptr<const BinaryLog> Lookup(const FileSystem& fs, const std::string& key,
+                                          const Identity& identity);
   struct Entry {
     Identity identity;
     std::shared_ptr<const BinaryLog> log;

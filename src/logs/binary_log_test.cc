@@ -136,6 +136,24 @@ TEST_F(BinaryLogTest, BinaryLogWithoutItsCabrilloLogIsFatal) {
             "Unexpected error - K1ABC.log not found but .BWR file exists.\n");
 }
 
+// A call with * or ? makes the file names patterns, which exist when any
+// file matches but have no time stamp to compare.
+TEST_F(BinaryLogTest, CallsWithWildcardsNamePatterns) {
+  EXPECT_FALSE(BinaryLogIsCurrent(program, "K1*"));  // nothing matches
+  dir.Put("bwr/K1ABC.BWR", EncodeBinaryLog("K1ABC", "", {QSORecord{}}));
+  EXPECT_EQ(StopStatus([&] { BinaryLogIsCurrent(program, "K1?BC"); }), kExitStopped);
+  EXPECT_EQ(vc.Transcript(),
+            "Unexpected error - K1?BC.log not found but .BWR file exists.\n");
+  dir.Put("logs/K1ABC.log", "x\r\n");
+  SameTime("bwr/K1ABC.BWR", "logs/K1ABC.log");
+  try {
+    BinaryLogIsCurrent(program, "K1*");
+    ADD_FAILURE() << "no failure";
+  } catch (const IoFailure& f) {
+    EXPECT_EQ(f.file, "BWR\\K1*.BWR");
+  }
+}
+
 TEST_F(BinaryLogTest, DumpLineColumns) {
   QSORecord r;
   r.band = BandType::Band20;

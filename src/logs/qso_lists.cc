@@ -37,11 +37,14 @@ void Fill(Program& p, const BinaryLog& log, std::string_view file_name,
 
 bool LoadBinaryLog(Program& p, std::string_view call, ListKind kind) {
   call = CutCall(call);
-  if (!BinaryLogIsCurrent(p, call)) {
+  std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
+  if (!files) {
     if (kind == ListKind::kTarget) return false;
-    if (!ConvertCabrilloLog(p, call) || !BinaryLogIsCurrent(p, call)) return false;
+    if (!ConvertCabrilloLog(p, call)) return false;
+    files = FindCurrentBinaryLog(p, call);
+    if (!files) return false;
   }
-  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call);
+  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
   QSOLists& l = p.lists;
   const std::string name = BinaryLogName(call);
   switch (kind) {

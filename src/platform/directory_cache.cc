@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,8 +17,22 @@ std::string UpperName(std::string_view s) {
   return out;
 }
 
+// IN_ATTRIB tells of a change of permissions, of an entry or of the
+// directory itself, which can make a subdirectory unreachable.
 constexpr uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                              IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+                              IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+bool IsDirectory(const std::filesystem::path& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A directory itself rather than a link to one, whose target could change
+// without a notice here.
+bool IsRealDirectory(const std::filesystem::path& p) {
+  struct stat st;
+  return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 }  // namespace
 
@@ -52,7 +67,7 @@ void DirectoryCache::Scan(const std::filesystem::path& directory, Listing& listi
   ::closedir(dir);
 }
 
-void DirectoryCache::ApplyNotices() {
+void DirectoryCache::Refresh() {
   if (notices_ < 0) return;
   alignas(struct inotify_event) char buffer[16384];
   for (;;) {
@@ -79,8 +94,15 @@ void DirectoryCache::ApplyNotices() {
         directory_of_watch_.erase(dir);
         continue;
       }
-      if (listing == listings_.end() || event->len == 0) continue;
+      if (listing == listings_.end()) continue;
+      if (event->len == 0) {
+        listing->second.subdirectories.clear();
+        continue;
+      }
       std::string name = event->name;
+      std::erase_if(listing->second.subdirectories, [&](const auto& known) {
+        return UpperName(known.first) == UpperName(name);
+      });
       if (event->mask & (IN_CREATE | IN_MOVED_TO)) Add(listing->second, name);
       if (event->mask & (IN_DELETE | IN_MOVED_FROM)) Remove(listing->second, name);
     }
@@ -88,7 +110,6 @@ void DirectoryCache::ApplyNotices() {
 }
 
 DirectoryCache::Listing& DirectoryCache::Current(const std::filesystem::path& directory) {
-  ApplyNotices();
   std::string key = directory.string();
   auto it = listings_.find(key);
   if (it != listings_.end()) return it->second;
@@ -119,6 +140,33 @@ std::vector<std::string> DirectoryCache::Spellings(const std::filesystem::path& 
   auto it = listing.by_upper_name.find(UpperName(entry));
   if (it == listing.by_upper_name.end()) return {};
   return it->second;
+}
+
+std::optional<std::string> DirectoryCache::Subdirectory(
+    const std::filesystem::path& directory, std::string_view entry) {
+  const std::string asked(entry);
+  if (auto listed = listings_.find(directory.string()); listed != listings_.end()) {
+    auto known = listed->second.subdirectories.find(asked);
+    if (known != listed->second.subdirectories.end()) return known->second;
+  }
+  std::optional<std::string> found;
+  // The spelling asked for is by far the most common; try it first.
+  if (IsDirectory(directory / asked)) {
+    found = asked;
+  } else {
+    for (const std::string& name : Spellings(directory, entry))
+      if (IsDirectory(directory / name)) {
+        found = name;
+        break;
+      }
+  }
+  if (!found || notices_ < 0 || !IsRealDirectory(directory / *found)) return found;
+  Listing& listing = Current(directory);
+  auto spellings = listing.by_upper_name.find(UpperName(entry));
+  if (&listing != &scratch_ && spellings != listing.by_upper_name.end() &&
+      spellings->second.size() == 1)
+    listing.subdirectories.emplace(asked, *found);
+  return found;
 }
 
 }  // namespace zelk

@@ -2,9 +2,14 @@
 // change notices (inotify), so that a case-insensitive lookup of a name
 // costs no directory scan, whoever changed the directory and however
 // quickly. Without notices every request scans the directory afresh.
+//
+// Notices are read by Refresh() only; every answer is as fresh as the last
+// Refresh(). A directory is known by its path: the cache assumes that the
+// directories above the watched ones are not renamed while it is in use.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +25,9 @@ class DirectoryCache {
   DirectoryCache(const DirectoryCache&) = delete;
   DirectoryCache& operator=(const DirectoryCache&) = delete;
 
+  // Reads the change notices that have arrived since the last call.
+  void Refresh();
+
   // Every entry name in the directory (any kind, hidden ones included).
   std::vector<std::string> Names(const std::filesystem::path& directory);
 
@@ -27,15 +35,24 @@ class DirectoryCache {
   std::vector<std::string> Spellings(const std::filesystem::path& directory,
                                      std::string_view entry);
 
+  // The stored name of the subdirectory `entry` of `directory` (the
+  // spelling asked for first, then the others equal to it without regard
+  // to case); nullopt when there is none. A real directory that is the only
+  // spelling of its name is remembered until a notice names it or its
+  // parent's own status changes.
+  std::optional<std::string> Subdirectory(const std::filesystem::path& directory,
+                                          std::string_view entry);
+
  private:
   struct Listing {
     int watch = -1;
     std::unordered_set<std::string> names;
     std::unordered_map<std::string, std::vector<std::string>> by_upper_name;
+    // Remembered subdirectory lookups: the name asked for -> the stored one.
+    std::unordered_map<std::string, std::string> subdirectories;
   };
   Listing& Current(const std::filesystem::path& directory);
   void Scan(const std::filesystem::path& directory, Listing& listing);
-  void ApplyNotices();
   static void Add(Listing& listing, const std::string& name);
   static void Remove(Listing& listing, const std::string& name);
 

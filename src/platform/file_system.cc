@@ -49,10 +49,16 @@ std::optional<struct stat> Stat(const fs::path& p) {
   return st;
 }
 
-FileTime StampOf(const struct stat& st) {
-  return {int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
+FileStatus StatusOf(fs::path path, const struct stat& st) {
+  FileStatus status;
+  status.path = std::move(path);
+  status.modified = {int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
+  status.changed = {int64_t(st.st_ctim.tv_sec), int64_t(st.st_ctim.tv_nsec)};
+  status.size = int64_t(st.st_size);
+  status.device = uint64_t(st.st_dev);
+  status.inode = uint64_t(st.st_ino);
+  return status;
 }
-
 
 bool IsRegular(const fs::path& p) {
   auto st = Stat(p);
@@ -100,17 +106,17 @@ bool FileSystem::IsSafeEntryName(std::string_view entry) {
 
 FileSystem::FileSystem(fs::path root) : root_(fs::absolute(std::move(root))) {}
 
-std::optional<std::string> FileSystem::MatchEntry(const fs::path& directory,
-                                                  std::string_view entry,
-                                                  bool want_directory) const {
-  auto kind_ok = [&](const fs::path& p) {
+std::optional<FileStatus> FileSystem::MatchFile(const fs::path& directory,
+                                                std::string_view entry) const {
+  auto regular = [](fs::path p) -> std::optional<FileStatus> {
     auto st = Stat(p);
-    return st && (want_directory ? S_ISDIR(st->st_mode) : S_ISREG(st->st_mode));
+    if (!st || !S_ISREG(st->st_mode)) return std::nullopt;
+    return StatusOf(std::move(p), *st);
   };
   // The spelling asked for is by far the most common; try it first.
-  if (kind_ok(directory / std::string(entry))) return std::string(entry);
+  if (auto found = regular(directory / std::string(entry))) return found;
   for (const std::string& name : directories_.Spellings(directory, entry))
-    if (kind_ok(directory / name)) return name;
+    if (auto found = regular(directory / name)) return found;
   return std::nullopt;
 }
 
@@ -121,7 +127,7 @@ std::optional<FileSystem::Resolved> FileSystem::ResolveParent(
   for (size_t i = 0; i + 1 < parts.size(); ++i) {
     if (parts[i] == ".") continue;
     if (parts[i] == "..") return std::nullopt;  // never leaves the root
-    auto match = MatchEntry(dir, parts[i], true);
+    auto match = directories_.Subdirectory(dir, parts[i]);
     if (!match) return std::nullopt;
     dir /= *match;
   }
@@ -130,24 +136,41 @@ std::optional<FileSystem::Resolved> FileSystem::ResolveParent(
   return Resolved{dir, entry};
 }
 
-std::optional<fs::path> FileSystem::Find(std::string_view name) const {
+std::optional<FileStatus> FileSystem::LookUp(std::string_view name) const {
   auto r = ResolveParent(name);
   if (!r || HasWildcard(r->entry) || r->entry.front() == '.') return std::nullopt;
-  auto match = MatchEntry(r->directory, r->entry, false);
-  if (!match) return std::nullopt;
-  return r->directory / *match;
+  return MatchFile(r->directory, r->entry);
+}
+
+std::optional<FileStatus> FileSystem::Status(std::string_view name) const {
+  directories_.Refresh();
+  return LookUp(name);
+}
+
+std::optional<fs::path> FileSystem::Find(std::string_view name) const {
+  auto status = Status(name);
+  if (!status) return std::nullopt;
+  return std::move(status->path);
 }
 
 bool FileSystem::Exists(std::string_view name) const {
+  directories_.Refresh();
   auto r = ResolveParent(name);
   if (!r) return false;
-  if (!HasWildcard(r->entry)) return Find(name).has_value();
-  return !List(r->directory.lexically_relative(root_).string(), r->entry)
+  if (!HasWildcard(r->entry))
+    return r->entry.front() != '.' && MatchFile(r->directory, r->entry).has_value();
+  return !ListResolved(r->directory.lexically_relative(root_).string(), r->entry)
               .empty();
 }
 
 std::vector<std::string> FileSystem::List(std::string_view dir,
                                           std::string_view pattern) const {
+  directories_.Refresh();
+  return ListResolved(dir, pattern);
+}
+
+std::vector<std::string> FileSystem::ListResolved(std::string_view dir,
+                                                  std::string_view pattern) const {
   fs::path directory = root_;
   if (!dir.empty()) {
     auto r = ResolveParent(std::string(dir) + "/x");
@@ -168,21 +191,21 @@ std::vector<std::string> FileSystem::List(std::string_view dir,
 }
 
 bool FileSystem::DirectoryExists(std::string_view name) const {
+  directories_.Refresh();
   return ResolveParent(std::string(name) + "/x").has_value();
 }
 
 bool FileSystem::CanCreate(std::string_view name) const {
+  directories_.Refresh();
   auto r = ResolveParent(name);
   return r && !HasWildcard(r->entry);
 }
 
 std::optional<FileTime> FileSystem::ModificationTime(
     std::string_view name) const {
-  auto path = Find(name);
-  if (!path) return std::nullopt;
-  auto st = Stat(*path);
-  if (!st) return std::nullopt;
-  return StampOf(*st);
+  auto status = Status(name);
+  if (!status) return std::nullopt;
+  return status->modified;
 }
 
 bool FileSystem::ReadFile(std::string_view name, std::string& bytes) const {
@@ -218,12 +241,14 @@ bool FileSystem::RawWrite(const fs::path& path, std::string_view bytes,
 
 fs::path FileSystem::TargetFor(const Resolved& r) {
   // Replace an entry of another spelling so that only the new one remains.
-  auto match = MatchEntry(r.directory, r.entry, false);
-  if (match && *match != r.entry) ::unlink((r.directory / *match).c_str());
-  return r.directory / r.entry;
+  fs::path target = r.directory / r.entry;
+  auto match = MatchFile(r.directory, r.entry);
+  if (match && match->path != target) ::unlink(match->path.c_str());
+  return target;
 }
 
 void FileSystem::WriteFile(std::string_view name, std::string_view bytes) {
+  directories_.Refresh();
   auto r = ResolveParent(name);
   if (!r || HasWildcard(r->entry))
     throw IoFailure{std::string(name), "cannot create file"};
@@ -241,11 +266,12 @@ void FileSystem::WriteFile(std::string_view name, std::string_view bytes) {
 }
 
 void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
+  directories_.Refresh();
   auto r = ResolveParent(name);
   if (!r || HasWildcard(r->entry))
     throw IoFailure{std::string(name), "cannot open file for appending"};
-  auto match = MatchEntry(r->directory, r->entry, false);
-  fs::path target = r->directory / (match ? *match : r->entry);
+  auto match = MatchFile(r->directory, r->entry);
+  fs::path target = match ? match->path : r->directory / r->entry;
   if (!RawWrite(target, bytes, true))
     throw IoFailure{std::string(name), "cannot append to file"};
 }
@@ -259,16 +285,15 @@ void FileSystem::DeleteIfExists(std::string_view name) {
 
 void FileSystem::RenameReplacing(std::string_view old_name,
                                  std::string_view new_name) {
-  auto from = Find(old_name);
+  directories_.Refresh();
+  auto from = LookUp(old_name);
   auto r = ResolveParent(new_name);
   if (!from || !r || HasWildcard(r->entry))
     throw IoFailure{std::string(old_name), "cannot rename file"};
   fs::path target = r->directory / r->entry;
-  auto existing = MatchEntry(r->directory, r->entry, false);
-  if (existing && r->directory / *existing != *from) {
-    ::unlink((r->directory / *existing).c_str());
-  }
-  if (::rename(from->c_str(), target.c_str()) != 0)
+  auto existing = MatchFile(r->directory, r->entry);
+  if (existing && existing->path != from->path) ::unlink(existing->path.c_str());
+  if (::rename(from->path.c_str(), target.c_str()) != 0)
     throw IoFailure{std::string(old_name), "cannot rename file"};
 }
 

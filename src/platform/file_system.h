@@ -31,6 +31,17 @@ struct FileTime {
   auto operator<=>(const FileTime&) const = default;
 };
 
+// What one look at a file tells: where it is stored, its stamps, size and
+// identity.
+struct FileStatus {
+  std::filesystem::path path;  // absolute, in the stored spelling
+  FileTime modified;
+  FileTime changed;  // the status change time
+  int64_t size = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+};
+
 class FileSystem {
  public:
   explicit FileSystem(std::filesystem::path root);
@@ -60,6 +71,10 @@ class FileSystem {
   bool CanCreate(std::string_view name) const;
 
   std::optional<FileTime> ModificationTime(std::string_view name) const;
+
+  // The status of an existing regular, non-hidden file (what Find and
+  // ModificationTime tell, from a single look at the file).
+  std::optional<FileStatus> Status(std::string_view name) const;
 
   // Whole-file reads; false when the file does not exist or cannot be read.
   bool ReadFile(std::string_view name, std::string& bytes) const;
@@ -96,13 +111,19 @@ class FileSystem {
     std::filesystem::path directory;  // existing directory, absolute
     std::string entry;                // last component as given
   };
+  // The private helpers below read no change notices: each public call
+  // reads them once, first, so that every cached answer it uses is fresh.
+
   // Resolves every directory component case-insensitively; nullopt when a
   // directory is missing or the entry name is unsafe.
   std::optional<Resolved> ResolveParent(std::string_view name) const;
-  // The stored spelling of `entry` inside `directory`, if any.
-  std::optional<std::string> MatchEntry(const std::filesystem::path& directory,
-                                        std::string_view entry,
-                                        bool want_directory) const;
+  // The stored spelling of the regular file `entry` inside `directory` and
+  // its status, if any.
+  std::optional<FileStatus> MatchFile(const std::filesystem::path& directory,
+                                      std::string_view entry) const;
+  std::optional<FileStatus> LookUp(std::string_view name) const;
+  std::vector<std::string> ListResolved(std::string_view dir,
+                                        std::string_view pattern) const;
   std::filesystem::path TargetFor(const Resolved& r);
 
   std::filesystem::path root_;

@@ -1,9 +1,11 @@
 #include "platform/file_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/exit.h"
 #include "platform/text_file.h"
@@ -58,6 +60,95 @@ TEST(FileSystemTest, ChangesMadeByOthersAreSeenAtOnce) {
   dir.Put("BWR/B.BWR", "");
   EXPECT_FALSE(fs.Exists("bwr/a.bwr"));
   EXPECT_TRUE(fs.Exists("bwr/b.bwr"));
+}
+
+TEST(FileSystemTest, StatusIsOneLookAtAnExistingRegularFile) {
+  TestDirectory dir({"bwr", "bwr/sub"});
+  dir.Put("bwr/K1ABC.Bwr", "12345");
+  dir.Put("bwr/.hidden", "x");
+  FileSystem& fs = dir.fs();
+  fs.SetModificationTime("bwr/k1abc.bwr", {1000, 7});
+  auto status = fs.Status("BWR\\K1ABC.BWR");
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->path, dir.path() / "bwr" / "K1ABC.Bwr");
+  EXPECT_EQ(status->modified, (FileTime{1000, 7}));
+  EXPECT_EQ(status->size, 5);
+  struct stat st;
+  ASSERT_EQ(::stat(status->path.c_str(), &st), 0);
+  EXPECT_EQ(status->device, uint64_t(st.st_dev));
+  EXPECT_EQ(status->inode, uint64_t(st.st_ino));
+  EXPECT_EQ(status->changed, (FileTime{int64_t(st.st_ctim.tv_sec),
+                                       int64_t(st.st_ctim.tv_nsec)}));
+  EXPECT_EQ(fs.Find("bwr/k1abc.BWR"), status->path);
+  EXPECT_EQ(fs.ModificationTime("bwr/k1abc.BWR"), status->modified);
+  for (const char* none : {"bwr/K1ABD.BWR", "bwr/.hidden", "bwr/sub", "bwr/K1*.BWR",
+                           "nodir/K1ABC.BWR", "bwr/K1ABC.BWR/x"})
+    EXPECT_FALSE(fs.Status(none).has_value()) << none;
+}
+
+// Another program changes the directory "bwr" after it has been found once;
+// the next look must see the change.
+TEST(FileSystemTest, DirectoriesChangedByOthersAreSeenAtOnce) {
+  namespace sfs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const sfs::path&)> change;
+    const char* stored;  // the file's path below the root afterwards; "" none
+    bool directory;      // whether "BWR" is still a directory
+  };
+  const std::vector<Case> cases = {
+      {"respelled", [](const sfs::path& r) { sfs::rename(r / "bwr", r / "BwR"); },
+       "BwR/A.BWR", true},
+      {"renamed away", [](const sfs::path& r) { sfs::rename(r / "bwr", r / "old"); },
+       "", false},
+      {"replaced by a file",
+       [](const sfs::path& r) {
+         sfs::remove_all(r / "bwr");
+         std::ofstream(r / "bwr") << "x";
+       },
+       "", false},
+      {"joined by a second spelling",
+       [](const sfs::path& r) {
+         sfs::create_directory(r / "BWR");
+         std::ofstream(r / "BWR/A.BWR") << "x";
+       },
+       "BWR/A.BWR", true},
+      {"emptied and made again",
+       [](const sfs::path& r) {
+         sfs::remove_all(r / "bwr");
+         sfs::create_directory(r / "bwr");
+       },
+       "", true},
+      {"a link whose target became a file",
+       [](const sfs::path& r) {
+         sfs::remove_all(r / "t/d");
+         std::ofstream(r / "t/d") << "x";
+       },
+       "", false},
+  };
+  for (const Case& c : cases) {
+    TestDirectory dir({"t", "t/d"});
+    dir.Put("t/d/A.BWR", "x");
+    std::filesystem::create_directory_symlink("t/d", dir.path() / "linked");
+    if (std::string(c.what).starts_with("a link")) {
+      sfs::rename(dir.path() / "linked", dir.path() / "bwr");
+    } else {
+      sfs::create_directory(dir.path() / "bwr");
+      dir.Put("bwr/A.BWR", "x");
+    }
+    FileSystem& fs = dir.fs();
+    for (int look = 0; look < 2; ++look) {  // the second look is remembered
+      ASSERT_TRUE(fs.Status("BWR\\A.BWR").has_value()) << c.what;
+      ASSERT_TRUE(fs.DirectoryExists("BWR")) << c.what;
+    }
+    c.change(dir.path());
+    auto status = fs.Status("BWR\\A.BWR");
+    EXPECT_EQ(status ? status->path.lexically_relative(dir.path()).string() : "",
+              c.stored)
+        << c.what;
+    EXPECT_EQ(fs.DirectoryExists("BWR"), c.directory) << c.what;
+    EXPECT_EQ(fs.CanCreate("BWR\\B.BWR"), c.directory) << c.what;
+  }
 }
 
 TEST(FileSystemTest, DirectoryOrderHiddenNamesAndPatterns) {
