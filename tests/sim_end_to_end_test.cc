@@ -1,0 +1,370 @@
+// A generated contest through the whole program: zelksim writes the logs and
+// the record of every mistake it put in, zelkcheck runs K, G, D and A with
+// keys piped in, and the reports are scored against that record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "checks/possible_calls.h"
+#include "platform/test_directory.h"
+#include "report_verdicts.h"
+#include "run_program.h"
+#include "text/callsign.h"
+
+namespace zelk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One line of the simulator's fault record.
+struct Fault {
+  std::string kind, station, call;
+  int minute = 0, band = 0;
+  std::string true_call, note;
+};
+
+std::vector<Fault> ReadFaults(const std::string& text) {
+  std::vector<Fault> faults;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Fault fault;
+    fields >> fault.kind >> fault.station >> fault.call >> fault.minute >> fault.band >>
+        fault.true_call >> fault.note;
+    faults.push_back(fault);
+  }
+  return faults;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The first word of every line: the calls of ZELK.DBA or UNSTABLE.DAT.
+std::set<std::string> FirstWords(const std::string& text) {
+  std::set<std::string> calls;
+  for (const std::string& line : Lines(text)) {
+    std::vector<std::string> words = Words(line);
+    if (!words.empty()) calls.insert(words[0]);
+  }
+  return calls;
+}
+
+// The contest after each command: generated once for all tests, as each
+// step takes its input from the one before.
+struct Contest {
+  std::unique_ptr<TestDirectory> scratch = std::make_unique<TestDirectory>();
+  fs::path dir = scratch->path() / "contest";
+  std::vector<std::string> calls;  // the logs' calls, from logs/CALL.log
+  std::vector<Fault> faults;
+  std::map<std::string, ProgramRun> runs;  // by command
+  std::string problems_after_k;            // ZELKLOG.DAT as K left it
+  std::set<std::string> database, unstable;
+  std::map<std::string, ReportVerdicts> reports;  // by call
+
+  std::string Get(const std::string& name) const { return scratch->Get("contest/" + name); }
+};
+
+Contest* MakeContest() {
+  auto* contest = new Contest;
+  std::string command = std::string(ZELKSIM_BINARY) + " --seed 1 --logs 120 --qsos 100 '" +
+                        contest->dir.string() + "' >/dev/null";
+  if (std::system(command.c_str()) != 0) return contest;
+  contest->faults = ReadFaults(contest->Get("SIMFAULT.TXT"));
+  for (const auto& entry : fs::directory_iterator(contest->dir / "logs")) {
+    if (entry.path().extension() == ".log") contest->calls.push_back(entry.path().stem());
+  }
+  // Each byte is a key: the one after the start-up lines, the command and
+  // its answers, then X for the closing "Press any key" and to leave.
+  const std::pair<const char*, std::string> kSteps[] = {
+      {"K", " KY"}, {"G", " GY2\n"}, {"D", " DY"}, {"A", " AA"}};
+  for (const auto& [name, keys] : kSteps) {
+    contest->runs[name] = RunZelkcheck(contest->dir, keys + "XXXX");
+    if (std::string(name) == "K") contest->problems_after_k = contest->Get("ZELKLOG.DAT");
+  }
+  contest->database = FirstWords(contest->Get("ZELK.DBA"));
+  contest->unstable = FirstWords(contest->Get("UNSTABLE.DAT"));
+  for (const std::string& call : contest->calls) {
+    if (fs::exists(contest->dir / "rpt" / (call + ".RPT"))) {
+      contest->reports[call] = ReadReportVerdicts(contest->Get("rpt/" + call + ".RPT"));
+    }
+  }
+  return contest;
+}
+
+class SimulatedContestTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { contest_ = MakeContest(); }
+  void SetUp() override { ASSERT_GE(contest_->calls.size(), 120u) << "zelksim wrote no contest"; }
+  static void TearDownTestSuite() {
+    delete contest_;
+    contest_ = nullptr;
+  }
+  static Contest* contest_;
+};
+
+Contest* SimulatedContestTest::contest_ = nullptr;
+
+TEST_F(SimulatedContestTest, EveryCommandRunsToTheMenuAndEveryLogGetsAReport) {
+  const Contest& contest = *contest_;
+  for (const auto& [name, run] : contest.runs) {
+    EXPECT_EQ(run.status, 0) << name << ": " << run.errors;
+  }
+  for (const std::string& call : contest.calls) {
+    EXPECT_TRUE(fs::exists(contest.dir / "bwr" / (call + ".BWR"))) << call;
+    EXPECT_TRUE(contest.reports.contains(call)) << call;
+  }
+}
+
+// K takes every QSO line but those the simulator made unusable on purpose
+// (a date that DATEFILE lacks, an RTTY QSO), and reports nothing else to
+// ZELKLOG.DAT but mail headers, which its list of known decorations lacks.
+TEST_F(SimulatedContestTest, ConversionTakesEveryCabrilloVarietyTheSimulatorWrites) {
+  const Contest& contest = *contest_;
+  std::map<std::string, std::vector<const Fault*>> rejectable;  // by station
+  for (const Fault& fault : contest.faults) {
+    if (fault.kind == "date" || fault.kind == "mode") rejectable[fault.station].push_back(&fault);
+  }
+  for (const std::string& call : contest.calls) {
+    std::string log = contest.Get("logs/" + call + ".log");
+    int qso_lines = 0;
+    for (const std::string& line : Lines(log)) qso_lines += line.starts_with("QSO:");
+    auto report = contest.reports.find(call);
+    if (report == contest.reports.end()) continue;
+    EXPECT_EQ(report->second.qsos, qso_lines - static_cast<int>(rejectable[call].size())) << call;
+  }
+
+  std::string station;
+  std::set<std::string> converted;
+  std::map<std::string, int> out_of_range;
+  for (const std::string& line : Lines(contest.problems_after_k)) {
+    if (line.starts_with("Converting file ")) {
+      station = line.substr(16, line.find(".log") - 16);
+      converted.insert(station);
+    } else if (line == "Time or date out of range!!!") {
+      ++out_of_range[station];
+    } else if (line.starts_with("QSO:")) {
+      std::vector<std::string> words = Words(line);
+      auto& open = rejectable[station];
+      auto fault = std::find_if(open.begin(), open.end(), [&](const Fault* f) {
+        bool outside = words.size() > 3 && (words[3] == "2006-07-10" || words[3] == "2006/07/10");
+        bool rtty = words.size() > 2 && words[2] == "RY";
+        return words.size() > 8 && words[8] == f->call &&
+               (f->kind == "date" ? outside : rtty);
+      });
+      EXPECT_NE(fault, open.end()) << station << ": " << line;
+      if (fault != open.end()) open.erase(fault);
+    } else {
+      std::string log = contest.Get("logs/" + station + ".log");
+      std::string before_log = Upper(log.substr(0, log.find("START-OF-LOG")));
+      EXPECT_NE(before_log.find(line), std::string::npos) << station << ": " << line;
+    }
+  }
+  EXPECT_EQ(converted.size(), contest.calls.size());
+  for (const Fault& fault : contest.faults) {
+    if (fault.kind == "date") --out_of_range[fault.station];
+  }
+  for (const auto& [call, count] : out_of_range) EXPECT_EQ(count, 0) << call;
+}
+
+// What became of one fault in its station's report.
+enum class Outcome { Found, Missed, NotFindable };
+
+class Scorer {
+ public:
+  explicit Scorer(const Contest& contest) : contest_(contest) {
+    for (const auto& [call, report] : contest.reports) {
+      for (const VerdictLine& line : report.lines) open_[call].push_back(&line);
+    }
+  }
+
+  // A removed QSO or a listed unique counts once: the line is used up.
+  const VerdictLine* Take(const Fault& fault, Verdict verdict, const std::string& call,
+                          const std::string& received = "", int minute = -1) {
+    auto& lines = open_[fault.station];
+    for (auto at = lines.begin(); at != lines.end(); ++at) {
+      const VerdictLine& line = **at;
+      if (line.verdict == verdict && line.band == fault.band && line.call == call &&
+          (received.empty() || line.received == received) &&
+          (minute < 0 || line.minute == minute)) {
+        lines.erase(at);
+        return &line;
+      }
+    }
+    return nullptr;
+  }
+
+  Outcome Score(const Fault& fault) {
+    if (fault.kind == "nil") {
+      return Take(fault, Verdict::NotInLog, fault.call) ? Outcome::Found : Outcome::Missed;
+    }
+    if (fault.kind == "dupe") {
+      return Take(fault, Verdict::Dupe, fault.call) ? Outcome::Found : Outcome::Missed;
+    }
+    if (fault.kind == "exchange") return ScoreExchange(fault);
+    return ScoreBust(fault);
+  }
+
+ private:
+  bool InDatabase(const std::string& call) const { return contest_.database.contains(call); }
+  bool HasLog(const std::string& call) const {
+    return std::find(contest_.calls.begin(), contest_.calls.end(), call) != contest_.calls.end();
+  }
+
+  // The database has no exchange to judge for a station that only one log
+  // worked (a unique), nor for one whose logs disagreed (unstable).
+  Outcome ScoreExchange(const Fault& fault) {
+    std::string root = RootCall(fault.call);
+    if (!InDatabase(root) || contest_.unstable.contains(root)) return Outcome::NotFindable;
+    std::string logged = fault.note.substr(fault.note.find("->") + 2).substr(0, 6);
+    return Take(fault, Verdict::BadExchange, root, logged) ? Outcome::Found : Outcome::Missed;
+  }
+
+  Outcome ScoreBust(const Fault& fault) {
+    std::string root = RootCall(fault.call);
+    // Two logs that busted a call the same way put it into the database as
+    // a good call (G needs two hits); without a log of that call, nothing
+    // can tell it from a station that sent no log.
+    if (InDatabase(root) && !HasLog(root)) return Outcome::NotFindable;
+    if (Take(fault, Verdict::BadCall, fault.call) || Take(fault, Verdict::NotInLog, fault.call) ||
+        Take(fault, Verdict::BadExchange, root) || Take(fault, Verdict::Dupe, fault.call)) {
+      return Outcome::Found;
+    }
+    const VerdictLine* unique = Take(fault, Verdict::Unique, fault.call, "", fault.minute);
+    if (!unique) return Outcome::Missed;
+    // The possible calls can name the station only when it is in the
+    // database and the bust is a change that the possible-call test knows
+    // (one character changed, two neighbours swapped, one inserted at the
+    // ends or at position 3 or 4); otherwise the unique itself is all that
+    // the reviewer gets.
+    std::string true_root = RootCall(fault.true_call);
+    if (!InDatabase(true_root) || !IsPossibleCall(true_root, fault.call)) return Outcome::Found;
+    const auto& calls = unique->possible_calls;
+    return std::find(calls.begin(), calls.end(), true_root) != calls.end() ? Outcome::Found
+                                                                          : Outcome::Missed;
+  }
+
+  const Contest& contest_;
+  std::map<std::string, std::vector<const VerdictLine*>> open_;  // by station
+};
+
+TEST_F(SimulatedContestTest, ReportsRemoveAtLeast95PercentOfTheFindableFaults) {
+  struct Tally {
+    const char* name;
+    int found = 0, missed = 0, not_findable = 0;
+  };
+  std::map<std::string, Tally> tallies = {{"nil", {"NILs"}},
+                                          {"dupe", {"dupes"}},
+                                          {"exchange", {"wrong exchanges"}},
+                                          {"bust", {"busted calls"}}};
+  Scorer scorer(*contest_);
+  for (const Fault& fault : contest_->faults) {
+    auto tally = tallies.find(fault.kind);
+    if (tally == tallies.end() || !contest_->reports.contains(fault.station)) continue;
+    switch (scorer.Score(fault)) {
+      case Outcome::Found: ++tally->second.found; break;
+      case Outcome::Missed:
+        ++tally->second.missed;
+        std::printf("  missed %s %s %s minute %d %dm (%s)\n", fault.kind.c_str(),
+                    fault.station.c_str(), fault.call.c_str(), fault.minute, fault.band,
+                    fault.true_call.c_str());
+        break;
+      case Outcome::NotFindable: ++tally->second.not_findable; break;
+    }
+  }
+  for (const auto& [kind, tally] : tallies) {
+    int findable = tally.found + tally.missed;
+    double fraction = findable == 0 ? 0 : 100.0 * tally.found / findable;
+    std::printf("%-16s %4d of %4d found (%5.1f%%), %d not findable by the rules\n", tally.name,
+                tally.found, findable, fraction, tally.not_findable);
+    EXPECT_GT(findable, 30) << tally.name;
+    EXPECT_GE(fraction, 95.0) << tally.name;
+  }
+}
+
+TEST(ReportVerdictsTest, ReadsEachSectionsQsoLines) {
+  const std::string report =
+      "There were 9 calls found.\r\n"
+      "DUPE CHECK RESULTS\r\n"
+      "------------------\r\n"
+      "K1ABC/P is a dupe on  20CW  at line # 10\r\n"
+      "\r\n"
+      "There was one dupe found.  You might have marked these dupes.  For electronic\r\n"
+      "CALLSIGN CHECK RESULTS\r\n"
+      "----------------------\r\n"
+      " 40CW  K1ABD is a busted call.  The correct call is K1ABC.\r\n"
+      "\r\n"
+      "160SSB DL/K1AB is logged in the wrong country.  The correct country is K.\r\n"
+      "\r\n"
+      " 80CW  N0WE is unique.  Freq = 3522  Time = 40\r\n"
+      "Possible calls : N0WER N0WF\r\n"
+      "N0WG\r\n"
+      "\r\n"
+      " 15CW  W9ZZ is unique.  Freq = 21025  Time = 77\r\n"
+      "\r\n"
+      "EXCHANGE CHECK RESULTS\r\n"
+      " 10CW  HG0HQ : ARRL should be MRASZ\r\n"
+      "CROSS CHECK RESULTS\r\n"
+      " 15SSB PY3AU QSO not found in log.\r\n"
+      "MULTIPLIER CALCULATION\r\n"
+      " 15SSB PY3AU QSO not found in log.\r\n";
+  ReportVerdicts verdicts = ReadReportVerdicts(report);
+  EXPECT_EQ(verdicts.qsos, 9);
+  struct Expected {
+    Verdict verdict;
+    int band;
+    const char* call;
+    int minute;
+    const char* received;
+    std::vector<std::string> possible_calls;
+  };
+  const Expected expected[] = {
+      {Verdict::Dupe, 20, "K1ABC/P", -1, "", {}},
+      {Verdict::BadCall, 40, "K1ABD", -1, "", {}},
+      {Verdict::BadCall, 160, "DL/K1AB", -1, "", {}},
+      {Verdict::Unique, 80, "N0WE", 40, "", {"N0WER", "N0WF", "N0WG"}},
+      {Verdict::Unique, 15, "W9ZZ", 77, "", {}},
+      {Verdict::BadExchange, 10, "HG0HQ", -1, "ARRL", {}},
+      {Verdict::NotInLog, 15, "PY3AU", -1, "", {}},
+  };
+  ASSERT_EQ(verdicts.lines.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const VerdictLine& line = verdicts.lines[i];
+    EXPECT_EQ(line.verdict, expected[i].verdict) << i;
+    EXPECT_EQ(line.band, expected[i].band) << i;
+    EXPECT_EQ(line.call, expected[i].call) << i;
+    EXPECT_EQ(line.minute, expected[i].minute) << i;
+    EXPECT_EQ(line.received, expected[i].received) << i;
+    EXPECT_EQ(line.possible_calls, expected[i].possible_calls) << i;
+  }
+}
+
+}  // namespace
+}  // namespace zelk
