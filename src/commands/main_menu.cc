@@ -30,6 +30,12 @@ std::vector<MenuCommand> MainCommands() {
 
 }  // namespace
 
+void RunMenuCommand(Program& p, const std::vector<MenuCommand>& commands, char key) {
+  for (const MenuCommand& command : commands)
+    if (command.key == key && command.run) return command.run(p);
+  ErrorWarble(p.console);
+}
+
 char ReadMenuKey(Program& p) {
   int key = AskChoice(p.console, "  Enter desired command : ");
   p.settings.last_command = char(key);
@@ -56,13 +62,7 @@ void MainMenu(Program& p) {
       s.ClearScreen();
       return;
     }
-    bool ran = false;
-    for (const MenuCommand& command : commands)
-      if (command.key == key && command.run) {
-        command.run(p);
-        ran = true;
-      }
-    if (!ran) ErrorWarble(p.console);
+    RunMenuCommand(p, commands, key);
   }
 }
 

@@ -24,6 +24,9 @@ void UtilityMenu(Program& p);
 // Main-menu H.
 void HelpScreen(Program& p);
 
+// Runs the command of `key`, or plays the error warble when it has none.
+void RunMenuCommand(Program& p, const std::vector<MenuCommand>& commands, char key);
+
 // Reads one menu key: upper-cased, stored as the last command; an extended
 // key counts as one key that is no command.
 char ReadMenuKey(Program& p);

@@ -60,13 +60,7 @@ void UtilityMenu(Program& p) {
     char key = ReadMenuKey(p);
     own_last = key;
     if (key == 'X') return;
-    bool ran = false;
-    for (const MenuCommand& command : commands)
-      if (command.key == key && command.run) {
-        command.run(p);
-        ran = true;
-      }
-    if (!ran) ErrorWarble(p.console);
+    RunMenuCommand(p, commands, key);
   }
 }
 

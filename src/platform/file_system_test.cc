@@ -210,20 +210,6 @@ TEST(FileSystemTest, CompareFileTimesUsesFullResolution) {
   EXPECT_THROW(CompareFileTimes(dir.fs(), "a", "missing"), IoFailure);
 }
 
-// Fails every write after the first `allowed` bytes, as a full disk would.
-class FailingFileSystem : public FileSystem {
- public:
-  using FileSystem::FileSystem;
-  size_t allowed = 3;
-
- protected:
-  bool RawWrite(const std::filesystem::path& path, std::string_view bytes,
-                bool append) override {
-    return FileSystem::RawWrite(path, bytes.substr(0, allowed), append) &&
-           bytes.size() <= allowed;
-  }
-};
-
 TEST(FileSystemTest, FailedWriteLeavesTheOldFileWhole) {
   TestDirectory dir;
   dir.Put("ZELK.DBA", "old contents");

@@ -10,6 +10,21 @@
 
 namespace zelk {
 
+// Fails every write after the first `allowed` bytes, as a full disk or a stop
+// in the middle of a write would.
+class FailingFileSystem : public FileSystem {
+ public:
+  using FileSystem::FileSystem;
+  size_t allowed = 3;
+
+ protected:
+  bool RawWrite(const std::filesystem::path& path, std::string_view bytes,
+                bool append) override {
+    return FileSystem::RawWrite(path, bytes.substr(0, allowed), append) &&
+           bytes.size() <= allowed;
+  }
+};
+
 class TestDirectory {
  public:
   // Creates the directory and the given subdirectories.

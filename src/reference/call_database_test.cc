@@ -23,19 +23,6 @@ CountryTable SmallCountries() {
   return table;
 }
 
-// Fails every write after the first `allowed` bytes, as a stop mid-write.
-class FailingFileSystem : public FileSystem {
- public:
-  using FileSystem::FileSystem;
-  size_t allowed = 10;
-
- protected:
-  bool RawWrite(const std::filesystem::path& path, std::string_view bytes,
-                bool append) override {
-    return FileSystem::RawWrite(path, bytes.substr(0, allowed), append) &&
-           bytes.size() <= allowed;
-  }
-};
 
 TEST(CallDatabaseTest, LoadsLinesThroughTheAddRules) {
   TestDirectory dir;
@@ -133,6 +120,7 @@ TEST(CallDatabaseTest, InterruptedSavesLeaveTheOldFilesWhole) {
   dir.Put("BADCALLS.DAT", old_bad_calls);
   dir.Put("UNSTABLE.DAT", old_unstable);
   FailingFileSystem failing(dir.path());
+  failing.allowed = 10;
   CountryTable countries;
   VirtualConsole vc;
   CallDatabase db;
