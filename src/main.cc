@@ -21,7 +21,12 @@ int main() {
   } catch (const ProgramExit& exit) {
     status = exit.status;
   } catch (const IoFailure& failure) {
-    ShowError(*console, failure.Message());
+    // Written whole, not cut to a screen line: it must name the file.
+    Screen& screen = console->screen();
+    screen.NewLine();
+    screen.SetColour(kRed);
+    screen.WriteLine(failure.Message());
+    screen.SetColour(kLightGrey);
     status = kExitIoFailure;
   }
   console->screen().Flush();

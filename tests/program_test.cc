@@ -53,5 +53,20 @@ TEST(ProgramTest, EndOfInputEndsWithStatusThree) {
   EXPECT_NE(run.output.find("Press any key to continue..."), std::string::npos);
 }
 
+TEST(ProgramTest, AMissingDirectoryIsAnInputOutputFailure) {
+  TestDirectory dir({"logs"});  // no bwr directory for the binary logs
+  dir.Put("DATEFILE", "2025-07-12 = 0\n");
+  dir.Put("BADCALLS.DAT", "");
+  dir.Put("ZELK.DBA", "");
+  dir.Put("logs/K1ABC.log",
+          "START-OF-LOG: 3.0\nQSO: 14000 CW 2025-07-12 1200 K1ABC 599 8 W1AW 599 8\n"
+          "QSO: 14000 CW 2025-07-12 1201 K1ABC 599 8 W1AX 599 8\nEND-OF-LOG:\n");
+  ProgramRun run = RunZelkcheck(dir.path(), " KY");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("\nI/O error: cannot create file: BWR\\K1ABC.BWR\n"),
+            std::string::npos)
+      << run.output;
+}
+
 }  // namespace
 }  // namespace zelk
