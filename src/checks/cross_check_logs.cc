@@ -1,8 +1,10 @@
 #include "checks/cross_check_logs.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "logs/binary_log_cache.h"
 #include "program.h"
 #include "text/callsign.h"
 
@@ -16,12 +18,14 @@ std::shared_ptr<const BinaryLog> CurrentLog(Program& p, CrossCheckLogs& logs,
                                             const std::string& call) {
   if (auto it = logs.current.find(call); it != logs.current.end()) return it->second;
   if (logs.missing.contains(call)) return nullptr;
-  if (!p.fs.Exists(BinaryLogName(call))) {
-    logs.missing.insert(call);
+  const std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
+  if (!files) {
+    // Missing, or older than its Cabrillo log (asked again, and said again,
+    // each time).
+    if (!p.fs.Exists(BinaryLogName(call))) logs.missing.insert(call);
     return nullptr;
   }
-  if (!BinaryLogIsCurrent(p, call)) return nullptr;
-  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call);
+  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
   if (log->qso_count > kMaxRecords)
     FatalStop(p, call + " has too many calls for target list!!");
   logs.current.emplace(call, log);
