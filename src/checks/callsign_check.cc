@@ -27,6 +27,9 @@ struct Run {
   Program& p;
   std::optional<TextWriter> report;
   Counters counters;
+  // Nothing in a run changes the database, so the index found current for
+  // the first unique serves the rest of the run.
+  const PossibleCallIndex* possible_calls = nullptr;
 };
 
 std::string QSOPrefix(const QSORecord& qso, std::string_view call) {
@@ -36,8 +39,9 @@ std::string QSOPrefix(const QSORecord& qso, std::string_view call) {
 }
 
 void ListPossibleCalls(Run& run, const QSORecord& qso) {
-  const PossibleCallIndex& index =
-      CurrentPossibleCallIndex(run.p.possible_calls, run.p.database);
+  if (!run.possible_calls)
+    run.possible_calls = &CurrentPossibleCallIndex(run.p.possible_calls, run.p.database);
+  const PossibleCallIndex& index = *run.possible_calls;
   std::vector<std::string_view> calls;
   for (int32_t n : FindPossibleCalls(index, qso.call, qso.received_society)) {
     calls.push_back(index.entries[size_t(n)].call);
@@ -133,7 +137,7 @@ void WriteSummary(TextWriter& report, const Counters& c, int qso_count) {
 }  // namespace
 
 void CallsignCheck(Program& p, std::string_view report_file) {
-  Run run{p, std::nullopt, {}};
+  Run run{p, std::nullopt, {}, nullptr};
   if (!report_file.empty()) {
     run.report.emplace(OpenTextAppend(p.fs, report_file));
     run.report->Line("CALLSIGN CHECK RESULTS").Line("----------------------");
