@@ -108,6 +108,11 @@ void CrossCheckWith(Program& p, std::string_view report_file,
 
 void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call) {
   CrossCheckLogs logs;
+  CrossCheck(p, report_file, log_call, logs);
+}
+
+void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call,
+                CrossCheckLogs& logs) {
   CrossCheckWith(p, report_file, log_call,
                  [&logs](Program& p, const QSORecord& qso, std::string_view own_root) {
                    // The search may wait for a key here (test mode, a full
@@ -118,6 +123,8 @@ void CrossCheck(Program& p, std::string_view report_file, std::string_view log_c
                      return CrossCheckResult::kNotAvailable;
                    return FindQSOInLoadedLog(p, LastLoadedLog(logs), qso, own_root);
                  });
+  // A run whose own station lacks its exchange may have waited for a key.
+  if (!OwnStationHasExchange(p, RootCall(log_call))) ForgetFreshness(logs);
   SettleTargetList(p, logs);
 }
 

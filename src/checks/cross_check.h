@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "checks/cross_check_logs.h"
 #include "checks/qso_in_other_log.h"
 #include "logs/qso_record.h"
 
@@ -22,6 +23,11 @@ bool IsIgnoreCrossCheckCall(const Program& p, std::string_view call);
 // parsed-log cache; the TargetList is left as loading each QSO's other log
 // in turn leaves it.
 void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call);
+
+// The same with what earlier runs of a batch found out about the other logs'
+// files (see cross_check_logs.h); the run adds to it.
+void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call,
+                CrossCheckLogs& logs);
 
 // How one QSO is looked up in the worked station's log.
 using OtherLogLookup = std::function<CrossCheckResult(

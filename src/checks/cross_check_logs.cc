@@ -7,6 +7,7 @@
 #include "logs/binary_log_cache.h"
 #include "program.h"
 #include "text/callsign.h"
+#include "text/strings.h"
 
 namespace zelk {
 
@@ -15,27 +16,28 @@ namespace {
 // The binary log of `call` when it is current, as LoadLogIntoTargetArray
 // would find it; null when it is missing or out of date.
 std::shared_ptr<const BinaryLog> CurrentLog(Program& p, CrossCheckLogs& logs,
-                                            const std::string& call) {
-  if (auto it = logs.current.find(call); it != logs.current.end()) return it->second;
-  if (logs.missing.contains(call)) return nullptr;
+                                            std::string_view call) {
+  const std::string key = UpperCase(call);
+  if (auto it = logs.current.find(key); it != logs.current.end()) return it->second;
+  if (logs.missing.contains(key)) return nullptr;
   const std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
   if (!files) {
     // Missing, or older than its Cabrillo log (asked again, and said again,
     // each time).
-    if (!p.fs.Exists(BinaryLogName(call))) logs.missing.insert(call);
+    if (!p.fs.Exists(BinaryLogName(call))) logs.missing.insert(key);
     return nullptr;
   }
   std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
   if (log->qso_count > kMaxRecords)
-    FatalStop(p, call + " has too many calls for target list!!");
-  logs.current.emplace(call, log);
+    FatalStop(p, std::string(call) + " has too many calls for target list!!");
+  logs.current.emplace(key, log);
   return log;
 }
 
 }  // namespace
 
 bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call) {
-  std::shared_ptr<const BinaryLog> log = CurrentLog(p, logs, std::string(CutCall(call)));
+  std::shared_ptr<const BinaryLog> log = CurrentLog(p, logs, CutCall(call));
   if (!log) return false;
   // A load covers every earlier one that held no more records.
   while (!logs.loads.empty() &&
@@ -48,6 +50,12 @@ bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call) {
 void ForgetFreshness(CrossCheckLogs& logs) {
   logs.current.clear();
   logs.missing.clear();
+}
+
+void ForgetLogFreshness(CrossCheckLogs& logs, std::string_view call) {
+  const std::string key = UpperCase(CutCall(call));
+  logs.current.erase(key);
+  logs.missing.erase(key);
 }
 
 std::span<const QSORecord> LastLoadedLog(const CrossCheckLogs& logs) {

@@ -11,7 +11,10 @@
 // The run also remembers which binary logs it found current or missing: it
 // converts nothing, so those answers stand until the operator could act, at
 // a key wait (ForgetFreshness). A log found out of date is asked about again
-// each time, so its message comes each time too.
+// each time, so its message comes each time too. A batch of checks keeps one
+// CrossCheckLogs for all its logs: between the cross checks only loading the
+// next log under check can change a binary log, its own (ForgetLogFreshness),
+// and every key wait of the batch forgets the rest.
 #pragma once
 
 #include <memory>
@@ -34,7 +37,8 @@ struct CrossCheckLogs {
   // than the one before, so entry k of the list comes from the newest load
   // holding more than k records.
   std::vector<std::shared_ptr<const BinaryLog>> loads;
-  // Calls whose binary log was found current, and calls without one.
+  // Calls (upper-cased, as file names match) whose binary log was found
+  // current, and calls without one.
   std::unordered_map<std::string, std::shared_ptr<const BinaryLog>> current;
   std::unordered_set<std::string> missing;
 };
@@ -45,6 +49,9 @@ bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call);
 
 // Drops what the run remembers about the files.
 void ForgetFreshness(CrossCheckLogs& logs);
+
+// Drops what the run remembers about the files of `call`.
+void ForgetLogFreshness(CrossCheckLogs& logs, std::string_view call);
 
 // The records of the log loaded last (empty before any load).
 std::span<const QSORecord> LastLoadedLog(const CrossCheckLogs& logs);

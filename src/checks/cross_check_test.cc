@@ -195,6 +195,25 @@ TEST(CrossCheck, LogsChangedDuringATestModeKeyWaitAreLoadedAfresh) {
   EXPECT_NE(screen.find("Found older .BWR file for W1AW."), std::string::npos);
 }
 
+TEST(CrossCheck, ABatchKeepsWhatItFoundUntilALogIsForgotten) {
+  SmallContest f;
+  CrossCheckLogs batch;
+  f.LogUnderCheck({Cw20(110, "N2XX")});
+  CrossCheck(f.p, "", "K1ABC", batch);
+  EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid});  // no log: not judged
+
+  // N2XX's log appears, as converting it in the batch would leave it; the
+  // batch goes by what it found until the call is forgotten (in any case).
+  f.OtherLog("N2XX", {Cw20(300, "W1AW")});
+  f.LogUnderCheck({Cw20(110, "N2XX")});
+  CrossCheck(f.p, "", "K1ABC", batch);
+  EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid});
+  ForgetLogFreshness(batch, "n2xx");
+  f.LogUnderCheck({Cw20(110, "N2XX")});
+  CrossCheck(f.p, "", "K1ABC", batch);
+  EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSONotInLog});
+}
+
 TEST(IsIgnoreCrossCheckCall, ExactTextOfAnEntry) {
   ContestFixture f;
   f.p.ignore_cross_check.entries = {"DL0HQ", "W1AW ", "k1abc"};

@@ -48,7 +48,7 @@ bool IsDupe(const DupeSheets& sheets, std::string_view call, BandType band,
   return sheets.stored.contains(DupeSheetKey(DupeCall(call), band, mode));
 }
 
-void AddCallToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
+bool AddCallToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
                         BandType add_band, ModeType add_mode) {
   if (add_band == BandType::NoBand)
     FatalStop(p, "AddCallToDupeSheet called with AddBand = NoBand.  " + std::string(call));
@@ -60,16 +60,17 @@ void AddCallToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
         sheet.number_calls < kDupeSheetFull) {
       ++sheet.number_calls;
       sheets.stored.insert(key);
-      return;
+      return true;
     }
   }
   if (sheets.sheets.size() < size_t(kMaxDupeSheets)) {
     sheets.sheets.push_back({add_band, add_mode, 1});
     sheets.stored.insert(key);
-    return;
+    return true;
   }
   ShowError(p.console, "It appears I am out of dupesheets!!");
   PressAnyKey(p.console);
+  return false;
 }
 
 void ClearDupeSheets(DupeSheets& sheets) {
@@ -77,9 +78,9 @@ void ClearDupeSheets(DupeSheets& sheets) {
   sheets.stored.clear();
 }
 
-void DupeCheck(Program& p, std::string_view report_file) {
+bool DupeCheck(Program& p, std::string_view report_file) {
   const int count = p.lists.qso_list_count;
-  if (count < 2) return;
+  if (count < 2) return false;
   std::optional<TextWriter> report;
   if (!report_file.empty()) {
     report.emplace(OpenTextAppend(p.fs, report_file));
@@ -91,6 +92,7 @@ void DupeCheck(Program& p, std::string_view report_file) {
 
   DupeSheets sheets;
   int dupes = 0;
+  bool out_of_sheets = false;
   for (int i = 0; i < count; ++i) {
     const QSORecord q = GetQSOListQSOListEntry(p, i);
     if (IsDupe(sheets, q.call, q.band, q.mode)) {
@@ -100,7 +102,7 @@ void DupeCheck(Program& p, std::string_view report_file) {
                      std::string(ModeName(q.mode)) + " at line # " + std::to_string(i + 1));
       SetQSOListStatus(p, i, QSOStatus::QSODupe);
     } else {
-      AddCallToDupeSheet(p, sheets, q.call, q.band, q.mode);
+      if (!AddCallToDupeSheet(p, sheets, q.call, q.band, q.mode)) out_of_sheets = true;
     }
   }
   if (report) {
@@ -108,6 +110,7 @@ void DupeCheck(Program& p, std::string_view report_file) {
     report->Close();
   }
   s.SetColour(kCyan);
+  return out_of_sheets;
 }
 
 }  // namespace zelk

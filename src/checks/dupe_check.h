@@ -44,15 +44,16 @@ bool IsDupe(const DupeSheets& sheets, std::string_view call, BandType band,
 // Stores the dupe call for the band and mode, opening a further sheet when
 // the band's last one is full. NoBand or NoMode is a fatal stop. With all
 // sheets in use the operator is told ("It appears I am out of dupesheets!!")
-// and the call is not stored.
-void AddCallToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
+// and the call is not stored; then the result is false.
+bool AddCallToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
                         BandType add_band, ModeType add_mode);
 
 // Frees every sheet.
 void ClearDupeSheets(DupeSheets& sheets);
 
 // Marks the dupes of the QSOList and, unless `report_file` is empty, appends
-// the section to it. A log of fewer than 2 QSOs is left alone.
-void DupeCheck(Program& p, std::string_view report_file);
+// the section to it. A log of fewer than 2 QSOs is left alone. True when
+// the sheets ran out and the operator was asked for a key.
+bool DupeCheck(Program& p, std::string_view report_file);
 
 }  // namespace zelk

@@ -122,6 +122,15 @@ TEST_F(DupeCheckTest, TheDupeKeyIsTheRootCallUpperCasedToEightCharacters) {
 
 std::string NumberedCall(int n) { return "Q" + std::to_string(n) + "ZZ"; }
 
+TEST_F(DupeCheckTest, AddingTellsWhetherTheCallFoundRoom) {
+  DupeSheets sheets;
+  for (int n = 1; n <= kMaxDupeSheets * kDupeSheetFull; ++n)
+    ASSERT_TRUE(AddCallToDupeSheet(program, sheets, NumberedCall(n), B::Band40, M::CW));
+  vc.Keys(" ");
+  EXPECT_FALSE(AddCallToDupeSheet(program, sheets, "LASTONE", B::Band40, M::CW));
+  EXPECT_EQ(vc.KeysLeft(), 0u);  // the operator was asked for a key
+}
+
 TEST_F(DupeCheckTest, FullSheetsOpenFurtherOnesUntilTheTableIsUsedUp) {
   DupeSheets sheets;
   for (int n = 1; n <= 250; ++n)

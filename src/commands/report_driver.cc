@@ -1,6 +1,8 @@
 #include "commands/report_driver.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "checks/callsign_check.h"
 #include "checks/cross_check.h"
@@ -21,18 +23,24 @@ namespace {
 enum class Batch { kAllLogs, kTeamLogs };
 
 // Creates the report with its header; when it cannot be created the checks
-// create it as they append.
-void StartReport(Program& p, const std::string& report_file, bool one_log_form) {
-  if (std::optional<TextWriter> report = OpenTextWrite(p.fs, report_file)) {
-    WriteReportHeader(p, *report, one_log_form);
-    report->Close();
-  }
+// create it as they append. True when the header had to ask for the title
+// (TITLE.DAT unreadable), a key wait.
+bool StartReport(Program& p, const std::string& report_file, bool one_log_form) {
+  std::optional<TextWriter> report = OpenTextWrite(p.fs, report_file);
+  if (!report) return false;
+  std::vector<std::string> title;
+  const bool asks_title = !OpenTextRead(p.fs, "TITLE.DAT", title);
+  WriteReportHeader(p, *report, one_log_form);
+  report->Close();
+  return asks_title;
 }
 
 // Escape between two logs ends the program, the bad calls found so far saved.
-void StopIfOperatorAborts(Program& p) {
+// Any other key read makes the batch forget what it knew of the files.
+void StopIfOperatorAborts(Program& p, CrossCheckLogs& other_logs) {
   Keyboard& keys = p.console.keyboard();
   while (keys.KeyWaiting()) {
+    ForgetFreshness(other_logs);
     if (keys.ReadKey() != kEscape) continue;
     ShowError(p.console, "Aborted by operator");
     SaveBadCalls(p.fs, p.bad_calls);
@@ -72,18 +80,21 @@ void RunBatch(Program& p, Batch batch) {
   s.NewLine();
   const LogList logs = GatherLogList(p, key == 'W', batch == Batch::kTeamLogs);
   LoadDatabase(p.console, p.fs, p.countries, p.database);  // when not loaded yet
+  CrossCheckLogs other_logs;
   for (const LogListEntry& entry : logs) {
     s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
                 " QSOs...");
-    if (LoadLogIntoQSOArray(p, entry.call) && p.lists.qso_list_count > 0) {
+    const bool loaded = LoadLogIntoQSOArray(p, entry.call);
+    ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
+    if (loaded && p.lists.qso_list_count > 0) {
       const std::string report_file = ReportFileName(entry.call);
-      StartReport(p, report_file, false);
+      if (StartReport(p, report_file, false)) ForgetFreshness(other_logs);
       if (batch == Batch::kAllLogs)
         s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
                     " calls found.");
-      CheckLoadedLog(p, report_file, entry.call);
+      CheckLoadedLog(p, report_file, entry.call, other_logs);
     }
-    StopIfOperatorAborts(p);
+    StopIfOperatorAborts(p, other_logs);
   }
   SaveBadCalls(p.fs, p.bad_calls);
   PlayDoneTune(p.console);
@@ -96,10 +107,16 @@ std::string ReportFileName(std::string_view call) {
 }
 
 void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call) {
-  DupeCheck(p, report_file);
+  CrossCheckLogs other_logs;
+  CheckLoadedLog(p, report_file, log_call, other_logs);
+}
+
+void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call,
+                    CrossCheckLogs& other_logs) {
+  if (DupeCheck(p, report_file)) ForgetFreshness(other_logs);  // it waited for a key
   CallsignCheck(p, report_file);
   ExchangeCheck(p, report_file);
-  CrossCheck(p, report_file, log_call);
+  CrossCheck(p, report_file, log_call, other_logs);
   ScoreLog(p, report_file, log_call, ScoreForm::kReport);
 }
 

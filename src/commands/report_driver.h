@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "checks/cross_check_logs.h"
 #include "commands/report_header.h"
 #include "commands/report_log_list.h"
 
@@ -20,6 +21,11 @@ std::string ReportFileName(std::string_view call);
 // Runs the checks and the scoring of the log in the QSOList, in their fixed
 // order, each appending its section to the report.
 void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call);
+
+// The same within a batch: the cross check uses and adds to what the batch
+// knows of the other logs' files, and the checks forget it at a key wait.
+void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call,
+                    CrossCheckLogs& other_logs);
 
 void CheckAllLogs(Program& p);   // main-menu A
 void CheckTeamLogs(Program& p);  // main-menu W
