@@ -127,7 +127,9 @@ TEST(CrossCheck, SkippedLogsWriteNoSection) {
     CrossCheck(f.p, kReport, call);  // a "#" log, or an empty QSOList
     EXPECT_FALSE(f.dir.Has("rpt/K1ABC.RPT")) << call;
     EXPECT_EQ(f.console.Transcript(), "Performing cross check\n") << call;
-    if (call == "#K1ABC") EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid});
+    if (call == "#K1ABC") {
+      EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid});
+    }
   }
 }
 
