@@ -30,13 +30,12 @@ std::string ReadPlainLine(Console& c) {
   return line;
 }
 
-std::optional<int32_t> AskTypedInteger(Console& c, std::string_view prompt,
-                                       bool sixteen_bit) {
+int32_t AskTypedInteger(Console& c, std::string_view prompt, bool sixteen_bit) {
   for (;;) {
     c.screen().SetColour(kCyan);
     c.screen().Write(Cut(prompt));
     c.screen().SetColour(kYellow);
-    if (auto value = ParseTypedInteger(ReadPlainLine(c), sixteen_bit)) return value;
+    if (auto value = ParseTypedInteger(ReadPlainLine(c), sixteen_bit)) return *value;
   }
 }
 
@@ -110,11 +109,11 @@ std::string AskLine(Console& c, std::string_view prompt) {
 }
 
 int32_t AskInteger(Console& c, std::string_view prompt) {
-  return *AskTypedInteger(c, prompt, false);
+  return AskTypedInteger(c, prompt, false);
 }
 
 int16_t AskInteger16(Console& c, std::string_view prompt) {
-  return int16_t(*AskTypedInteger(c, prompt, true));
+  return int16_t(AskTypedInteger(c, prompt, true));
 }
 
 bool AskOkayToProceed(Console& c) {
@@ -153,8 +152,7 @@ void ShowSpinner(Console& c) {
   c.screen().Flush();
 }
 
-// No speaker: every tone is silent and takes no time, but the tunes keep
-// their note settings so that callers see the same state afterwards.
+// No speaker: every tone is silent and takes no time.
 void PlayTone(Console&, int) {}
 void PlayLongTone(Console&, int) {}
 void PlayCompletionTune(Console&) {}

@@ -75,9 +75,14 @@ int BufferSink::ColourAt(int column, int row) const {
   return colours_[size_t(row - 1)][size_t(column - 1)];
 }
 
+std::unique_ptr<ScreenSink> VirtualConsole::MakeSink(int rows, BufferSink*& observer) {
+  auto sink = std::make_unique<BufferSink>(rows);
+  observer = sink.get();
+  return sink;
+}
+
 VirtualConsole::VirtualConsole(int rows)
-    : sink_(new BufferSink(rows)),
-      console_(Screen(std::unique_ptr<ScreenSink>(sink_), rows),
+    : console_(Screen(MakeSink(rows, sink_), rows),
                std::make_unique<ScriptedKeyboard>([this] { return keys_.Next(); })) {}
 
 }  // namespace zelk

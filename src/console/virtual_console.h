@@ -51,7 +51,9 @@ class VirtualConsole {
 
  private:
   QueuedKeys keys_;
-  BufferSink* sink_;  // owned by the console's screen
+  static std::unique_ptr<ScreenSink> MakeSink(int rows, BufferSink*& observer);
+
+  BufferSink* sink_ = nullptr;  // owned by the console's screen
   Console console_;
 };
 
