@@ -3,10 +3,8 @@
 #pragma once
 
 #include "checks/possible_call_index.h"
-#include "console/console.h"
-#include "logs/date_table.h"
-#include "logs/qso_lists.h"
-#include "platform/file_system.h"
+#include "logs/log_context.h"
+#include "logs/qso_list_loaders.h"
 #include "reference/bad_call_list.h"
 #include "reference/call_database.h"
 #include "reference/country_file_search.h"
@@ -27,14 +25,12 @@ struct Settings {
   char last_command = 0;    // last key read by either menu, upper-cased
 };
 
-struct Program {
+// The log layer's context (fs, console, dates, lists) is its base.
+struct Program : LogContext {
   Program(FileSystem& file_system, Console& operator_console)
-      : fs(file_system), console(operator_console) {}
+      : LogContext(file_system, operator_console) {}
 
-  FileSystem& fs;     // the contest's working directory
-  Console& console;   // the operator's screen and keyboard
   Settings settings;
-  DateTable dates;    // DATEFILE
   // Where CTY.DAT is looked for; tests give their own places.
   std::vector<std::filesystem::path> country_file_places =
       CountryFilePlaces(fs.Root());
@@ -45,7 +41,6 @@ struct Program {
   DupeExceptionList dupe_exceptions;       // DUPEXCPT.DAT
   IgnoreCrossCheckList ignore_cross_check; // IGNORECC.DAT
   ZeroPointList zero_point_calls;          // ZEROPT.DAT
-  QSOLists lists;     // QSOList, SearchList, TargetList and the binary log cache
   // The database's possible-call index, rebuilt only when the database changed.
   std::optional<PossibleCallIndex> possible_calls;
 };

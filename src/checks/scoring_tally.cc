@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "logs/qso_lists.h"
+#include "program.h"
 
 namespace zelk {
 namespace {

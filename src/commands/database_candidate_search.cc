@@ -3,6 +3,7 @@
 #include "checks/bad_calls.h"
 #include "commands/database_dialogue.h"
 #include "console/dialogue.h"
+#include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
 
 namespace zelk {

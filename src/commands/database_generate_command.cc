@@ -3,6 +3,7 @@
 #include "commands/database_commands.h"
 #include "commands/database_dialogue.h"
 #include "console/dialogue.h"
+#include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
 #include "text/callsign.h"

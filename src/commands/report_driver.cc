@@ -11,6 +11,7 @@
 #include "checks/scoring.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
+#include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
 #include "program.h"

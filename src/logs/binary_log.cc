@@ -2,11 +2,9 @@
 
 #include <cstring>
 
-#include "console/dialogue.h"
-#include "logs/qso_lists.h"
+#include "logs/log_context.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
-#include "program.h"
 #include "text/callsign.h"
 #include "text/number_format.h"
 
@@ -139,14 +137,14 @@ std::string ReverseLogName(std::string_view call) {
 
 namespace {
 
-[[noreturn]] void CabrilloLogMissing(Program& p, std::string_view call) {
+[[noreturn]] void CabrilloLogMissing(LogContext& p, std::string_view call) {
   FatalStop(p, "Unexpected error - " + std::string(call) +
                    ".log not found but .BWR file exists.");
 }
 
 }  // namespace
 
-std::optional<CurrentLogFiles> FindCurrentBinaryLog(Program& p, std::string_view call) {
+std::optional<CurrentLogFiles> FindCurrentBinaryLog(LogContext& p, std::string_view call) {
   call = CutCall(call);
   const std::string binary_name = BinaryLogName(call);
   const std::string cabrillo_name = CabrilloLogName(call);
@@ -169,7 +167,7 @@ std::optional<CurrentLogFiles> FindCurrentBinaryLog(Program& p, std::string_view
   return std::nullopt;
 }
 
-bool BinaryLogIsCurrent(Program& p, std::string_view call) {
+bool BinaryLogIsCurrent(LogContext& p, std::string_view call) {
   return FindCurrentBinaryLog(p, call).has_value();
 }
 

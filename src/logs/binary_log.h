@@ -26,7 +26,7 @@
 
 namespace zelk {
 
-struct Program;
+struct LogContext;
 
 inline constexpr size_t kCountSize = 2;
 inline constexpr size_t kStationCallSize = 1 + 12;
@@ -79,7 +79,7 @@ std::string ReverseLogName(std::string_view call);
 // time stamps count as current). An older one writes "Found older .BWR file
 // for CALL." on the screen; a binary log without its Cabrillo log is a fatal
 // stop ("Unexpected error - CALL.log not found but .BWR file exists.").
-bool BinaryLogIsCurrent(Program& p, std::string_view call);
+bool BinaryLogIsCurrent(LogContext& p, std::string_view call);
 
 // The two files of a current binary log, as one look at each found them.
 struct CurrentLogFiles {
@@ -89,7 +89,7 @@ struct CurrentLogFiles {
 
 // BinaryLogIsCurrent (same test, messages and stops) that also gives the
 // files it looked at; nullopt when the binary log is not current.
-std::optional<CurrentLogFiles> FindCurrentBinaryLog(Program& p, std::string_view call);
+std::optional<CurrentLogFiles> FindCurrentBinaryLog(LogContext& p, std::string_view call);
 
 // One record as the text dump writes it (no line end):
 // band, mode, minute:4, call padded to 12, sent zone:4, society, two

@@ -3,6 +3,7 @@
 #include "logs/binary_log_cache.h"
 #include "logs/cabrillo.h"
 #include "logs/logs_test_fixture.h"
+#include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
 
 namespace zelk {
@@ -42,7 +43,7 @@ TEST_F(BinaryLogTest, ConvertedLogIsByteExact) {
           "QSO: 14025 CW 2006-07-08 1300 K1ABC 599 8 N2AB 599 5\r\n"
           "QSO: 7010 CW 2006-07-08 1200 K1ABC 599 8 DL1XYZ 599 DARC\r\n"
           "END-OF-LOG:\r\n");
-  ASSERT_TRUE(ConvertCabrilloLog(program, "K1ABC"));
+  ASSERT_TRUE(ConvertCabrilloLog(context, "K1ABC"));
   std::string expected = Hex("02 00") + Text("K1ABC", 12) + Text("SINGLE-OP", 80);
   // 12:00 on day 0 is minute 0: DL1XYZ comes first.
   expected += Hex("02 00  62 1B 00 00  00 00") + Text("DL1XYZ", 12) +
@@ -106,7 +107,7 @@ TEST_F(BinaryLogTest, TruncatedFilesAreIoFailures) {
   dir.Put("bwr/K1ABC.BWR", whole.substr(0, whole.size() - 10));
   SameTime("bwr/K1ABC.BWR", "logs/K1ABC.log");
   try {
-    LoadLogIntoQSOArray(program, "K1ABC");
+    LoadLogIntoQSOArray(context, "K1ABC");
     ADD_FAILURE() << "no failure";
   } catch (const IoFailure& f) {
     EXPECT_EQ(f.file, "BWR\\K1ABC.BWR");
@@ -115,23 +116,23 @@ TEST_F(BinaryLogTest, TruncatedFilesAreIoFailures) {
 
 TEST_F(BinaryLogTest, FreshnessByTimeStamps) {
   dir.Put("logs/K1ABC.log", "x\r\n");
-  EXPECT_FALSE(BinaryLogIsCurrent(program, "K1ABC"));  // no binary log
+  EXPECT_FALSE(BinaryLogIsCurrent(context, "K1ABC"));  // no binary log
   dir.Put("bwr/K1ABC.BWR", EncodeBinaryLog("K1ABC", "", {QSORecord{}}));
   SameTime("bwr/K1ABC.BWR", "logs/K1ABC.log");
-  EXPECT_TRUE(BinaryLogIsCurrent(program, "K1ABC"));
+  EXPECT_TRUE(BinaryLogIsCurrent(context, "K1ABC"));
   EXPECT_EQ(vc.Transcript(), "");
   MakeOlder("bwr/K1ABC.BWR", "logs/K1ABC.log");
-  EXPECT_FALSE(BinaryLogIsCurrent(program, "k1abc"));
+  EXPECT_FALSE(BinaryLogIsCurrent(context, "k1abc"));
   EXPECT_EQ(vc.Transcript(), "Found older .BWR file for k1abc.\n");
   // A nanosecond is enough.
   FileTime t = *dir.fs().ModificationTime("logs/K1ABC.log");
   dir.fs().SetModificationTime("bwr/K1ABC.BWR", {t.seconds, t.nanoseconds + 1});
-  EXPECT_TRUE(BinaryLogIsCurrent(program, "K1ABC"));
+  EXPECT_TRUE(BinaryLogIsCurrent(context, "K1ABC"));
 }
 
 TEST_F(BinaryLogTest, BinaryLogWithoutItsCabrilloLogIsFatal) {
   dir.Put("bwr/K1ABC.BWR", EncodeBinaryLog("K1ABC", "", {QSORecord{}}));
-  EXPECT_EQ(StopStatus([&] { BinaryLogIsCurrent(program, "K1ABC"); }), kExitStopped);
+  EXPECT_EQ(StopStatus([&] { BinaryLogIsCurrent(context, "K1ABC"); }), kExitStopped);
   EXPECT_EQ(vc.Transcript(),
             "Unexpected error - K1ABC.log not found but .BWR file exists.\n");
 }
@@ -139,15 +140,15 @@ TEST_F(BinaryLogTest, BinaryLogWithoutItsCabrilloLogIsFatal) {
 // A call with * or ? makes the file names patterns, which exist when any
 // file matches but have no time stamp to compare.
 TEST_F(BinaryLogTest, CallsWithWildcardsNamePatterns) {
-  EXPECT_FALSE(BinaryLogIsCurrent(program, "K1*"));  // nothing matches
+  EXPECT_FALSE(BinaryLogIsCurrent(context, "K1*"));  // nothing matches
   dir.Put("bwr/K1ABC.BWR", EncodeBinaryLog("K1ABC", "", {QSORecord{}}));
-  EXPECT_EQ(StopStatus([&] { BinaryLogIsCurrent(program, "K1?BC"); }), kExitStopped);
+  EXPECT_EQ(StopStatus([&] { BinaryLogIsCurrent(context, "K1?BC"); }), kExitStopped);
   EXPECT_EQ(vc.Transcript(),
             "Unexpected error - K1?BC.log not found but .BWR file exists.\n");
   dir.Put("logs/K1ABC.log", "x\r\n");
   SameTime("bwr/K1ABC.BWR", "logs/K1ABC.log");
   try {
-    BinaryLogIsCurrent(program, "K1*");
+    BinaryLogIsCurrent(context, "K1*");
     ADD_FAILURE() << "no failure";
   } catch (const IoFailure& f) {
     EXPECT_EQ(f.file, "BWR\\K1*.BWR");

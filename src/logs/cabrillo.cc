@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "console/dialogue.h"
 #include "logs/binary_log.h"
-#include "logs/qso_lists.h"
+#include "logs/log_context.h"
 #include "platform/text_file.h"
-#include "program.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -375,7 +373,7 @@ bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents) {
   return true;
 }
 
-bool ConvertCabrilloLog(Program& p, std::string_view call) {
+bool ConvertCabrilloLog(LogContext& p, std::string_view call) {
   const std::string upper = UpperCase(CutCall(call));
   if (!upper.empty() && upper[0] == '#') return false;
   std::string bytes;

@@ -21,7 +21,7 @@
 
 namespace zelk {
 
-struct Program;
+struct LogContext;
 
 // The word positions (from 1) of the fields of a QSO line; 0 for none.
 struct FieldPositions {
@@ -76,6 +76,6 @@ bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents = 
 // present. True when at least one QSO was stored; false for a call beginning
 // with "#", a log that cannot be opened or one without accepted QSOs (no
 // file is written then). A 32001st QSO is a fatal stop.
-bool ConvertCabrilloLog(Program& p, std::string_view call);
+bool ConvertCabrilloLog(LogContext& p, std::string_view call);
 
 }  // namespace zelk

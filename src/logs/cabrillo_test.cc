@@ -205,7 +205,7 @@ TEST_F(ConvertLogTest, WritesProblemFileAndDeletesStaleReport) {
                                 "QSO: 14025 CW 2006-07-10 1200 K1ABC 599 8 N2AB 599 5\r\n");
   dir.Put("rpt/K1ABC.RPT", "old report");
   dir.Put("ZELKLOG.DAT", "earlier\r\n");
-  EXPECT_TRUE(ConvertCabrilloLog(program, "k1abc"));
+  EXPECT_TRUE(ConvertCabrilloLog(context, "k1abc"));
   EXPECT_FALSE(dir.Has("rpt/K1ABC.RPT"));
   EXPECT_EQ(dir.Get("ZELKLOG.DAT"),
             "earlier\r\n"
@@ -220,13 +220,13 @@ TEST_F(ConvertLogTest, WritesProblemFileAndDeletesStaleReport) {
 
 TEST_F(ConvertLogTest, LogWithoutValidQSOsLeavesTheOldBinaryLog) {
   dir.Put("logs/K1ABC.log", "START-OF-LOG: 3.0\r\nQSO: 14080 RY 2006-07-08 1200\r\n");
-  EXPECT_FALSE(ConvertCabrilloLog(program, "K1ABC"));
+  EXPECT_FALSE(ConvertCabrilloLog(context, "K1ABC"));
   EXPECT_FALSE(dir.Has("bwr/K1ABC.BWR"));
   dir.Put("bwr/K1ABC.BWR", "old");
-  EXPECT_FALSE(ConvertCabrilloLog(program, "K1ABC"));
+  EXPECT_FALSE(ConvertCabrilloLog(context, "K1ABC"));
   EXPECT_EQ(dir.Get("bwr/K1ABC.BWR"), "old");
-  EXPECT_FALSE(ConvertCabrilloLog(program, "#K1ABC"));
-  EXPECT_FALSE(ConvertCabrilloLog(program, "NOSUCH"));
+  EXPECT_FALSE(ConvertCabrilloLog(context, "#K1ABC"));
+  EXPECT_FALSE(ConvertCabrilloLog(context, "NOSUCH"));
   EXPECT_EQ(dir.Get("ZELKLOG.DAT"),
             "Converting file K1ABC.log to binary file.\r\n"
             "Converting file K1ABC.log to binary file.\r\n");
@@ -235,13 +235,13 @@ TEST_F(ConvertLogTest, LogWithoutValidQSOsLeavesTheOldBinaryLog) {
 TEST_F(ConvertLogTest, BareLineFeedsAreRepairedOnce) {
   const std::string original = std::string("START-OF-LOG: 3.0\n") + kStandard + "\r\n" + kStandard + "\n";
   dir.Put("logs/k1abc.LOG", original);
-  EXPECT_TRUE(ConvertCabrilloLog(program, "K1ABC"));
+  EXPECT_TRUE(ConvertCabrilloLog(context, "K1ABC"));
   EXPECT_EQ(dir.Get("logs/K1ABC.MCR"), original);
   EXPECT_EQ(dir.Get("logs/k1abc.LOG"),
             std::string("START-OF-LOG: 3.0\r\n") + kStandard + "\r\n" + kStandard + "\r\n");
   EXPECT_EQ(ReadBinaryLog(dir.fs(), "BWR\\K1ABC.BWR").qso_count, 2);
   dir.Put("logs/K1ABC.MCR", "kept");
-  EXPECT_TRUE(ConvertCabrilloLog(program, "K1ABC"));
+  EXPECT_TRUE(ConvertCabrilloLog(context, "K1ABC"));
   EXPECT_EQ(dir.Get("logs/K1ABC.MCR"), "kept");  // nothing left to repair
 }
 
@@ -250,7 +250,7 @@ TEST_F(ConvertLogTest, TooManyQSOsIsFatal) {
   for (int i = 0; i <= 32000; ++i)
     text += "QSO: 14025 CW 2006-07-08 1200 K1ABC 599 8 C" + std::to_string(i) + " 599 5\r\n";
   dir.Put("logs/K1ABC.log", text);
-  EXPECT_EQ(StopStatus([&] { ConvertCabrilloLog(program, "K1ABC"); }), kExitStopped);
+  EXPECT_EQ(StopStatus([&] { ConvertCabrilloLog(context, "K1ABC"); }), kExitStopped);
   EXPECT_EQ(LastScreenLine(), "C32000 has too many calls in this log!!");
   EXPECT_FALSE(dir.Has("bwr/K1ABC.BWR"));
 }

@@ -1,4 +1,4 @@
-// A working directory, a console and the program's state for the tests of
+// A working directory, a console and the log layer's context for the tests of
 // the log layer.
 #pragma once
 
@@ -7,19 +7,19 @@
 #include <string>
 
 #include "console/virtual_console.h"
+#include "logs/log_context.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
-#include "program.h"
 
 namespace zelk {
 
 struct LogsFixture : ::testing::Test {
   TestDirectory dir{{"logs", "bwr", "brc", "rpt"}};
   VirtualConsole vc;
-  Program program{dir.fs(), vc};
+  LogContext context{dir.fs(), vc};
 
   LogsFixture() {
-    program.dates.entries = {{"2006-07-08", 0}, {"2006-07-09", 1}};
+    context.dates.entries = {{"2006-07-08", 0}, {"2006-07-09", 1}};
   }
 
   // Runs `action`; returns the exit status of a fatal stop, or -1 when it

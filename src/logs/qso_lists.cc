@@ -1,83 +1,15 @@
 #include "logs/qso_lists.h"
 
-#include <algorithm>
-
-#include "console/dialogue.h"
-#include "logs/cabrillo.h"
-#include "platform/exit.h"
-#include "program.h"
+#include "logs/log_context.h"
 #include "text/callsign.h"
 
 namespace zelk {
-namespace {
 
-enum class ListKind { kQSO, kSearch, kTarget };
-
-// The entry `index` of a list, or the fatal stop named by `operation`.
-QSORecord& Entry(Program& p, std::vector<QSORecord>& list, int index,
-                 const char* operation) {
+QSORecord& ListEntry(LogContext& p, std::vector<QSORecord>& list, int index,
+                     std::string_view operation) {
   if (index < 0 || index >= kMaxRecords)
-    FatalStop(p, std::string("Address too large in ") + operation);
+    FatalStop(p, "Address too large in " + std::string(operation));
   return list[size_t(index)];
-}
-
-// Copies a parsed log into a list; the loader's own checks come first.
-void Fill(Program& p, const BinaryLog& log, std::string_view file_name,
-          std::vector<QSORecord>& list, int16_t& count, const char* operation) {
-  if (log.qso_count > kMaxRecords) {
-    // Records 0..31999 are read before entry 32000 hits the page limit.
-    if (log.records_in_file < size_t(kMaxRecords))
-      throw IoFailure{std::string(file_name),
-                      "file holds fewer records than its header promises"};
-    FatalStop(p, std::string("Address too large in ") + operation);
-  }
-  std::copy(log.records.begin(), log.records.end(), list.begin());
-  count = int16_t(log.records.size());
-}
-
-bool LoadBinaryLog(Program& p, std::string_view call, ListKind kind) {
-  call = CutCall(call);
-  std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
-  if (!files) {
-    if (kind == ListKind::kTarget) return false;
-    if (!ConvertCabrilloLog(p, call)) return false;
-    files = FindCurrentBinaryLog(p, call);
-    if (!files) return false;
-  }
-  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
-  QSOLists& l = p.lists;
-  const std::string name = BinaryLogName(call);
-  switch (kind) {
-    case ListKind::kQSO:
-      l.station_call = log->station_call;
-      l.category = log->category;
-      Fill(p, *log, name, l.qso_list, l.qso_list_count,
-           "FUNCTION LoadLogIntoQSOArray");
-      return l.qso_list_count > 0;
-    case ListKind::kSearch:
-      l.search_station_call = log->station_call;
-      l.search_category = log->category;
-      Fill(p, *log, name, l.search_list, l.search_list_count,
-           "FUNCTION LoadLogIntoSearchArray");
-      return l.search_list_count > 0;
-    case ListKind::kTarget:
-      if (log->qso_count > kMaxRecords)
-        FatalStop(p, std::string(call) + " has too many calls for target list!!");
-      l.target_list_category = log->category;
-      Fill(p, *log, name, l.target_list, l.target_list_count,
-           "FUNCTION LoadLogIntoTargetArray");
-      return l.target_list_count > 0;
-  }
-  return false;
-}
-
-}  // namespace
-
-void FreeMemoryAndHalt(Program&) { throw ProgramExit{kExitStopped}; }
-
-void FatalStop(Program& p, std::string_view message) {
-  ShowError(p.console, message);
-  FreeMemoryAndHalt(p);
 }
 
 bool IsZELKStation(std::string_view call) {
@@ -85,78 +17,58 @@ bool IsZELKStation(std::string_view call) {
          call[2] == '5';
 }
 
-bool LoadLogIntoQSOArray(Program& p, std::string_view call) {
-  return LoadBinaryLog(p, call, ListKind::kQSO);
+QSORecord GetQSOListQSOListEntry(LogContext& p, int index) {
+  return ListEntry(p, p.lists.qso_list, index, "FUNCTION GetQSOListQSOListEntry");
 }
 
-bool LoadLogIntoSearchArray(Program& p, std::string_view call) {
-  return LoadBinaryLog(p, call, ListKind::kSearch);
+std::string GetQSOListCall(LogContext& p, int index) {
+  return ListEntry(p, p.lists.qso_list, index, "FUNCTION GetQSOListCall").call.str();
 }
 
-bool LoadLogIntoTargetArray(Program& p, std::string_view call) {
-  return LoadBinaryLog(p, call, ListKind::kTarget);
+void SetQSOListStatus(LogContext& p, int index, QSOStatus status) {
+  ListEntry(p, p.lists.qso_list, index, "PROCEDURE SetQSOListStatus").status = status;
 }
 
-bool LoadBRCLogIntoTargetArray(Program& p, std::string_view call) {
-  const std::string name = "brc\\" + std::string(CutCall(call)) + ".brc";
-  BinaryLog log = ReadBinaryLog(p.fs, name);
-  QSOLists& l = p.lists;
-  l.target_list_category = log.category;
-  Fill(p, log, name, l.target_list, l.target_list_count,
-       "FUNCTION LoadBRCLogIntoTargetArray");
-  return l.target_list_count > 0;
+QSORecord GetSearchListQSOListEntry(LogContext& p, int index) {
+  return ListEntry(p, p.lists.search_list, index, "FUNCTION GetSearchListQSOListEntry");
 }
 
-QSORecord GetQSOListQSOListEntry(Program& p, int index) {
-  return Entry(p, p.lists.qso_list, index, "FUNCTION GetQSOListQSOListEntry");
+std::string GetSearchListCall(LogContext& p, int index) {
+  return ListEntry(p, p.lists.search_list, index, "FUNCTION GetSearchListCall").call.str();
 }
 
-std::string GetQSOListCall(Program& p, int index) {
-  return Entry(p, p.lists.qso_list, index, "FUNCTION GetQSOListCall").call.str();
+QSORecord GetTargetListEntry(LogContext& p, int index) {
+  return ListEntry(p, p.lists.target_list, index, "FUNCTION GetTargetListEntry");
 }
 
-void SetQSOListStatus(Program& p, int index, QSOStatus status) {
-  Entry(p, p.lists.qso_list, index, "PROCEDURE SetQSOListStatus").status = status;
+void SetTargetListEntry(LogContext& p, int index, const QSORecord& entry) {
+  ListEntry(p, p.lists.target_list, index, "PROCEDURE SetTargetListEntry.") = entry;
 }
 
-QSORecord GetSearchListQSOListEntry(Program& p, int index) {
-  return Entry(p, p.lists.search_list, index, "FUNCTION GetSearchListQSOListEntry");
+BandType GetTargetListBand(LogContext& p, int index) {
+  return ListEntry(p, p.lists.target_list, index, "FUNCTION GetTargetListBand").band;
 }
 
-std::string GetSearchListCall(Program& p, int index) {
-  return Entry(p, p.lists.search_list, index, "FUNCTION GetSearchListCall").call.str();
+ModeType GetTargetListMode(LogContext& p, int index) {
+  return ListEntry(p, p.lists.target_list, index, "FUNCTION GetTargetListMode").mode;
 }
 
-QSORecord GetTargetListEntry(Program& p, int index) {
-  return Entry(p, p.lists.target_list, index, "FUNCTION GetTargetListEntry");
+int32_t GetTargetListFrequency(LogContext& p, int index) {
+  return ListEntry(p, p.lists.target_list, index, "FUNCTION GetTargetListFrequency")
+      .frequency;
 }
 
-void SetTargetListEntry(Program& p, int index, const QSORecord& entry) {
-  Entry(p, p.lists.target_list, index, "PROCEDURE SetTargetListEntry.") = entry;
+std::string GetTargetListCall(LogContext& p, int index) {
+  return ListEntry(p, p.lists.target_list, index, "FUNCTION GetTargetListCall").call.str();
 }
 
-BandType GetTargetListBand(Program& p, int index) {
-  return Entry(p, p.lists.target_list, index, "FUNCTION GetTargetListBand").band;
+void SetTargetListCall(LogContext& p, int index, std::string_view call) {
+  ListEntry(p, p.lists.target_list, index, "PROCEDURE SetTargetListCall")
+      .call.Set(CutCall(call));
 }
 
-ModeType GetTargetListMode(Program& p, int index) {
-  return Entry(p, p.lists.target_list, index, "FUNCTION GetTargetListMode").mode;
-}
-
-int32_t GetTargetListFrequency(Program& p, int index) {
-  return Entry(p, p.lists.target_list, index, "FUNCTION GetTargetListFrequency").frequency;
-}
-
-std::string GetTargetListCall(Program& p, int index) {
-  return Entry(p, p.lists.target_list, index, "FUNCTION GetTargetListCall").call.str();
-}
-
-void SetTargetListCall(Program& p, int index, std::string_view call) {
-  Entry(p, p.lists.target_list, index, "PROCEDURE SetTargetListCall").call.Set(CutCall(call));
-}
-
-int16_t GetTargetListMinute(Program& p, int index) {
-  return Entry(p, p.lists.target_list, index, "FUNCTION GetTargetListMinute").minute;
+int16_t GetTargetListMinute(LogContext& p, int index) {
+  return ListEntry(p, p.lists.target_list, index, "FUNCTION GetTargetListMinute").minute;
 }
 
 }  // namespace zelk

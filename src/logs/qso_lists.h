@@ -1,5 +1,5 @@
-// The three QSO lists that every check works on, their loaders and
-// accessors, the team-station test and the common fatal stop.
+// The three QSO lists that every check works on, their accessors and the
+// team-station test (the loaders are in qso_list_loaders.h).
 //
 // Each list holds at most 32000 entries (20 pages of 1600, numbered from 0),
 // allocated once when the program starts and never resized. A load
@@ -19,7 +19,7 @@
 
 namespace zelk {
 
-struct Program;
+struct LogContext;
 
 inline constexpr int kPagesPerList = 20;
 inline constexpr int kEntriesPerPage = 1600;
@@ -51,46 +51,30 @@ struct QSOLists {
   BinaryLogCache cache;
 };
 
-// Shows `message` with ShowError and stops the program (FreeMemoryAndHalt).
-[[noreturn]] void FatalStop(Program& p, std::string_view message);
-
-// The common fatal stop: ends the program with kExitStopped (the lists are
-// released when the program's state is destroyed).
-[[noreturn]] void FreeMemoryAndHalt(Program& p);
-
 // True for a team station: exactly 4 characters, "P", then "T" or "W", then
 // "5", then anything.
 bool IsZELKStation(std::string_view call);
 
-// Loaders; the call (cut to 12 characters) names the file. Each returns true
-// when the list now holds at least one entry.
-//
-// QSOList and SearchList: when BWR\CALL.BWR is missing or older than its
-// Cabrillo log the log is converted first; false (list unchanged) when that
-// fails or the binary log is still not current.
-bool LoadLogIntoQSOArray(Program& p, std::string_view call);
-bool LoadLogIntoSearchArray(Program& p, std::string_view call);
-// TargetList: false (list unchanged) when the binary log is not current; no
-// conversion. A count above 32000 is a fatal stop
-// (CALL + " has too many calls for target list!!").
-bool LoadLogIntoTargetArray(Program& p, std::string_view call);
-// A reverse log brc\CALL.brc into the TargetList; a missing file is an
-// IoFailure.
-bool LoadBRCLogIntoTargetArray(Program& p, std::string_view call);
+// The entry `index` of a list: the one bounds-checked lookup under every
+// accessor and loader. Outside 0..31999 it stops the program with
+// "Address too large in " + `operation`.
+QSORecord& ListEntry(LogContext& p, std::vector<QSORecord>& list, int index,
+                     std::string_view operation);
 
-// Accessors. None checks the index against the count.
-QSORecord GetQSOListQSOListEntry(Program& p, int index);
-std::string GetQSOListCall(Program& p, int index);
-void SetQSOListStatus(Program& p, int index, QSOStatus status);
-QSORecord GetSearchListQSOListEntry(Program& p, int index);
-std::string GetSearchListCall(Program& p, int index);
-QSORecord GetTargetListEntry(Program& p, int index);
-void SetTargetListEntry(Program& p, int index, const QSORecord& entry);
-BandType GetTargetListBand(Program& p, int index);
-ModeType GetTargetListMode(Program& p, int index);
-int32_t GetTargetListFrequency(Program& p, int index);
-std::string GetTargetListCall(Program& p, int index);
-void SetTargetListCall(Program& p, int index, std::string_view call);
-int16_t GetTargetListMinute(Program& p, int index);
+// Accessors. None checks the index against the count; an entry number outside
+// 0..31999 stops the program with "Address too large in " + its own name.
+QSORecord GetQSOListQSOListEntry(LogContext& p, int index);
+std::string GetQSOListCall(LogContext& p, int index);
+void SetQSOListStatus(LogContext& p, int index, QSOStatus status);
+QSORecord GetSearchListQSOListEntry(LogContext& p, int index);
+std::string GetSearchListCall(LogContext& p, int index);
+QSORecord GetTargetListEntry(LogContext& p, int index);
+void SetTargetListEntry(LogContext& p, int index, const QSORecord& entry);
+BandType GetTargetListBand(LogContext& p, int index);
+ModeType GetTargetListMode(LogContext& p, int index);
+int32_t GetTargetListFrequency(LogContext& p, int index);
+std::string GetTargetListCall(LogContext& p, int index);
+void SetTargetListCall(LogContext& p, int index, std::string_view call);
+int16_t GetTargetListMinute(LogContext& p, int index);
 
 }  // namespace zelk

@@ -1,9 +1,10 @@
 #include "logs/qso_lists.h"
 
-#include "logs/binary_log.h"
 #include <functional>
 
+#include "logs/binary_log.h"
 #include "logs/logs_test_fixture.h"
+#include "logs/qso_list_loaders.h"
 
 namespace zelk {
 namespace {
@@ -31,55 +32,55 @@ struct QSOListsTest : LogsFixture {
 };
 
 TEST_F(QSOListsTest, ListsHaveTheirCapacityFromTheStart) {
-  EXPECT_EQ(program.lists.qso_list.size(), 32000u);
-  EXPECT_EQ(program.lists.search_list.size(), 32000u);
-  EXPECT_EQ(program.lists.target_list.size(), 32000u);
-  EXPECT_EQ(program.lists.qso_list_count, 0);
-  EXPECT_EQ(program.lists.target_list_count, 0);
+  EXPECT_EQ(context.lists.qso_list.size(), 32000u);
+  EXPECT_EQ(context.lists.search_list.size(), 32000u);
+  EXPECT_EQ(context.lists.target_list.size(), 32000u);
+  EXPECT_EQ(context.lists.qso_list_count, 0);
+  EXPECT_EQ(context.lists.target_list_count, 0);
 }
 
 TEST_F(QSOListsTest, LoadersFillListAndHeader) {
   PutLog("K1ABC", 3);
-  ASSERT_TRUE(LoadLogIntoQSOArray(program, "K1ABC"));
-  EXPECT_EQ(program.lists.qso_list_count, 3);
-  EXPECT_EQ(program.lists.station_call, "K1ABC");
-  EXPECT_EQ(program.lists.category, "CAT K1ABC");
-  EXPECT_EQ(GetQSOListCall(program, 2), "C2");
-  SetQSOListStatus(program, 1, QSOStatus::QSODupe);
-  EXPECT_EQ(GetQSOListQSOListEntry(program, 1).status, QSOStatus::QSODupe);
+  ASSERT_TRUE(LoadLogIntoQSOArray(context, "K1ABC"));
+  EXPECT_EQ(context.lists.qso_list_count, 3);
+  EXPECT_EQ(context.lists.station_call, "K1ABC");
+  EXPECT_EQ(context.lists.category, "CAT K1ABC");
+  EXPECT_EQ(GetQSOListCall(context, 2), "C2");
+  SetQSOListStatus(context, 1, QSOStatus::QSODupe);
+  EXPECT_EQ(GetQSOListQSOListEntry(context, 1).status, QSOStatus::QSODupe);
 
-  ASSERT_TRUE(LoadLogIntoTargetArray(program, "K1ABC"));
-  EXPECT_EQ(program.lists.target_list_count, 3);
-  EXPECT_EQ(program.lists.target_list_category, "CAT K1ABC");
-  EXPECT_EQ(GetTargetListCall(program, 0), "C0");
-  EXPECT_EQ(GetTargetListMinute(program, 2), 2);
-  EXPECT_EQ(GetTargetListBand(program, 2), BandType::Band20);
-  EXPECT_EQ(GetTargetListMode(program, 2), ModeType::CW);
-  SetTargetListCall(program, 0, "ABCDEFGHIJKLMNOP");
-  EXPECT_EQ(GetTargetListCall(program, 0), "ABCDEFGHIJKL");
+  ASSERT_TRUE(LoadLogIntoTargetArray(context, "K1ABC"));
+  EXPECT_EQ(context.lists.target_list_count, 3);
+  EXPECT_EQ(context.lists.target_list_category, "CAT K1ABC");
+  EXPECT_EQ(GetTargetListCall(context, 0), "C0");
+  EXPECT_EQ(GetTargetListMinute(context, 2), 2);
+  EXPECT_EQ(GetTargetListBand(context, 2), BandType::Band20);
+  EXPECT_EQ(GetTargetListMode(context, 2), ModeType::CW);
+  SetTargetListCall(context, 0, "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(GetTargetListCall(context, 0), "ABCDEFGHIJKL");
 
-  ASSERT_TRUE(LoadLogIntoSearchArray(program, "K1ABC"));
-  EXPECT_EQ(program.lists.search_list_count, 3);
-  EXPECT_EQ(GetSearchListCall(program, 1), "C1");
-  EXPECT_EQ(GetSearchListQSOListEntry(program, 1).call, "C1");
+  ASSERT_TRUE(LoadLogIntoSearchArray(context, "K1ABC"));
+  EXPECT_EQ(context.lists.search_list_count, 3);
+  EXPECT_EQ(GetSearchListCall(context, 1), "C1");
+  EXPECT_EQ(GetSearchListQSOListEntry(context, 1).call, "C1");
 }
 
 TEST_F(QSOListsTest, ShorterLogLeavesOlderEntriesBeyondTheCount) {
   PutLog("K1ABC", 5);
   PutLog("N2AB", 2);
-  ASSERT_TRUE(LoadLogIntoTargetArray(program, "K1ABC"));
-  ASSERT_TRUE(LoadLogIntoTargetArray(program, "N2AB"));
-  EXPECT_EQ(program.lists.target_list_count, 2);
-  EXPECT_EQ(GetTargetListCall(program, 4), "C4");  // stale, never read
+  ASSERT_TRUE(LoadLogIntoTargetArray(context, "K1ABC"));
+  ASSERT_TRUE(LoadLogIntoTargetArray(context, "N2AB"));
+  EXPECT_EQ(context.lists.target_list_count, 2);
+  EXPECT_EQ(GetTargetListCall(context, 4), "C4");  // stale, never read
 }
 
 TEST_F(QSOListsTest, SearchListTwiceGivesTheSameContents) {
   PutLog("K1ABC", 4);
-  ASSERT_TRUE(LoadLogIntoSearchArray(program, "K1ABC"));
+  ASSERT_TRUE(LoadLogIntoSearchArray(context, "K1ABC"));
   std::vector<std::string> first;
-  for (int i = 0; i < 4; ++i) first.push_back(GetSearchListCall(program, i));
-  ASSERT_TRUE(LoadLogIntoSearchArray(program, "K1ABC"));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(GetSearchListCall(program, i), first[size_t(i)]);
+  for (int i = 0; i < 4; ++i) first.push_back(GetSearchListCall(context, i));
+  ASSERT_TRUE(LoadLogIntoSearchArray(context, "K1ABC"));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(GetSearchListCall(context, i), first[size_t(i)]);
 }
 
 TEST_F(QSOListsTest, StaleBinaryLog) {
@@ -87,53 +88,53 @@ TEST_F(QSOListsTest, StaleBinaryLog) {
   dir.Put("logs/K1ABC.log",
           "START-OF-LOG: 3.0\r\nQSO: 14025 CW 2006-07-08 1300 K1ABC 599 8 N2AB 599 5\r\n");
   PutLog("N2AB", 2);
-  ASSERT_TRUE(LoadLogIntoTargetArray(program, "N2AB"));
+  ASSERT_TRUE(LoadLogIntoTargetArray(context, "N2AB"));
   dir.fs().WriteFile("BWR\\K1ABC.BWR", EncodeBinaryLog("K1ABC", "", std::vector<QSORecord>(7)));
   MakeOlder("bwr/K1ABC.BWR", "logs/K1ABC.log");
-  EXPECT_FALSE(LoadLogIntoTargetArray(program, "K1ABC"));
-  EXPECT_EQ(program.lists.target_list_count, 2);
-  EXPECT_EQ(GetTargetListCall(program, 0), "C0");
+  EXPECT_FALSE(LoadLogIntoTargetArray(context, "K1ABC"));
+  EXPECT_EQ(context.lists.target_list_count, 2);
+  EXPECT_EQ(GetTargetListCall(context, 0), "C0");
   // The QSOList loader converts it.
-  ASSERT_TRUE(LoadLogIntoQSOArray(program, "K1ABC"));
-  EXPECT_EQ(program.lists.qso_list_count, 1);
-  EXPECT_EQ(GetQSOListCall(program, 0), "N2AB");
-  EXPECT_TRUE(LoadLogIntoTargetArray(program, "K1ABC"));
-  EXPECT_EQ(program.lists.target_list_count, 1);
+  ASSERT_TRUE(LoadLogIntoQSOArray(context, "K1ABC"));
+  EXPECT_EQ(context.lists.qso_list_count, 1);
+  EXPECT_EQ(GetQSOListCall(context, 0), "N2AB");
+  EXPECT_TRUE(LoadLogIntoTargetArray(context, "K1ABC"));
+  EXPECT_EQ(context.lists.target_list_count, 1);
 }
 
 TEST_F(QSOListsTest, LogWithoutQSOsAndMissingLogs) {
   PutLog("K1ABC", 0);
-  EXPECT_FALSE(LoadLogIntoQSOArray(program, "K1ABC"));
-  EXPECT_EQ(program.lists.qso_list_count, 0);
-  EXPECT_FALSE(LoadLogIntoQSOArray(program, "NOSUCH"));
-  EXPECT_FALSE(LoadLogIntoTargetArray(program, "NOSUCH"));
-  EXPECT_THROW(LoadBRCLogIntoTargetArray(program, "NOSUCH"), IoFailure);
+  EXPECT_FALSE(LoadLogIntoQSOArray(context, "K1ABC"));
+  EXPECT_EQ(context.lists.qso_list_count, 0);
+  EXPECT_FALSE(LoadLogIntoQSOArray(context, "NOSUCH"));
+  EXPECT_FALSE(LoadLogIntoTargetArray(context, "NOSUCH"));
+  EXPECT_THROW(LoadBRCLogIntoTargetArray(context, "NOSUCH"), IoFailure);
 }
 
 TEST_F(QSOListsTest, FullLogLoadsIntoEveryList) {
   PutLog("K1ABC", 32000);
-  ASSERT_TRUE(LoadLogIntoQSOArray(program, "K1ABC"));
-  ASSERT_TRUE(LoadLogIntoSearchArray(program, "K1ABC"));
-  ASSERT_TRUE(LoadLogIntoTargetArray(program, "K1ABC"));
-  EXPECT_EQ(program.lists.qso_list_count, 32000);
-  EXPECT_EQ(GetQSOListCall(program, 1599), "C1599");
-  EXPECT_EQ(GetQSOListCall(program, 1600), "C1600");
-  EXPECT_EQ(GetTargetListCall(program, 31999), "C31999");
+  ASSERT_TRUE(LoadLogIntoQSOArray(context, "K1ABC"));
+  ASSERT_TRUE(LoadLogIntoSearchArray(context, "K1ABC"));
+  ASSERT_TRUE(LoadLogIntoTargetArray(context, "K1ABC"));
+  EXPECT_EQ(context.lists.qso_list_count, 32000);
+  EXPECT_EQ(GetQSOListCall(context, 1599), "C1599");
+  EXPECT_EQ(GetQSOListCall(context, 1600), "C1600");
+  EXPECT_EQ(GetTargetListCall(context, 31999), "C31999");
 }
 
 TEST_F(QSOListsTest, OverfullLogStopsEachLoader) {
   PutLog("K1ABC", 32001);
-  EXPECT_EQ(StopStatus([&] { LoadLogIntoQSOArray(program, "K1ABC"); }), kExitStopped);
+  EXPECT_EQ(StopStatus([&] { LoadLogIntoQSOArray(context, "K1ABC"); }), kExitStopped);
   EXPECT_EQ(LastScreenLine(), "Address too large in FUNCTION LoadLogIntoQSOArray");
-  EXPECT_EQ(StopStatus([&] { LoadLogIntoSearchArray(program, "K1ABC"); }), kExitStopped);
+  EXPECT_EQ(StopStatus([&] { LoadLogIntoSearchArray(context, "K1ABC"); }), kExitStopped);
   EXPECT_EQ(LastScreenLine(), "Address too large in FUNCTION LoadLogIntoSearchArray");
-  EXPECT_EQ(StopStatus([&] { LoadLogIntoTargetArray(program, "K1ABC"); }), kExitStopped);
+  EXPECT_EQ(StopStatus([&] { LoadLogIntoTargetArray(context, "K1ABC"); }), kExitStopped);
   EXPECT_EQ(LastScreenLine(), "K1ABC has too many calls for target list!!");
   // The target list's check comes before any record is read.
   PutLog("N2AB", 10, 32500);
-  EXPECT_EQ(StopStatus([&] { LoadLogIntoTargetArray(program, "N2AB"); }), kExitStopped);
+  EXPECT_EQ(StopStatus([&] { LoadLogIntoTargetArray(context, "N2AB"); }), kExitStopped);
   EXPECT_EQ(LastScreenLine(), "N2AB has too many calls for target list!!");
-  EXPECT_THROW(LoadLogIntoQSOArray(program, "N2AB"), IoFailure);
+  EXPECT_THROW(LoadLogIntoQSOArray(context, "N2AB"), IoFailure);
 }
 
 TEST_F(QSOListsTest, AccessorsStopAtEntry32000) {
@@ -143,26 +144,26 @@ TEST_F(QSOListsTest, AccessorsStopAtEntry32000) {
   };
   QSORecord r;
   std::vector<Case> cases = {
-      {[&] { GetQSOListQSOListEntry(program, 32000); }, "Address too large in FUNCTION GetQSOListQSOListEntry"},
-      {[&] { GetQSOListCall(program, 32000); }, "Address too large in FUNCTION GetQSOListCall"},
-      {[&] { SetQSOListStatus(program, 32000, QSOStatus::QSODupe); }, "Address too large in PROCEDURE SetQSOListStatus"},
-      {[&] { GetSearchListQSOListEntry(program, 32000); }, "Address too large in FUNCTION GetSearchListQSOListEntry"},
-      {[&] { GetSearchListCall(program, 32000); }, "Address too large in FUNCTION GetSearchListCall"},
-      {[&] { GetTargetListEntry(program, 32000); }, "Address too large in FUNCTION GetTargetListEntry"},
-      {[&] { SetTargetListEntry(program, 32000, r); }, "Address too large in PROCEDURE SetTargetListEntry."},
-      {[&] { GetTargetListBand(program, 32000); }, "Address too large in FUNCTION GetTargetListBand"},
-      {[&] { GetTargetListMode(program, 32000); }, "Address too large in FUNCTION GetTargetListMode"},
-      {[&] { GetTargetListFrequency(program, 32000); }, "Address too large in FUNCTION GetTargetListFrequency"},
-      {[&] { GetTargetListCall(program, 32000); }, "Address too large in FUNCTION GetTargetListCall"},
-      {[&] { SetTargetListCall(program, 32000, "X"); }, "Address too large in PROCEDURE SetTargetListCall"},
-      {[&] { GetTargetListMinute(program, 32000); }, "Address too large in FUNCTION GetTargetListMinute"},
+      {[&] { GetQSOListQSOListEntry(context, 32000); }, "Address too large in FUNCTION GetQSOListQSOListEntry"},
+      {[&] { GetQSOListCall(context, 32000); }, "Address too large in FUNCTION GetQSOListCall"},
+      {[&] { SetQSOListStatus(context, 32000, QSOStatus::QSODupe); }, "Address too large in PROCEDURE SetQSOListStatus"},
+      {[&] { GetSearchListQSOListEntry(context, 32000); }, "Address too large in FUNCTION GetSearchListQSOListEntry"},
+      {[&] { GetSearchListCall(context, 32000); }, "Address too large in FUNCTION GetSearchListCall"},
+      {[&] { GetTargetListEntry(context, 32000); }, "Address too large in FUNCTION GetTargetListEntry"},
+      {[&] { SetTargetListEntry(context, 32000, r); }, "Address too large in PROCEDURE SetTargetListEntry."},
+      {[&] { GetTargetListBand(context, 32000); }, "Address too large in FUNCTION GetTargetListBand"},
+      {[&] { GetTargetListMode(context, 32000); }, "Address too large in FUNCTION GetTargetListMode"},
+      {[&] { GetTargetListFrequency(context, 32000); }, "Address too large in FUNCTION GetTargetListFrequency"},
+      {[&] { GetTargetListCall(context, 32000); }, "Address too large in FUNCTION GetTargetListCall"},
+      {[&] { SetTargetListCall(context, 32000, "X"); }, "Address too large in PROCEDURE SetTargetListCall"},
+      {[&] { GetTargetListMinute(context, 32000); }, "Address too large in FUNCTION GetTargetListMinute"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StopStatus(c.call), kExitStopped) << c.message;
     EXPECT_EQ(LastScreenLine(), c.message);
   }
   // Below the capacity but beyond the count: stale data, no stop.
-  EXPECT_EQ(StopStatus([&] { GetTargetListCall(program, 31999); }), -1);
+  EXPECT_EQ(StopStatus([&] { GetTargetListCall(context, 31999); }), -1);
 }
 
 TEST_F(QSOListsTest, ZELKStations) {

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "logs/binary_log.h"
-#include "logs/qso_lists.h"
-#include "program.h"
+#include "logs/log_context.h"
+#include "logs/qso_list_loaders.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
 namespace zelk {
 
-int CreateReverseLog(Program& p, std::string_view call, bool quiet) {
+int CreateReverseLog(LogContext& p, std::string_view call, bool quiet) {
   const std::string x = RootCall(CutCall(call));
   Screen& s = p.console.screen();
   if (!quiet) {

@@ -8,7 +8,7 @@
 
 namespace zelk {
 
-struct Program;
+struct LogContext;
 
 // Builds BRC\X.BRC for X = the root call of `call` from every bwr\*.bwr in
 // directory order (names beginning with "#" and X's own log skipped; a
@@ -17,6 +17,6 @@ struct Program;
 // written when no log worked X. Uses the SearchList and the TargetList;
 // afterwards the TargetList count is 0. `quiet` writes no progress lines.
 // Returns the number of records found.
-int CreateReverseLog(Program& p, std::string_view call, bool quiet);
+int CreateReverseLog(LogContext& p, std::string_view call, bool quiet);
 
 }  // namespace zelk

@@ -3,6 +3,7 @@
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
 #include "logs/logs_test_fixture.h"
+#include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
 
 namespace zelk {
@@ -13,7 +14,7 @@ struct ReverseLogTest : LogsFixture {
     std::string text = "START-OF-LOG: 3.0\r\nCALLSIGN: " + call + "\r\n";
     for (const std::string& q : qsos) text += q + "\r\n";
     dir.Put("logs/" + call + ".log", text);
-    ASSERT_TRUE(ConvertCabrilloLog(program, call)) << call;
+    ASSERT_TRUE(ConvertCabrilloLog(context, call)) << call;
   }
 };
 
@@ -29,11 +30,11 @@ TEST_F(ReverseLogTest, FirstQSOWithTheStationFromEachOtherLog) {
   // A log taken out of the checking is never searched.
   dir.Put("logs/#W1AW.log", "START-OF-LOG: 3.0\r\n");
   dir.Put("bwr/#W1AW.BWR", dir.Get("bwr/G3ABC.BWR"));
-  program.lists.target_list_category = "LEFTOVER";
+  context.lists.target_list_category = "LEFTOVER";
 
-  EXPECT_EQ(CreateReverseLog(program, "N2AB/7", false), 3);
-  EXPECT_EQ(program.lists.target_list_count, 0);
-  EXPECT_EQ(program.lists.search_station_call, "W9XYZ");  // the last log searched
+  EXPECT_EQ(CreateReverseLog(context, "N2AB/7", false), 3);
+  EXPECT_EQ(context.lists.target_list_count, 0);
+  EXPECT_EQ(context.lists.search_station_call, "W9XYZ");  // the last log searched
   EXPECT_EQ(vc.Transcript(),
             "Creating backwards log for N2AB\n"
             "Looking through DL1XYZ\n"
@@ -64,16 +65,16 @@ TEST_F(ReverseLogTest, FirstQSOWithTheStationFromEachOtherLog) {
   EXPECT_EQ(log.records[2].minute, 60);
 
   // The TargetList loader reads it back.
-  ASSERT_TRUE(LoadBRCLogIntoTargetArray(program, "n2ab"));
-  EXPECT_EQ(program.lists.target_list_count, 3);
-  EXPECT_EQ(program.lists.target_list_category, "LEFTOVER");
-  EXPECT_EQ(GetTargetListCall(program, 2), "K1ABC");
+  ASSERT_TRUE(LoadBRCLogIntoTargetArray(context, "n2ab"));
+  EXPECT_EQ(context.lists.target_list_count, 3);
+  EXPECT_EQ(context.lists.target_list_category, "LEFTOVER");
+  EXPECT_EQ(GetTargetListCall(context, 2), "K1ABC");
 }
 
 TEST_F(ReverseLogTest, NobodyWorkedTheStation) {
   PutLog("K1ABC", {"QSO: 7010 CW 2006-07-08 1300 K1ABC 599 8 W1AW 599 5"});
   dir.Put("brc/N2AB.BRC", "older");
-  EXPECT_EQ(CreateReverseLog(program, "N2AB", true), 0);
+  EXPECT_EQ(CreateReverseLog(context, "N2AB", true), 0);
   EXPECT_EQ(vc.Transcript(), "");
   EXPECT_EQ(dir.Get("brc/N2AB.BRC"), "older");
 }
@@ -82,7 +83,7 @@ TEST_F(ReverseLogTest, RecordsWithoutMinuteAreWrittenToo) {
   // 11:59 on day 0 is minute -1, like a missing time.
   PutLog("K1ABC", {"QSO: 7010 CW 2006-07-08 1159 K1ABC 599 8 N2AB 599 5"});
   PutLog("G3ABC", {"QSO: 7010 CW 2006-07-08 1159 G3ABC 599 8 N2AB 599 5"});
-  EXPECT_EQ(CreateReverseLog(program, "N2AB", true), 2);
+  EXPECT_EQ(CreateReverseLog(context, "N2AB", true), 2);
   BinaryLog log = ReadBinaryLog(dir.fs(), "BRC\\N2AB.BRC");
   ASSERT_EQ(log.records.size(), 2u);
   EXPECT_EQ(log.records[0].call, "G3ABC");
@@ -92,9 +93,9 @@ TEST_F(ReverseLogTest, RecordsWithoutMinuteAreWrittenToo) {
 
 TEST_F(ReverseLogTest, EmptyRootCallWritesNoFile) {
   PutLog("K1ABC", {"QSO: 7010 CW 2006-07-08"});  // no call worked: root call ""
-  EXPECT_EQ(CreateReverseLog(program, "AB", true), 1);
+  EXPECT_EQ(CreateReverseLog(context, "AB", true), 1);
   EXPECT_FALSE(dir.fs().Exists("BRC\\.BRC"));
-  EXPECT_EQ(program.lists.target_list_count, 0);
+  EXPECT_EQ(context.lists.target_list_count, 0);
 }
 
 }  // namespace

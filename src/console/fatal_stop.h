@@ -1,0 +1,18 @@
+// The common fatal stop of the whole program: every condition it cannot go on
+// from shows its message and ends here.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+
+namespace zelk {
+
+// Ends the program with kExitStopped (ProgramExit). The lists and tables are
+// released when the program's state is destroyed.
+[[noreturn]] void FreeMemoryAndHalt();
+
+// Shows `message` with ShowError, then FreeMemoryAndHalt.
+[[noreturn]] void FatalStop(Console& c, std::string_view message);
+
+}  // namespace zelk

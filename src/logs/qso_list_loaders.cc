@@ -1,0 +1,90 @@
+#include "logs/qso_list_loaders.h"
+
+#include <algorithm>
+
+#include "logs/binary_log.h"
+#include "logs/cabrillo.h"
+#include "logs/log_context.h"
+#include "platform/exit.h"
+#include "text/callsign.h"
+
+namespace zelk {
+namespace {
+
+enum class ListKind { kQSO, kSearch, kTarget };
+
+// Copies a parsed log into a list; the loader's own checks come first.
+void Fill(LogContext& p, const BinaryLog& log, std::string_view file_name,
+          std::vector<QSORecord>& list, int16_t& count, const char* operation) {
+  if (log.qso_count > kMaxRecords) {
+    // Records 0..31999 are read before entry 32000 hits the page limit.
+    if (log.records_in_file < size_t(kMaxRecords))
+      throw IoFailure{std::string(file_name),
+                      "file holds fewer records than its header promises"};
+    ListEntry(p, list, kMaxRecords, operation);
+  }
+  std::copy(log.records.begin(), log.records.end(), list.begin());
+  count = int16_t(log.records.size());
+}
+
+bool LoadBinaryLog(LogContext& p, std::string_view call, ListKind kind) {
+  call = CutCall(call);
+  std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
+  if (!files) {
+    if (kind == ListKind::kTarget) return false;
+    if (!ConvertCabrilloLog(p, call)) return false;
+    files = FindCurrentBinaryLog(p, call);
+    if (!files) return false;
+  }
+  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
+  QSOLists& l = p.lists;
+  const std::string name = BinaryLogName(call);
+  switch (kind) {
+    case ListKind::kQSO:
+      l.station_call = log->station_call;
+      l.category = log->category;
+      Fill(p, *log, name, l.qso_list, l.qso_list_count,
+           "FUNCTION LoadLogIntoQSOArray");
+      return l.qso_list_count > 0;
+    case ListKind::kSearch:
+      l.search_station_call = log->station_call;
+      l.search_category = log->category;
+      Fill(p, *log, name, l.search_list, l.search_list_count,
+           "FUNCTION LoadLogIntoSearchArray");
+      return l.search_list_count > 0;
+    case ListKind::kTarget:
+      if (log->qso_count > kMaxRecords)
+        FatalStop(p, std::string(call) + " has too many calls for target list!!");
+      l.target_list_category = log->category;
+      Fill(p, *log, name, l.target_list, l.target_list_count,
+           "FUNCTION LoadLogIntoTargetArray");
+      return l.target_list_count > 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool LoadLogIntoQSOArray(LogContext& p, std::string_view call) {
+  return LoadBinaryLog(p, call, ListKind::kQSO);
+}
+
+bool LoadLogIntoSearchArray(LogContext& p, std::string_view call) {
+  return LoadBinaryLog(p, call, ListKind::kSearch);
+}
+
+bool LoadLogIntoTargetArray(LogContext& p, std::string_view call) {
+  return LoadBinaryLog(p, call, ListKind::kTarget);
+}
+
+bool LoadBRCLogIntoTargetArray(LogContext& p, std::string_view call) {
+  const std::string name = "brc\\" + std::string(CutCall(call)) + ".brc";
+  BinaryLog log = ReadBinaryLog(p.fs, name);
+  QSOLists& l = p.lists;
+  l.target_list_category = log.category;
+  Fill(p, log, name, l.target_list, l.target_list_count,
+       "FUNCTION LoadBRCLogIntoTargetArray");
+  return l.target_list_count > 0;
+}
+
+}  // namespace zelk
