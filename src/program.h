@@ -3,10 +3,10 @@
 #pragma once
 
 #include "checks/possible_call_index.h"
+#include "database/call_database.h"
 #include "logs/log_context.h"
 #include "logs/qso_list_loaders.h"
 #include "reference/bad_call_list.h"
-#include "reference/call_database.h"
 #include "reference/country_file_search.h"
 #include "reference/country_table.h"
 #include "reference/dupe_exceptions.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "reference/call_database.h"
+#include "database/call_database.h"
 
 namespace zelk {
 

@@ -1,7 +1,7 @@
 #include "checks/bad_calls.h"
-#include "commands/database_candidate_search.h"
 #include "commands/database_commands.h"
 #include "commands/database_dialogue.h"
+#include "commands/database_generate_batch.h"
 #include "console/dialogue.h"
 #include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "commands/database_candidate_search.h"
 #include "commands/database_commands.h"
+#include "commands/database_generate_batch.h"
 #include "commands/database_test_fixture.h"
 #include "console/plain_sink.h"
 #include "platform/exit.h"

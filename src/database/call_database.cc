@@ -1,4 +1,4 @@
-#include "reference/call_database.h"
+#include "database/call_database.h"
 
 #include "console/dialogue.h"
 #include "platform/exit.h"

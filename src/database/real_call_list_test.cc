@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "console/virtual_console.h"
+#include "database/call_database.h"
 #include "platform/text_file.h"
 #include "reference/bad_call_list.h"
-#include "reference/call_database.h"
 #include "reference/unstable_calls.h"
 #include "text/callsign.h"
 #include "text/strings.h"

@@ -1,4 +1,4 @@
-#include "commands/database_candidate_search.h"
+#include "commands/database_generate_batch.h"
 
 #include "checks/bad_calls.h"
 #include "commands/database_dialogue.h"
