@@ -1,3 +1,4 @@
+#include "commands/cabrillo_tool_commands.h"
 #include "commands/database_commands.h"
 #include "commands/log_commands.h"
 #include "commands/menu.h"
@@ -26,15 +27,15 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
       {'D', "   D - Make list of uniques.", nullptr},
       {'E', "   E - Country Distribution Report.", nullptr},
       {'F', "   F - Filter bad calls out of database.", FilterBadCallsFromDatabase},
-      {'G', "   G - Guest op list.", nullptr},
-      {'H', "   H - Hour shift of Cabrillo log.", nullptr},
+      {'G', "   G - Guest op list.", GuestOpList},
+      {'H', "   H - Hour shift of Cabrillo log.", HourShift},
       {'I', "   I - QSOs / hour in the whole contest report.", nullptr},
       {'J', "   J - List non-USA calls in database with unexpected ITU zone.", CheckDatabaseZones},
       {'K', "   K - Filter calls not in database out of UNSTABLE.DAT.", FilterUnstableFile},
       {'L', "   L - Look for calls that were busted a lot times in .RPT files.", nullptr},
       {'M', "   M - Make list of ZELK QSO Champions.", nullptr},
       {'N', "   N - Global country report.", nullptr},
-      {'P', "   P - Generate Soapbox file from Cabrillo logs.", nullptr},
+      {'P', "   P - Generate Soapbox file from Cabrillo logs.", GenerateSoapboxFile},
       {'Q', "   Q - Generate BRC logs for possible calls in reports.", nullptr},
       {'R', "   R - Remove list of calls from database or bad call list.", RemoveListedCalls},
       {'S', "   S - Toggle Score Mode = " + score, ToggleScoreMode},
@@ -44,7 +45,7 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
       {'W', "   W - Write BWR or BRC file to Text.", DumpBinaryLog},
       {'X', "   X - Exit Utility Menu.", nullptr},
       {'Y', "   Y - Test WhoWorkedThisStation routine.", nullptr},
-      {'Z', "   Z - Find Missing Carriage Returns.", nullptr},
+      {'Z', "   Z - Find Missing Carriage Returns.", FindMissingCarriageReturns},
   };
 }
 

@@ -1,0 +1,49 @@
+#include "commands/cabrillo_tool_commands.h"
+#include "commands/database_dialogue.h"
+#include "console/dialogue.h"
+#include "platform/exit.h"
+#include "platform/text_file.h"
+
+namespace zelk {
+namespace {
+
+// True when the file's first line feed has no carriage return before it; a
+// file without any line feed is not judged.
+bool FirstLineLacksCarriageReturn(std::string_view bytes) {
+  const size_t feed = bytes.find('\n');
+  return feed != std::string_view::npos && (feed == 0 || bytes[feed - 1] != '\r');
+}
+
+}  // namespace
+
+void FindMissingCarriageReturns(Program& p) {
+  Console& c = p.console;
+  Screen& s = c.screen();
+  s.ClearScreen();
+  s.SetColour(kYellow);
+  WriteCentred(c, "FIND MISSING CARRIAGE RETURNS");
+  s.SetColour(kCyan);
+  s.NewLine();
+  s.WriteLine("Sometimes, UNIX guys only have OAh at the end of a line instead of the ODh");
+  s.WriteLine("OAh that DOS likes to see.  If this happens, the first QSO will be ignored.");
+  s.NewLine();
+  if (!AskToProceed(c)) return;
+  s.NewLine();
+  TextWriter problems = OpenTextAppend(p.fs, "ZELKLOG.DAT");
+  for (const std::string& file : p.fs.List("logs", "*.log")) {
+    if (file.starts_with('#')) continue;
+    std::string bytes;
+    if (!p.fs.ReadFile("logs\\" + file, bytes)) throw IoFailure{"logs\\" + file, "cannot read file"};
+    s.ClearLine();
+    s.Write(file);
+    if (!FirstLineLacksCarriageReturn(bytes)) continue;
+    const std::string line = file + " is missing a carriage return.";
+    s.ClearLine();
+    s.WriteLine(line);
+    problems.Line(line);
+  }
+  problems.Close();
+  PressAnyKey(c);
+}
+
+}  // namespace zelk
