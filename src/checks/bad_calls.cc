@@ -3,6 +3,7 @@
 #include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "program.h"
 #include "text/callsign.h"
 
@@ -13,7 +14,7 @@ namespace {
 // passed over.
 void NoteInProblemFile(Program& p, std::string_view line) {
   try {
-    OpenTextAppend(p.fs, "ZELKLOG.DAT").Line(line).Close();
+    OpenTextAppend(p.fs, kProblemFile).Line(line).Close();
   } catch (const IoFailure&) {
   }
 }

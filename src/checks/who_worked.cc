@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "checks/target_search.h"
+#include "platform/working_files.h"
 #include "program.h"
 #include "text/callsign.h"
 
@@ -31,7 +32,7 @@ std::vector<WorkedListEntry> WhoWorkedThisStation(Program& p, std::string_view c
                                                   int minute) {
   const std::string root = RootCall(call);
   std::vector<WorkedListEntry> found;
-  for (const std::string& file : p.fs.List("bwr", "*.bwr")) {
+  for (const std::string& file : p.fs.List(kBinaryLogDirectory, kBinaryLogPattern)) {
     const std::string name = file.substr(0, file.find('.'));
     if (name.starts_with('#')) continue;
     if (!LoadLogIntoTargetArray(p, name) ||

@@ -2,6 +2,7 @@
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -37,14 +38,14 @@ void ConvertAllLogs(Program& p) {
   if (all == kEscape) return;
   s.NewLine();
   if (all == 'Y') {
-    p.fs.DeleteIfExists("ZELKLOG.DAT");
+    p.fs.DeleteIfExists(kProblemFile);
   } else {
     const int remove = AskYesNoEscape(c, "Delete ZELKLOG.DAT? (Y/N or ESCAPE to abort) : ");
     if (remove == kEscape) return;
     s.NewLine();
-    if (remove == 'Y') p.fs.DeleteIfExists("ZELKLOG.DAT");
+    if (remove == 'Y') p.fs.DeleteIfExists(kProblemFile);
   }
-  for (const std::string& file : p.fs.List("logs", "*.log")) {
+  for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
     if (file[0] == '#') continue;
     // Names as the directory search of the original platform gives them:
     // upper-cased.

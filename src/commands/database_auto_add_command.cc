@@ -5,6 +5,7 @@
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "reference/country_lookup.h"
 #include "text/callsign.h"
 #include "text/strings.h"
@@ -75,7 +76,7 @@ void AutoAddCall(Program& p) {
        "that the CALLSIGN: and QSO: entries have matching callsigns to the", "filename.", ""});
   if (!AskToProceed(c)) return;
   s.NewLine();
-  std::vector<std::string> names = FileBaseNames(p.fs, "logs", "*.log");
+  std::vector<std::string> names = FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern);
   LoadDatabase(c, p.fs, p.countries, p.database);
   int added = 0;
   for (std::string& name : names) {
@@ -84,7 +85,7 @@ void AutoAddCall(Program& p) {
   }
   s.ClearLine();
   s.Write("Saving database file.");
-  SaveDatabase(p.fs, p.database, "ZELK.DBA");
+  SaveDatabase(p.fs, p.database, kCallDatabaseFile);
   s.ClearLine();
   s.Write("There were " + std::to_string(added) + " entries added to the database.");
   PressAnyKey(c);

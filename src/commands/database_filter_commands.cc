@@ -4,6 +4,7 @@
 #include "commands/database_dialogue.h"
 #include "console/dialogue.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -17,7 +18,7 @@ void FilterBadCallsFromDatabase(Program& p) {
        "the calls with the same check/section and have added them to the bad call", "file.", ""});
   if (!AskToProceed(p.console)) return;
   s.NewLine();
-  if (p.fs.CanCreate("ZELK.DBA")) {
+  if (p.fs.CanCreate(kCallDatabaseFile)) {
     // The file is written from a copy; the database in memory stays as it is.
     CallDatabase kept;
     for (const DatabaseEntry& entry : p.database.entries) {
@@ -26,7 +27,7 @@ void FilterBadCallsFromDatabase(Program& p) {
       else
         kept.entries.push_back(entry);
     }
-    SaveDatabase(p.fs, kept, "ZELK.DBA");
+    SaveDatabase(p.fs, kept, kCallDatabaseFile);
   }
   PressAnyKey(p.console);
 }
@@ -37,11 +38,11 @@ namespace {
 // UNSTABLE.OLD.
 void KeepUnstableCallsInDatabase(Program& p) {
   std::vector<std::string> lines;
-  if (!OpenTextRead(p.fs, "UNSTABLE.DAT", lines)) {
+  if (!OpenTextRead(p.fs, kUnstableCallFile, lines)) {
     ShowError(p.console, "Unable to Open UNSTABLE.DAT");
     return;
   }
-  std::optional<TextWriter> kept = OpenTextWrite(p.fs, "REMOVE.TMP");
+  std::optional<TextWriter> kept = OpenTextWrite(p.fs, kRewriteFile);
   if (!kept) {
     ShowError(p.console, "Unable to open temporary file.");
     return;
@@ -54,9 +55,9 @@ void KeepUnstableCallsInDatabase(Program& p) {
       p.console.screen().WriteLine(std::string(line) + " was removed.");
   }
   kept->Close();
-  p.fs.DeleteIfExists("UNSTABLE.OLD");
-  p.fs.RenameReplacing("UNSTABLE.DAT", "UNSTABLE.OLD");
-  p.fs.RenameReplacing("REMOVE.TMP", "UNSTABLE.DAT");
+  p.fs.DeleteIfExists(kUnstableCallBackupFile);
+  p.fs.RenameReplacing(kUnstableCallFile, kUnstableCallBackupFile);
+  p.fs.RenameReplacing(kRewriteFile, kUnstableCallFile);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "console/dialogue.h"
 #include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
+#include "platform/working_files.h"
 
 namespace zelk {
 namespace {
@@ -44,7 +45,7 @@ void SearchLogsForCandidates(Program& p, GenerationRun& run) {
   if (s.Row() > 1) s.GotoXY(1, s.Row() - 1);
   s.ClearToEndOfLine();
   BeginBatch(run.search, list);
-  for (const std::string& call : FileBaseNames(p.fs, "bwr", "*.bwr")) {
+  for (const std::string& call : FileBaseNames(p.fs, kBinaryLogDirectory, kBinaryLogPattern)) {
     if (!LoadLogIntoTargetArray(p, call)) continue;
     s.GotoXY(1, s.Row());
     s.Write(call);

@@ -6,13 +6,13 @@
 #include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
 namespace zelk {
 namespace {
 
-constexpr const char* kProblemFile = "ZELKLOG.DAT";
 
 // A full batch is searched, decided and saved in the middle of a log.
 void RunFullBatch(Program& p, GenerationRun& run) {
@@ -22,7 +22,7 @@ void RunFullBatch(Program& p, GenerationRun& run) {
               " calls to see if I can determine ITU Zone/Society.");
   SearchLogsForCandidates(p, run);
   run.candidates.entries.clear();
-  SaveDatabase(p.fs, p.database, "ZELK.DBA");
+  SaveDatabase(p.fs, p.database, kCallDatabaseFile);
   SaveUnstableCalls(p.fs, p.unstable_calls);
 }
 
@@ -63,7 +63,7 @@ void FinishCandidateSearch(Program& p, GenerationRun& run) {
               " stations.");
   SearchLogsForCandidates(p, run);
   problems.Close();
-  SaveDatabase(p.fs, p.database, "ZELK.DBA");
+  SaveDatabase(p.fs, p.database, kCallDatabaseFile);
   SaveUnstableCalls(p.fs, p.unstable_calls);
 }
 
@@ -91,7 +91,7 @@ void GenerateDatabase(Program& p) {
   s.NewLine();
   GenerationRun run;
   run.minimum_hits = AskInteger16(c, "Minimum number of hits to add calls to database : ");
-  for (const std::string& name : FileBaseNames(p.fs, "bwr", "*.bwr")) {
+  for (const std::string& name : FileBaseNames(p.fs, kBinaryLogDirectory, kBinaryLogPattern)) {
     s.ClearLine();
     s.WriteLine("Looking through " + name + " to find calls not in database.");
     GatherCandidatesFromLog(p, name, run);

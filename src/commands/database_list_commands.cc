@@ -5,6 +5,7 @@
 #include "console/dialogue.h"
 #include "database/maintenance_lines.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "reference/country_lookup.h"
 
 namespace zelk {
@@ -31,7 +32,7 @@ void VerifyLogsInDatabase(Program& p) {
                     "database.  The A command will stop if it finds a log that isn't listed.", ""});
   if (!AskToProceed(p.console)) return;
   s.NewLine();
-  const std::vector<std::string> names = FileBaseNames(p.fs, "logs", "*.log");
+  const std::vector<std::string> names = FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern);
   LoadDatabase(p.console, p.fs, p.countries, p.database);
   for (const std::string& name : names)
     if (!DatabaseLookup(p.database, name)) s.WriteLine(name + " not found in the database.");

@@ -4,6 +4,7 @@
 #include "commands/database_dialogue.h"
 #include "console/dialogue.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -46,7 +47,7 @@ void RemoveFromDatabase(Program& p) {
       s.WriteLine(db.entries[i].call);
     }
   }
-  SaveDatabase(p.fs, db, "ZELK.DBA");
+  SaveDatabase(p.fs, db, kCallDatabaseFile);
   ClearDatabase(db);
   LoadDatabase(p.console, p.fs, p.countries, db);
   PressAnyKey(p.console);

@@ -14,6 +14,7 @@
 #include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "program.h"
 #include "text/callsign.h"
 #include "text/strings.h"
@@ -30,7 +31,7 @@ bool StartReport(Program& p, const std::string& report_file, bool one_log_form) 
   std::optional<TextWriter> report = OpenTextWrite(p.fs, report_file);
   if (!report) return false;
   std::vector<std::string> title;
-  const bool asks_title = !OpenTextRead(p.fs, "TITLE.DAT", title);
+  const bool asks_title = !OpenTextRead(p.fs, kTitleFile, title);
   WriteReportHeader(p, *report, one_log_form);
   report->Close();
   return asks_title;
@@ -139,7 +140,7 @@ void CheckOneLog(Program& p) {
     const std::string call = RootCall(answer);
     if (!p.fs.Exists(CabrilloLogName(call))) {
       ShowError(p.console, "No log found for " + call + "!!");
-      TextWriter problems = OpenTextAppend(p.fs, "ZELKLOG.DAT");
+      TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
       problems.Line("No log found for " + call);
       problems.Close();
       continue;

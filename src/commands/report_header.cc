@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/dialogue.h"
+#include "platform/working_files.h"
 #include "program.h"
 #include "reference/country_lookup.h"
 #include "text/strings.h"
@@ -19,7 +20,7 @@ std::string CentreTitle(std::string_view title) {
 std::string ReadReportTitle(Program& p) {
   std::vector<std::string> lines;
   std::string title;
-  if (OpenTextRead(p.fs, "TITLE.DAT", lines)) {
+  if (OpenTextRead(p.fs, kTitleFile, lines)) {
     if (!lines.empty()) title = Cut(lines[0], kLongText);
   } else {
     ShowError(p.console, "File TITLE.DAT is missing.  This is used at top of each report.");
@@ -27,7 +28,7 @@ std::string ReadReportTitle(Program& p) {
     title = AskLine(p.console, "Enter title : ");
     if (title.empty()) {
       title = "NO TITLE";
-    } else if (std::optional<TextWriter> file = OpenTextWrite(p.fs, "TITLE.DAT")) {
+    } else if (std::optional<TextWriter> file = OpenTextWrite(p.fs, kTitleFile)) {
       file->Line(title);
       file->Close();
     }
@@ -40,7 +41,7 @@ void WriteReportHeader(Program& p, TextWriter& report, bool one_log_form) {
   report.Line(ReadReportTitle(p) + " " + call);
   if (one_log_form) report.Line();
   std::vector<std::string> intro;
-  if (OpenTextRead(p.fs, "INTRO.DAT", intro))
+  if (OpenTextRead(p.fs, kIntroFile, intro))
     for (const std::string& line : intro) report.Line(line);
   report.Line("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
   report.Line("Your full callsign is = " + call);

@@ -7,6 +7,7 @@
 #include "logs/cabrillo.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "program.h"
 #include "text/callsign.h"
 
@@ -38,7 +39,7 @@ bool ReportNeedsUpdate(Program& p, std::string_view call) {
 
 LogList GatherLogList(Program& p, bool only_without_current_reports, bool zelk_only) {
   LogList list;
-  for (const std::string& file : p.fs.List("logs", "*.log")) {
+  for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
     const std::string name = file.substr(0, file.find('.')).substr(0, kLogNameLength);
     if (zelk_only && !IsZELKStation(name)) continue;
     if (name.starts_with("#")) continue;

@@ -3,6 +3,7 @@
 #include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "reference/country_lookup.h"
 #include "text/callsign.h"
 #include "text/strings.h"
@@ -41,7 +42,7 @@ bool LoadDatabase(Console& c, const FileSystem& fs, CountryTable& countries,
                   CallDatabase& db) {
   if (!db.entries.empty()) return true;
   std::vector<std::string> lines;
-  if (!OpenTextRead(fs, "ZELK.DBA", lines)) {
+  if (!OpenTextRead(fs, kCallDatabaseFile, lines)) {
     ShowError(c, "Unable to open ZELK.DBA!!");
     PressAnyKey(c);
     return false;

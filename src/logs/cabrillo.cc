@@ -6,6 +6,7 @@
 #include "logs/binary_log.h"
 #include "logs/log_context.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -378,7 +379,7 @@ bool ConvertCabrilloLog(LogContext& p, std::string_view call) {
   if (!upper.empty() && upper[0] == '#') return false;
   std::string bytes;
   if (!FixLineEnds(p.fs, CabrilloLogName(upper), &bytes)) return false;
-  TextWriter problems = OpenTextAppend(p.fs, "ZELKLOG.DAT");
+  TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
   problems.Line("Converting file " + upper + ".log to binary file.");
   const std::string report = "rpt\\" + upper + ".rpt";
   if (p.fs.Exists(report)) {

@@ -3,6 +3,7 @@
 #include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -10,7 +11,7 @@ namespace zelk {
 void LoadDateFile(Console& c, const FileSystem& fs, DateTable& table) {
   table.entries.clear();
   std::vector<std::string> lines;
-  if (!OpenTextRead(fs, "DATEFILE", lines)) {
+  if (!OpenTextRead(fs, kDateFile, lines)) {
     ShowError(c, "You have no DATEFILE present - you will need this before you can convert");
     c.screen().WriteLine("logs to binary format.  The format of this file is something like this: ");
     c.screen().WriteLine("2005-07-09 = 0");

@@ -6,6 +6,7 @@
 #include "logs/binary_log.h"
 #include "logs/log_context.h"
 #include "logs/qso_list_loaders.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -21,7 +22,7 @@ int CreateReverseLog(LogContext& p, std::string_view call, bool quiet) {
   QSOLists& l = p.lists;
   l.target_list_count = 0;
   int found = 0;
-  for (const std::string& file : p.fs.List("bwr", "*.bwr")) {
+  for (const std::string& file : p.fs.List(kBinaryLogDirectory, kBinaryLogPattern)) {
     // Names as the directory search of the original platform gives them:
     // upper-cased.
     const std::string name = UpperCase(CutCall(file.substr(0, file.find('.'))));

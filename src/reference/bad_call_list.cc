@@ -4,6 +4,7 @@
 
 #include "console/dialogue.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -26,7 +27,7 @@ bool InList(const BadCallList& list, int index) {
 void LoadBadCalls(Console& c, const FileSystem& fs, BadCallList& list) {
   list = BadCallList{};
   std::vector<std::string> lines;
-  if (!OpenTextRead(fs, "BADCALLS.DAT", lines)) {
+  if (!OpenTextRead(fs, kBadCallFile, lines)) {
     ShowError(c, "Unable to open file BADCALLS.DAT!!");
     PressAnyKey(c);
     return;
@@ -49,7 +50,7 @@ void LoadBadCalls(Console& c, const FileSystem& fs, BadCallList& list) {
 
 void SaveBadCalls(FileSystem& fs, const BadCallList& list) {
   if (list.pairs.empty()) return;
-  auto file = OpenTextWrite(fs, "BADCALLS.DAT");
+  auto file = OpenTextWrite(fs, kBadCallFile);
   if (!file) return;
   for (const BadCallPair& pair : list.pairs) {
     if (pair.bad_call.empty()) continue;

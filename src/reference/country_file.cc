@@ -6,6 +6,7 @@
 #include "platform/exit.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "reference/country_file_search.h"
 #include "text/strings.h"
 
@@ -160,9 +161,9 @@ void ReadCountryFile(Console& c, const std::vector<std::string>& lines,
 bool LoadCountryTable(Console& c, const std::vector<std::filesystem::path>& places,
                       CountryTable& table) {
   table = CountryTable{};
-  std::string directory = FindFileDirectory(places, "CTY.DAT");
+  std::string directory = FindFileDirectory(places, kCountryFile);
   FileSystem place(directory.empty() ? "/" : directory);
-  const auto path = place.Find("CTY.DAT");
+  const auto path = place.Find(kCountryFile);
   std::vector<std::string> lines;
   if (!path || !OpenTextRead(place, path->filename().string(), lines))
     return false;

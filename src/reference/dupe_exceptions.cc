@@ -1,6 +1,7 @@
 #include "reference/dupe_exceptions.h"
 
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -8,7 +9,7 @@ namespace zelk {
 void LoadDupeExceptions(Console& c, const FileSystem& fs, DupeExceptionList& list) {
   list = DupeExceptionList{};
   std::vector<std::string> lines;
-  if (!OpenTextRead(fs, "DUPEXCPT.DAT", lines)) return;
+  if (!OpenTextRead(fs, kDupeExceptionFile, lines)) return;
   std::string line = lines.empty() ? std::string() : std::string(Cut(lines[0], kShortText));
   TrimLeft(line);
   if (!line.empty()) {

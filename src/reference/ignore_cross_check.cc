@@ -1,6 +1,7 @@
 #include "reference/ignore_cross_check.h"
 
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -9,7 +10,7 @@ void LoadIgnoreCrossCheck(Console& c, const FileSystem& fs,
                           IgnoreCrossCheckList& list) {
   list = IgnoreCrossCheckList{};
   std::vector<std::string> lines;
-  if (!OpenTextRead(fs, "IGNORECC.DAT", lines)) return;
+  if (!OpenTextRead(fs, kIgnoreCrossCheckFile, lines)) return;
   for (const std::string& line : lines) {
     if (list.entries.size() >= IgnoreCrossCheckList::kCapacity) break;
     list.entries.emplace_back(Cut(line, 12));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -10,11 +11,11 @@ namespace zelk {
 bool SeenBefore(FileSystem& fs, std::string_view text) {
   text = Cut(text, kShortText);
   std::string bytes;
-  const bool exists = fs.ReadFile("SEENB4.DAT", bytes);
+  const bool exists = fs.ReadFile(kSeenBeforeFile, bytes);
   if (exists)
     for (const std::string& line : SplitLines(bytes))
       if (Cut(line, kShortText) == text) return true;
-  TextWriter file = OpenTextAppend(fs, "SEENB4.DAT");
+  TextWriter file = OpenTextAppend(fs, kSeenBeforeFile);
   // A last line without its line end must not swallow the new text.
   if (!bytes.empty() && bytes.back() != '\n') file.Line();
   file.Line(text);

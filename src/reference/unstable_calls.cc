@@ -1,6 +1,7 @@
 #include "reference/unstable_calls.h"
 
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -9,7 +10,7 @@ namespace zelk {
 void LoadUnstableCalls(Console& c, const FileSystem& fs, UnstableCallList& list) {
   list = UnstableCallList{};
   std::vector<std::string> lines;
-  if (!OpenTextRead(fs, "UNSTABLE.DAT", lines)) return;
+  if (!OpenTextRead(fs, kUnstableCallFile, lines)) return;
   for (const std::string& line : lines)
     AppendUnstableCall(list, RootCall(UpperCase(FirstWord(Cut(line, kShortText)))));
   c.screen().WriteLine("There were " + std::to_string(list.calls.size()) +
@@ -17,7 +18,7 @@ void LoadUnstableCalls(Console& c, const FileSystem& fs, UnstableCallList& list)
 }
 
 void SaveUnstableCalls(FileSystem& fs, const UnstableCallList& list) {
-  auto file = OpenTextWrite(fs, "UNSTABLE.DAT");
+  auto file = OpenTextWrite(fs, kUnstableCallFile);
   if (!file) return;
   for (const std::string& call : list.calls) file->Line(call);
   file->Close();

@@ -3,6 +3,7 @@
 #include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -11,7 +12,7 @@ namespace zelk {
 void LoadZeroPointCalls(Console& c, const FileSystem& fs, ZeroPointList& list) {
   list = ZeroPointList{};
   std::vector<std::string> lines;
-  if (!OpenTextRead(fs, "ZEROPT.DAT", lines)) return;
+  if (!OpenTextRead(fs, kZeroPointFile, lines)) return;
   for (const std::string& line : lines) {
     const std::string root = RootCall(FirstWord(Cut(line, kShortText)));
     if (root.empty()) continue;

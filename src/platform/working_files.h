@@ -1,0 +1,40 @@
+// Every file and subdirectory of the contest's working directory, by the name
+// the program opens it with (names are matched without regard to case).
+// Screen, report and problem-file lines that mention a file spell the name out
+// as part of their text.
+#pragma once
+
+#include <string_view>
+
+namespace zelk {
+
+// Read at start-up (TITLE.DAT may also be created by the reports).
+inline constexpr std::string_view kDateFile = "DATEFILE";
+inline constexpr std::string_view kCountryFile = "CTY.DAT";
+inline constexpr std::string_view kCallDatabaseFile = "ZELK.DBA";
+inline constexpr std::string_view kBadCallFile = "BADCALLS.DAT";
+inline constexpr std::string_view kUnstableCallFile = "UNSTABLE.DAT";
+inline constexpr std::string_view kDupeExceptionFile = "DUPEXCPT.DAT";
+inline constexpr std::string_view kIgnoreCrossCheckFile = "IGNORECC.DAT";
+inline constexpr std::string_view kZeroPointFile = "ZEROPT.DAT";
+inline constexpr std::string_view kSeenBeforeFile = "SEENB4.DAT";
+inline constexpr std::string_view kTitleFile = "TITLE.DAT";
+inline constexpr std::string_view kIntroFile = "INTRO.DAT";
+
+// A list rewrite goes to REMOVE.TMP first; UNSTABLE.DAT's last version is kept.
+inline constexpr std::string_view kRewriteFile = "REMOVE.TMP";
+inline constexpr std::string_view kUnstableCallBackupFile = "UNSTABLE.OLD";
+
+// The problem file: only ever appended to (command K may delete it).
+inline constexpr std::string_view kProblemFile = "ZELKLOG.DAT";
+
+// The subdirectories, which must exist beforehand, and the logs in them.
+inline constexpr std::string_view kCabrilloLogDirectory = "logs";  // CALL.log
+inline constexpr std::string_view kBinaryLogDirectory = "bwr";     // CALL.BWR
+inline constexpr std::string_view kReverseLogDirectory = "brc";    // CALL.BRC
+inline constexpr std::string_view kReportDirectory = "rpt";        // CALL.RPT
+inline constexpr std::string_view kReceiptDirectory = "receipt";   // CALL.txt
+inline constexpr std::string_view kCabrilloLogPattern = "*.log";
+inline constexpr std::string_view kBinaryLogPattern = "*.bwr";
+
+}  // namespace zelk
