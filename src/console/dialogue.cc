@@ -10,12 +10,19 @@ constexpr size_t kLineBufferLimit = 250;
 
 std::string_view Cut(std::string_view text) { return text.substr(0, kTextLimit); }
 
-// Reads a line for AskInteger as the console's ordinary line input does.
-std::string ReadPlainLine(Console& c) {
+// Reads keys up to Enter with backspace editing, as AskLine and the number
+// prompts do; keys beyond the buffer's 250 are refused (not echoed, not
+// kept). An extended key is read whole and not taken into the line: its 0
+// and letter would otherwise end up in a call or a file name.
+std::string ReadEditedLine(Console& c) {
   std::string line;
   for (;;) {
     int key = c.keyboard().ReadKey();
     if (key == kEnter) break;
+    if (key == 0) {
+      c.keyboard().ReadKey();
+      continue;
+    }
     if (key == kBackspace) {
       if (!line.empty()) {
         line.pop_back();
@@ -23,6 +30,7 @@ std::string ReadPlainLine(Console& c) {
       }
       continue;
     }
+    if (line.size() >= kLineBufferLimit) continue;
     line += char(key);
     c.screen().Write(std::string(1, char(key)));
   }
@@ -35,7 +43,7 @@ int32_t AskTypedInteger(Console& c, std::string_view prompt, bool sixteen_bit) {
     c.screen().SetColour(kCyan);
     c.screen().Write(Cut(prompt));
     c.screen().SetColour(kYellow);
-    if (auto value = ParseTypedInteger(ReadPlainLine(c), sixteen_bit)) return *value;
+    if (auto value = ParseTypedInteger(ReadEditedLine(c), sixteen_bit)) return *value;
   }
 }
 
@@ -89,23 +97,7 @@ std::string AskLine(Console& c, std::string_view prompt) {
   c.screen().Write(Cut(prompt));
   c.screen().SetColour(kYellow);
   c.screen().Flush();
-  std::string buffer;
-  for (;;) {
-    int key = c.keyboard().ReadKey();
-    if (key == kEnter) break;
-    if (key == kBackspace) {
-      if (!buffer.empty()) {
-        c.screen().EraseLeft();
-        buffer.pop_back();
-      }
-      continue;
-    }
-    if (buffer.size() >= kLineBufferLimit) continue;
-    buffer += char(key);
-    c.screen().Write(std::string(1, char(key)));
-  }
-  c.screen().NewLine();
-  return buffer.substr(0, kTextLimit);
+  return ReadEditedLine(c).substr(0, kTextLimit);
 }
 
 int32_t AskInteger(Console& c, std::string_view prompt) {

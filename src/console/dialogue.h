@@ -30,11 +30,13 @@ int AskKey(Console& c, std::string_view prompt);
 int AskChoice(Console& c, std::string_view prompt);
 
 // Reads a line of up to 250 keys with backspace editing; further keys are
-// refused (not echoed, not kept) until Enter. Returns at most 80 characters.
+// refused (not echoed, not kept) until Enter. An extended key (0 and its
+// code) is read whole and left out. Returns at most 80 characters.
 std::string AskLine(Console& c, std::string_view prompt);
 
 // Asks until the typed line is a whole number of the type: leading blanks
 // and a sign allowed; anything else, or a value outside the type, asks again.
+// The line is read as AskLine reads it.
 int32_t AskInteger(Console& c, std::string_view prompt);
 int16_t AskInteger16(Console& c, std::string_view prompt);
 

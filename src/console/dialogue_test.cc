@@ -59,6 +59,8 @@ TEST(DialogueTest, AskLineEditsAndCuts) {
       {"a\x1b" "b\r\n", "a\x1b" "b"},     // escape is kept; CR LF is one Enter
       {std::string(100, 'q') + "\n", std::string(80, 'q')},
       {std::string(260, 'w') + "\b\n", std::string(80, 'w')},  // 251st refused
+      // Extended keys (left arrow 0 75, Delete 0 83) are left out whole.
+      {std::string("K1\0KA\0SB\n", 9), "K1AB"},
   };
   for (const Case& c : cases) {
     VirtualConsole vc;
@@ -80,6 +82,8 @@ TEST(DialogueTest, AskIntegerAsksUntilAWholeNumberOfItsType) {
   vc.Keys("2147483648\n+40000\n40000\n-32768\n");
   EXPECT_EQ(AskInteger(vc, "N: "), 40000);
   EXPECT_EQ(AskInteger16(vc, "N: "), -32768);
+  vc.Keys(std::string("1\0H2\n", 5));  // an up arrow between the digits
+  EXPECT_EQ(AskInteger(vc, "N: "), 12);
 }
 
 TEST(DialogueTest, AskOkayToProceed) {
