@@ -2,15 +2,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "commands/command_line.h"
 #include "commands/menu.h"
 #include "commands/startup.h"
 #include "console/dialogue.h"
 #include "console/make_console.h"
 #include "platform/exit.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace zelk;
+  if (auto answer = AnswerCommandLine(std::vector<std::string>(argv + 1, argv + argc))) {
+    std::fputs(answer->output.c_str(), stdout);
+    std::fputs(answer->errors.c_str(), stderr);
+    return answer->status;
+  }
   FileSystem fs(std::filesystem::current_path());
   std::unique_ptr<Console> console = MakeStandardConsole();
   int status = kExitOk;

@@ -1,6 +1,10 @@
 // The program as a new user meets it, with keys piped in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/test_directory.h"
 #include "run_program.h"
 
@@ -66,6 +70,46 @@ TEST(ProgramTest, AMissingDirectoryIsAnInputOutputFailure) {
   EXPECT_NE(run.output.find("\nI/O error: cannot create file: BWR\\K1ABC.BWR\n"),
             std::string::npos)
       << run.output;
+}
+
+TEST(ProgramTest, CommandLineArguments) {
+  TestDirectory dir({"logs"});
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string output_start, errors;
+  } cases[] = {
+      {{"--help"}, 0, "Usage: zelkcheck [--help | --version]\n\n", ""},
+      {{"--version"}, 0,
+       "zelkcheck: VARN ZELK Log Checking Program  Version 0.28 (23 September 2006)\n", ""},
+      {{"-h"}, 64, "", "zelkcheck: unknown argument -h\nUsage: zelkcheck [--help | --version]\n"},
+      {{"--help", "--version"}, 64, "",
+       "zelkcheck: too many arguments\nUsage: zelkcheck [--help | --version]\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run = RunZelkcheck(dir.path(), "", c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments[0];
+    EXPECT_EQ(run.output.substr(0, c.output_start.size()), c.output_start) << c.arguments[0];
+    if (c.status == 64) {
+      EXPECT_EQ(run.output, "");
+    }
+    EXPECT_EQ(run.errors, c.errors) << c.arguments[0];
+  }
+  EXPECT_FALSE(dir.Has("ZELKLOG.DAT")) << "nothing was run";
+}
+
+// An arrow key typed into a call once put a NUL and a letter into the call,
+// and from there into ZELKLOG.DAT.
+TEST(ProgramTest, ArrowKeyAtALinePromptStaysOutOfTheAnswer) {
+  TestDirectory dir({"logs", "bwr", "brc", "rpt", "receipt"});
+  dir.Put("BADCALLS.DAT", "");
+  dir.Put("ZELK.DBA", "");
+  dir.Put("DATEFILE", "2025-07-12 = 0\n");
+  // Start-up key, R, "K1" left-arrow "ABC", Enter, an empty answer, exit.
+  ProgramRun run = RunZelkcheck(dir.path(), std::string(" RK1\0KABC\n\nX", 13));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.output.find("No log found for K1ABC!!"), std::string::npos) << run.output;
+  EXPECT_EQ(dir.Get("ZELKLOG.DAT"), "No log found for K1ABC\r\n");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ std::string Slurp(const std::filesystem::path& path) {
 }  // namespace
 
 ProgramRun RunZelkcheck(const std::filesystem::path& directory,
-                        const std::string& keys) {
+                        const std::string& keys,
+                        const std::vector<std::string>& arguments) {
   std::filesystem::path scratch = directory.parent_path();
   std::string base = directory.filename().string();
   std::filesystem::path in = scratch / (base + ".keys");
@@ -27,13 +28,18 @@ ProgramRun RunZelkcheck(const std::filesystem::path& directory,
   std::filesystem::path err = scratch / (base + ".err");
   std::ofstream(in, std::ios::binary) << keys;
   ProgramRun run;
+  std::vector<std::string> words = {"zelkcheck"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   pid_t child = fork();
   if (child == 0) {
     if (chdir(directory.c_str()) != 0) _exit(127);
     if (!freopen(in.c_str(), "rb", stdin) || !freopen(out.c_str(), "wb", stdout) ||
         !freopen(err.c_str(), "wb", stderr))
       _exit(127);
-    execl(ZELKCHECK_BINARY, "zelkcheck", static_cast<char*>(nullptr));
+    execv(ZELKCHECK_BINARY, argv.data());
     _exit(127);
   }
   int wait_status = 0;

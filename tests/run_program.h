@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zelk {
 
@@ -13,6 +14,7 @@ struct ProgramRun {
 };
 
 ProgramRun RunZelkcheck(const std::filesystem::path& directory,
-                        const std::string& keys);
+                        const std::string& keys,
+                        const std::vector<std::string>& arguments = {});
 
 }  // namespace zelk

@@ -48,8 +48,8 @@ void MainMenu(Program& p) {
   for (;;) {
     s.ClearScreen();
     s.SetColour(kYellow);
-    WriteCentred(p.console, "VARN ZELK Log Checking Program  Version 0.28");
-    WriteCentred(p.console, "23 September 2006");
+    WriteCentred(p.console, kProgramTitle);
+    WriteCentred(p.console, kProgramDate);
     s.NewLine();
     s.SetColour(kCyan);
     s.WriteLine(std::string("Last command executed = ") + p.settings.last_command);

@@ -9,6 +9,10 @@
 
 namespace zelk {
 
+// The main menu's two title lines; --version shows them too.
+constexpr const char* kProgramTitle = "VARN ZELK Log Checking Program  Version 0.28";
+constexpr const char* kProgramDate = "23 September 2006";
+
 struct MenuCommand {
   char key;
   std::string line;            // exactly as drawn, three leading blanks
