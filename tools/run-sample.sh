@@ -1,13 +1,33 @@
 #!/usr/bin/env bash
-# Builds the checker and the simulator, writes a small sample contest (once)
-# and starts the checker in it: press a key, then K, G, D and A.
-set -euo pipefail
+# Installs what is missing, builds the checker and the simulator, writes a
+# small sample contest into build/sample-contest (once; --fresh writes it
+# anew) and starts the checker in it.
+set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-cmake -S . -B build && cmake --build build -j2
+source tools/lib/setup.sh
+
+fresh=no
+case "${1-}" in
+  "") ;;
+  --fresh) fresh=yes ;;
+  *) fail "usage: $script [--fresh]" ;;
+esac
+
+# hamradio-files: the real country file that zelkcheck finds for a real contest.
+install_missing cmake g++ make hamradio-files
+step "configuring (build/)" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELK_TESTS=AUTO
+step "building zelkcheck and zelksim" cmake --build build -j "$jobs" --target zelkcheck zelksim
+
 sample=build/sample-contest
-if [ ! -d "$sample" ] || [ -z "$(ls -A "$sample")" ]; then
-  build/tools/zelksim/zelksim --seed 1 --logs 60 "$sample"
+if [ "$fresh" = yes ]; then rm -rf "$sample"; fi
+if [ ! -d "$sample" ]; then
+  # Written beside it first, so that a failed run leaves no half sample.
+  rm -rf "$sample.new"
+  step "writing the sample contest ($sample)" \
+    build/tools/zelksim/zelksim --seed 1 --logs 60 "$sample.new"
+  mv "$sample.new" "$sample"
 fi
+echo "$script: starting zelkcheck in $sample"
 cd "$sample"
 exec "$root/build/zelkcheck"
