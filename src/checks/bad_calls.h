@@ -37,7 +37,7 @@ bool AddBadCallAutomatically(Program& p, std::string_view bad_call,
 bool IsUnstableCall(const Program& p, std::string_view call);
 
 // Puts the root call of `call` on the unstable-call list unless it is there
-// already or the list is full (3000 calls).
+// already or the list is full.
 void AddUnstableCall(Program& p, std::string_view call);
 
 }  // namespace zelk

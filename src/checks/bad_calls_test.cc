@@ -103,9 +103,10 @@ TEST_F(BadCallsTest, UnstableCallsByRootCall) {
   for (const auto& [call, unstable] : cases) {
     EXPECT_EQ(IsUnstableCall(program, call), unstable) << call;
   }
-  for (int i = 1; i < 3000; ++i) AddUnstableCall(program, "W" + std::to_string(i) + "AA");
+  for (size_t i = 1; i < UnstableCallList::kCapacity; ++i)
+    AddUnstableCall(program, "W" + std::to_string(i) + "AA");
   AddUnstableCall(program, "N1FULL");
-  EXPECT_EQ(program.unstable_calls.calls.size(), 3000u);
+  EXPECT_EQ(program.unstable_calls.calls.size(), UnstableCallList::kCapacity);
   EXPECT_FALSE(IsUnstableCall(program, "N1FULL"));
 }
 

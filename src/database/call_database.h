@@ -1,6 +1,7 @@
 // The call database (ZELK.DBA): known-good root calls with the exchange each
 // sends (an ITU zone, or a society abbreviation with zone -1) and the
-// country, in order of addition, at most 25000.
+// country, in order of addition, at most 250000 (room for a contest of
+// 10,000 logs).
 //
 // File: one entry a line, "CALL COUNTRY ZONE EXCHANGE" separated by single
 // blanks; an empty exchange leaves the line ending in a blank. The call
@@ -34,7 +35,7 @@ struct DatabaseEntry {
 };
 
 struct CallDatabase {
-  static constexpr size_t kCapacity = 25000;
+  static constexpr size_t kCapacity = 250000;
   std::vector<DatabaseEntry> entries;
   TextIndex by_call;  // call -> indexes of its entries, "REMOVE" left out
 };

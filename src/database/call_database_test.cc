@@ -97,12 +97,13 @@ TEST(CallDatabaseTest, MissingFileWaitsAndAFullDatabaseStops) {
   EXPECT_EQ(missing.Transcript().substr(0, 26), "Unable to open ZELK.DBA!!\n");
 
   std::string lines;
-  for (int i = 0; i < 25001; ++i) lines += "K" + std::to_string(i) + "AB 0 8\n";
+  for (size_t i = 0; i <= CallDatabase::kCapacity; ++i)
+    lines += "K" + std::to_string(i) + "AB 0 8\n";
   dir.Put("ZELK.DBA", lines);
   VirtualConsole full;
   try {
     LoadDatabase(full, dir.fs(), countries, db);
-    FAIL() << "the 25001st entry did not stop the program";
+    FAIL() << "the entry beyond the capacity did not stop the program";
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.status, kExitStopped);
   }

@@ -1,5 +1,6 @@
 // The bad-call list (BADCALLS.DAT): pairs of a busted call and the call it
-// stands for, in order of addition, at most 12500.
+// stands for, in order of addition, at most 125000 (room for what the cross
+// check of a contest of 10,000 logs adds).
 //
 // File: one pair a line, the bad call padded with blanks to 14 characters,
 // then the good call. A pair whose bad call is empty counts as removed: it
@@ -27,7 +28,7 @@ struct BadCallPair {
 };
 
 struct BadCallList {
-  static constexpr size_t kCapacity = 12500;
+  static constexpr size_t kCapacity = 125000;
   std::vector<BadCallPair> pairs;
   TextIndex by_bad_call;  // bad call -> indexes of its pairs
 };

@@ -64,12 +64,12 @@ TEST(BadCallListTest, MissingFileAndFullListWaitForAKey) {
   EXPECT_FALSE(dir.Has("BADCALLS.DAT"));
 
   std::string lines;
-  for (int i = 0; i < 12501; ++i) lines += "B" + std::to_string(i) + " G\n";
+  for (size_t i = 0; i <= BadCallList::kCapacity; ++i) lines += "B" + std::to_string(i) + " G\n";
   dir.Put("BADCALLS.DAT", lines);
   VirtualConsole full;
   full.Keys("x");
   LoadBadCalls(full, dir.fs(), list);
-  EXPECT_EQ(BadCallCount(list), 12500u);
+  EXPECT_EQ(BadCallCount(list), BadCallList::kCapacity);
   EXPECT_EQ(full.KeysLeft(), 0u);
   EXPECT_EQ(full.Transcript().substr(0, 27), "Filled up bad call array!!\n");
   EXPECT_EQ(full.Transcript().find("There were"), std::string::npos);
@@ -80,17 +80,20 @@ TEST(BadCallListTest, MissingFileAndFullListWaitForAKey) {
 TEST(UnstableCallsTest, RootCallsLoadedAndSaved) {
   TestDirectory dir;
   std::string lines = "  dl/k1abc/p  trailing\n\nW1AW\n";
-  for (int i = 0; i < 3000; ++i) lines += "N" + std::to_string(i) + "X\n";
+  const size_t capacity = UnstableCallList::kCapacity;
+  for (size_t i = 0; i < capacity; ++i) lines += "N" + std::to_string(i) + "X\n";
   dir.Put("UNSTABLE.DAT", lines);
   VirtualConsole vc;
   UnstableCallList list;
   LoadUnstableCalls(vc, dir.fs(), list);
-  EXPECT_EQ(vc.Transcript(), "There were 3000 unstable calls loaded in.\n");
+  EXPECT_EQ(vc.Transcript(),
+            "There were " + std::to_string(capacity) + " unstable calls loaded in.\n");
   EXPECT_EQ(list.calls[0], "K1ABC");
   EXPECT_EQ(list.calls[1], "");
   EXPECT_TRUE(HoldsUnstableCall(list, "W1AW"));
-  EXPECT_TRUE(HoldsUnstableCall(list, "N2996X"));
-  EXPECT_FALSE(HoldsUnstableCall(list, "N2997X"));  // beyond the 3000
+  EXPECT_TRUE(HoldsUnstableCall(list, "N" + std::to_string(capacity - 4) + "X"));
+  // beyond the capacity
+  EXPECT_FALSE(HoldsUnstableCall(list, "N" + std::to_string(capacity - 3) + "X"));
   EXPECT_FALSE(AppendUnstableCall(list, "K9ZZZ"));
   SaveUnstableCalls(dir.fs(), list);
   EXPECT_EQ(dir.Get("UNSTABLE.DAT").substr(0, 15), "K1ABC\r\n\r\nW1AW\r\n");

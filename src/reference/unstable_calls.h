@@ -1,5 +1,6 @@
 // The unstable-call list (UNSTABLE.DAT): root calls of stations whose
-// exchange was too unstable to judge, in order of addition, at most 3000.
+// exchange was too unstable to judge, in order of addition, at most 30000
+// (room for a contest of 10,000 logs).
 // A set of the calls beside the list answers membership without a scan.
 #pragma once
 
@@ -15,14 +16,14 @@
 namespace zelk {
 
 struct UnstableCallList {
-  static constexpr size_t kCapacity = 3000;
+  static constexpr size_t kCapacity = 30000;
   std::vector<std::string> calls;
   std::unordered_set<std::string, TextHash, std::equal_to<>> members;
 };
 
 // Reads UNSTABLE.DAT afresh (a missing file leaves the list empty, silently):
-// each line's first word, upper-cased, as its root call; lines beyond 3000
-// are dropped. Writes "There were N unstable calls loaded in.".
+// each line's first word, upper-cased, as its root call; lines beyond the
+// capacity are dropped. Writes "There were N unstable calls loaded in.".
 void LoadUnstableCalls(Console& c, const FileSystem& fs, UnstableCallList& list);
 
 // Rewrites UNSTABLE.DAT, one call a line (an empty list empties the file);

@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "exchanges, dupes and uniques put in.\n"
     "\n"
     "  --seed N      the contest to make; the same seed gives the same files (1)\n"
-    "  --logs N      the number of submitted logs (60)\n"
+    "  --logs N      the number of submitted logs, up to 10000 (60)\n"
     "  --qsos MEAN   the mean number of QSOs per log (150)\n"
     "  --faults PATH where to record every fault put in (OUTDIR/SIMFAULT.TXT)\n";
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     bool has_value = i + 1 < argc;
     if (arg == "--seed" && has_value && ReadNumber(argv[i + 1], 0, INT64_MAX, value)) {
       options.seed = value;
-    } else if (arg == "--logs" && has_value && ReadNumber(argv[i + 1], 1, 4200, value)) {
+    } else if (arg == "--logs" && has_value && ReadNumber(argv[i + 1], 1, 10000, value)) {
       options.logs = value;
     } else if (arg == "--qsos" && has_value && ReadNumber(argv[i + 1], 1, 5000, value)) {
       options.mean_qsos = value;
