@@ -10,6 +10,7 @@
 
 #include "console/virtual_console.h"
 #include "logs/binary_log.h"
+#include "logs/binary_log_test_files.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
 #include "program.h"
@@ -48,11 +49,7 @@ class DatabaseCommandTest : public ::testing::Test {
 
   // logs\CALL.log and a current bwr\CALL.BWR holding `records`.
   void PutLog(const std::string& call, const std::vector<QSORecord>& records) {
-    dir.Put("logs/" + call + ".log", "START-OF-LOG: 3.0\r\nCALLSIGN: " + call + "\r\n");
-    dir.Put("bwr/" + call + ".BWR", EncodeBinaryLog(call, "", records));
-    const FileTime stamp{1000000, 0};
-    dir.fs().SetModificationTime("logs/" + call + ".log", stamp);
-    dir.fs().SetModificationTime("bwr/" + call + ".BWR", stamp);
+    PutCurrentBinaryLog(dir, call, records);
   }
 
   void AddEntry(const std::string& call, int country, int zone, const std::string& exchange = "") {

@@ -1,3 +1,4 @@
+#include "commands/bust_review_commands.h"
 #include "commands/database_commands.h"
 #include "commands/log_commands.h"
 #include "commands/menu.h"
@@ -10,7 +11,7 @@ namespace {
 std::vector<MenuCommand> MainCommands() {
   return {
       {'A', "   A - Generate Log Check Reports for all of the logs.", CheckAllLogs},
-      {'B', "   B - Look at potential bad calls in .RPT files.", nullptr},
+      {'B', "   B - Look at potential bad calls in .RPT files.", BustCallsigns},
       {'C', "   C - Collect score information from report files.", nullptr},
       {'D', "   D - Auto add calls to database from small logs.", AutoAddCall},
       {'G', "   G - Generate Database by examining received data in logs.", GenerateDatabase},
