@@ -3,7 +3,7 @@
 #include "commands/bust_review_commands.h"
 #include "commands/bust_review_test_fixture.h"
 #include "reference/bad_call_list.h"
-#include "reference/call_database.h"
+#include "database/call_database.h"
 
 namespace zelk {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -14,7 +15,7 @@ constexpr size_t kMaxPossibleCalls = 20;
 
 std::vector<ReportFile> ListReportFiles(const FileSystem& fs, bool zelk_only) {
   std::vector<ReportFile> files;
-  for (const std::string& name : fs.List("rpt", "*.rpt")) {
+  for (const std::string& name : fs.List(kReportDirectory, kReportPattern)) {
     const std::string call(CutCall(UpperCase(name.substr(0, name.find('.')))));
     if (zelk_only && !IsZELKStation(call)) continue;
     files.push_back({name, call});
@@ -24,7 +25,7 @@ std::vector<ReportFile> ListReportFiles(const FileSystem& fs, bool zelk_only) {
 
 bool OpenReport(const FileSystem& fs, const ReportFile& file, ReportText& text) {
   text = ReportText{};
-  return OpenTextRead(fs, "rpt\\" + file.name, text.lines);
+  return OpenTextRead(fs, std::string(kReportDirectory) + "\\" + file.name, text.lines);
 }
 
 bool NextReportLine(ReportText& text, std::string& line) {

@@ -36,5 +36,6 @@ inline constexpr std::string_view kReportDirectory = "rpt";        // CALL.RPT
 inline constexpr std::string_view kReceiptDirectory = "receipt";   // CALL.txt
 inline constexpr std::string_view kCabrilloLogPattern = "*.log";
 inline constexpr std::string_view kBinaryLogPattern = "*.bwr";
+inline constexpr std::string_view kReportPattern = "*.rpt";
 
 }  // namespace zelk
