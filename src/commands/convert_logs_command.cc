@@ -45,6 +45,8 @@ void ConvertAllLogs(Program& p) {
     s.NewLine();
     if (remove == 'Y') p.fs.DeleteIfExists(kProblemFile);
   }
+  int converted = 0, failed = 0;
+  size_t accepted = 0;
   for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
     if (file[0] == '#') continue;
     // Names as the directory search of the original platform gives them:
@@ -53,11 +55,23 @@ void ConvertAllLogs(Program& p) {
     const bool current = BinaryLogIsCurrent(p, call);
     if (all == 'Y' || !current) {
       s.Write("Processing " + call);
-      ConvertCabrilloLog(p, call);
+      size_t qsos = 0;
+      if (ConvertCabrilloLog(p, call, &qsos)) {
+        ++converted;
+        accepted += qsos;
+      } else {
+        ++failed;
+      }
     }
   }
   s.Write("You can find information on any errors found in ");
   s.WriteLine("ZELKLOG.DAT");
+  // What K did, in the yellow of a result; no timings.
+  s.SetColour(kYellow);
+  std::string outcome = std::to_string(converted) + " logs converted, " +
+                        std::to_string(accepted) + " QSOs accepted";
+  if (failed > 0) outcome += ", " + std::to_string(failed) + " logs without a usable QSO";
+  s.WriteLine(outcome);
   PressAnyKey(c);
 }
 

@@ -58,7 +58,8 @@ TEST_F(LogCommandsTest, ConvertAllLogs) {
             "files even if their time stamps are after the .log files.\n\n"
             "Process all of the .log files? (Y/N or ESCAPE to abort) : Y\n"
             "Processing K1ABC\nProcessing N2AB\nProcessing W1AW\n"
-            "You can find information on any errors found in ZELKLOG.DAT\n\n"
+            "You can find information on any errors found in ZELKLOG.DAT\n"
+            "2 logs converted, 3 QSOs accepted, 1 logs without a usable QSO\n\n"
             "Press any key to continue...\n");
   EXPECT_EQ(dir.Get("ZELKLOG.DAT"),
             "Converting file K1ABC.log to binary file.\r\n"
@@ -83,7 +84,8 @@ TEST_F(LogCommandsTest, ConvertAllLogs) {
             "Delete ZELKLOG.DAT? (Y/N or ESCAPE to abort) : N\n"
             "Found older .BWR file for K1ABC.\n"
             "Processing K1ABC\nProcessing W1AW\n"
-            "You can find information on any errors found in ZELKLOG.DAT\n\n"
+            "You can find information on any errors found in ZELKLOG.DAT\n"
+            "1 logs converted, 2 QSOs accepted, 1 logs without a usable QSO\n\n"
             "Press any key to continue...\n");
   EXPECT_EQ(dir.Get("ZELKLOG.DAT"),
             "Converting file K1ABC.log to binary file.\r\n"

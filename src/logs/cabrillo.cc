@@ -374,7 +374,7 @@ bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents) {
   return true;
 }
 
-bool ConvertCabrilloLog(LogContext& p, std::string_view call) {
+bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted) {
   const std::string upper = UpperCase(CutCall(call));
   if (!upper.empty() && upper[0] == '#') return false;
   std::string bytes;
@@ -396,6 +396,7 @@ bool ConvertCabrilloLog(LogContext& p, std::string_view call) {
     FatalStop(p, result.too_many_call + " has too many calls in this log!!");
   }
   const bool stored = !result.records.empty();
+  if (accepted) *accepted = result.records.size();
   if (stored) {
     p.fs.WriteFile(BinaryLogName(upper),
                    EncodeBinaryLog(result.station_call, result.category, result.records));

@@ -76,6 +76,7 @@ bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents = 
 // present. True when at least one QSO was stored; false for a call beginning
 // with "#", a log that cannot be opened or one without accepted QSOs (no
 // file is written then). A 32001st QSO is a fatal stop.
-bool ConvertCabrilloLog(LogContext& p, std::string_view call);
+// `accepted`, when given, receives the count of QSOs stored.
+bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted = nullptr);
 
 }  // namespace zelk
