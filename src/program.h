@@ -43,6 +43,9 @@ struct Program : LogContext {
   ZeroPointList zero_point_calls;          // ZEROPT.DAT
   // The database's possible-call index, rebuilt only when the database changed.
   std::optional<PossibleCallIndex> possible_calls;
+  // What the last report command did; the main menu shows it under its
+  // commands until the next key.
+  std::string last_outcome;
 };
 
 }  // namespace zelk

@@ -143,6 +143,25 @@ TEST_F(SimulatedContestTest, EveryCommandRunsToTheMenuAndEveryLogGetsAReport) {
   }
 }
 
+// K and A end with what they did: every log converted, its QSOs counted once
+// (as many as the reports hold), every log reported, shown again under the
+// main menu's commands.
+TEST_F(SimulatedContestTest, KAndASayWhatTheyDid) {
+  const Contest& contest = *contest_;
+  int qsos = 0;
+  for (const auto& [call, report] : contest.reports) qsos += report.qsos;
+  const std::string converted = std::to_string(contest.calls.size()) + " logs converted, " +
+                                std::to_string(qsos) + " QSOs accepted\n\nPress any key";
+  EXPECT_NE(contest.runs.at("K").output.find("ZELKLOG.DAT\n" + converted), std::string::npos)
+      << contest.runs.at("K").output;
+  const std::string reported =
+      std::to_string(contest.calls.size()) + " reports written to rpt, 0 logs already current\n";
+  const std::string& a = contest.runs.at("A").output;
+  EXPECT_NE(a.find("Performing cross check\n" + reported), std::string::npos);
+  EXPECT_NE(a.find("Log Check Reports.\n\n" + reported + "\n  Enter desired command : X"),
+            std::string::npos);
+}
+
 // K takes every QSO line but those the simulator made unusable on purpose
 // (a date that DATEFILE lacks, an RTTY QSO), and reports nothing else to
 // ZELKLOG.DAT but mail headers, which its list of known decorations lacks.

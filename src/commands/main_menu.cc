@@ -57,7 +57,13 @@ void MainMenu(Program& p) {
     s.NewLine();
     for (const MenuCommand& command : commands) s.WriteLine(command.line);
     s.NewLine();
+    if (!p.last_outcome.empty()) {
+      s.SetColour(kYellow);
+      s.WriteLine(p.last_outcome);
+      s.NewLine();
+    }
     char key = ReadMenuKey(p);
+    p.last_outcome.clear();
     if (key == 'X') {
       s.SetColour(kLightGrey);
       s.ClearScreen();

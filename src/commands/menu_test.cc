@@ -98,6 +98,21 @@ TEST_F(MenuFixture, MainMenuDrawsItsLinesAndShowsTheLastCommand) {
   EXPECT_EQ(LastMenuLine("Last command executed"), "Last command executed = C");
 }
 
+TEST_F(MenuFixture, WhatAReportCommandDidStaysUnderTheCommandsUntilTheNextKey) {
+  dir.Put("DATEFILE", "2006-07-08 = 0\n");
+  EXPECT_EQ(Run(" aAhqX"), kExitOk);
+  const std::string& t = vc.Transcript();
+  const std::string outcome = "0 reports written to rpt, 0 logs already current\n";
+  EXPECT_NE(t.find("   Y - Append busted information to Log Check Reports.\n\n" + outcome +
+                   "\n  Enter desired command : h"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("   Y - Append busted information to Log Check Reports.\n\n"
+                   "  Enter desired command : X"),
+            std::string::npos);
+  EXPECT_EQ(program.last_outcome, "");
+}
+
 TEST_F(MenuFixture, UtilityMenuTogglesSettingsAndReturns) {
   dir.Put("DATEFILE", "2006-07-08 = 0\n");
   EXPECT_EQ(Run(" USSTXX"), kExitOk);

@@ -51,6 +51,14 @@ void StopIfOperatorAborts(Program& p, CrossCheckLogs& other_logs) {
   }
 }
 
+// Shows what a report command did and keeps it for the main menu.
+void ShowOutcome(Program& p, int written, int already_current, int skipped) {
+  p.last_outcome = ReportOutcome(written, already_current, skipped);
+  Screen& s = p.console.screen();
+  s.SetColour(kYellow);
+  s.WriteLine(p.last_outcome);
+}
+
 void ShowBatchIntroduction(Program& p, Batch batch) {
   ShowTitle(p.console, batch == Batch::kAllLogs ? "CHECK ALL IARU HF LOGS"
                                                 : "CHECK ALL ZELK LOGS");
@@ -80,7 +88,9 @@ void RunBatch(Program& p, Batch batch) {
   if (key == kEscape) return;
   Screen& s = p.console.screen();
   s.NewLine();
-  const LogList logs = GatherLogList(p, key == 'W', batch == Batch::kTeamLogs);
+  int already_current = 0, written = 0, skipped = 0;
+  const LogList logs =
+      GatherLogList(p, key == 'W', batch == Batch::kTeamLogs, &already_current);
   LoadDatabase(p.console, p.fs, p.countries, p.database);  // when not loaded yet
   CrossCheckLogs other_logs;
   for (const LogListEntry& entry : logs) {
@@ -95,14 +105,25 @@ void RunBatch(Program& p, Batch batch) {
         s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
                     " calls found.");
       CheckLoadedLog(p, report_file, entry.call, other_logs);
+      ++written;
+    } else {
+      ++skipped;
     }
     StopIfOperatorAborts(p, other_logs);
   }
   SaveBadCalls(p.fs, p.bad_calls);
   PlayDoneTune(p.console);
+  ShowOutcome(p, written, already_current, skipped);
 }
 
 }  // namespace
+
+std::string ReportOutcome(int written, int already_current, int skipped) {
+  std::string line = std::to_string(written) + " reports written to rpt, " +
+                     std::to_string(already_current) + " logs already current";
+  if (skipped > 0) line += ", " + std::to_string(skipped) + " logs skipped (no usable QSOs)";
+  return line;
+}
 
 std::string ReportFileName(std::string_view call) {
   return "rpt\\" + std::string(call) + ".RPT";
@@ -133,10 +154,11 @@ void CheckOneLog(Program& p) {
   s.WriteLine("command - but just for one log at a time.");
   s.NewLine();
   LoadDatabase(p.console, p.fs, p.countries, p.database);  // when not loaded yet
+  int written = 0, skipped = 0;
   for (;;) {
     const std::string answer = std::string(CutCall(UpperCase(
         AskLine(p.console, "Call of log for report card (none to exit) : "))));
-    if (answer.empty()) return;
+    if (answer.empty()) return ShowOutcome(p, written, 0, skipped);
     const std::string call = RootCall(answer);
     if (!p.fs.Exists(CabrilloLogName(call))) {
       ShowError(p.console, "No log found for " + call + "!!");
@@ -147,11 +169,13 @@ void CheckOneLog(Program& p) {
     }
     if (!LoadLogIntoQSOArray(p, call)) {
       s.WriteLine("I was unable to open your binary log.");
+      ++skipped;
       continue;
     }
     const std::string report_file = ReportFileName(call);
     StartReport(p, report_file, true);
     CheckLoadedLog(p, report_file, call);
+    ++written;
   }
 }
 

@@ -27,6 +27,11 @@ void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view l
 void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call,
                     CrossCheckLogs& other_logs);
 
+// "N reports written to rpt, M logs already current", and the count of logs
+// that got no report when there are any. No timings, so that screens stay
+// comparable from run to run.
+std::string ReportOutcome(int written, int already_current, int skipped);
+
 void CheckAllLogs(Program& p);   // main-menu A
 void CheckTeamLogs(Program& p);  // main-menu W
 void CheckOneLog(Program& p);    // main-menu R

@@ -59,6 +59,11 @@ TEST_F(ReportDriverTest, CheckAllLogsDoesTheBiggestLogsFirst) {
   EXPECT_NE(Report("PT5A").find("\r\nMULTIPLIER CALCULATION\r\n"), std::string::npos);
   EXPECT_EQ(dir.Get("BADCALLS.DAT"), "K1AX          K1AA\r\n");
   EXPECT_EQ(vc.KeysLeft(), 0u);
+  // The last line says what was done; the main menu shows it too.
+  EXPECT_TRUE(vc.Transcript().ends_with(
+      "3 reports written to rpt, 0 logs already current, 1 logs skipped (no usable QSOs)\n"));
+  EXPECT_EQ(program.last_outcome,
+            "3 reports written to rpt, 0 logs already current, 1 logs skipped (no usable QSOs)");
 }
 
 TEST_F(ReportDriverTest, AnswerWChecksOnlyLogsWithoutACurrentReport) {
@@ -84,6 +89,8 @@ TEST_F(ReportDriverTest, AnswerWChecksOnlyLogsWithoutACurrentReport) {
   EXPECT_EQ(run.find("PT5A"), std::string::npos);
   EXPECT_TRUE(dir.Has("rpt/W1AA.RPT"));
   EXPECT_EQ(Report("PT5A"), current);
+  EXPECT_EQ(program.last_outcome,
+            "2 reports written to rpt, 1 logs already current, 1 logs skipped (no usable QSOs)");
 }
 
 TEST_F(ReportDriverTest, CheckTeamLogsTakesOnlyTeamStations) {
@@ -103,12 +110,14 @@ TEST_F(ReportDriverTest, CheckTeamLogsTakesOnlyTeamStations) {
   EXPECT_FALSE(Shows("There were 5 calls found."));
   EXPECT_TRUE(dir.Has("rpt/PT5A.RPT"));
   EXPECT_FALSE(dir.Has("rpt/K1AA.RPT"));
+  EXPECT_EQ(program.last_outcome, "1 reports written to rpt, 0 logs already current");
 }
 
 TEST_F(ReportDriverTest, EscapeAtTheQuestionLeavesTheCommand) {
   EXPECT_EQ(Run(CheckAllLogs, "\x1b"), -1);
   EXPECT_FALSE(Shows("logs found to process"));
   EXPECT_FALSE(dir.Has("rpt/PT5A.RPT"));
+  EXPECT_EQ(program.last_outcome, "");
 }
 
 TEST_F(ReportDriverTest, CheckOneLogByRootCall) {
@@ -124,6 +133,9 @@ TEST_F(ReportDriverTest, CheckOneLogByRootCall) {
   EXPECT_TRUE(Shows("Call of log for report card (none to exit) : N1ZZ\n"
                     "I was unable to open your binary log.\n"));
   EXPECT_EQ(vc.KeysLeft(), 0u);
+  EXPECT_TRUE(vc.Transcript().ends_with(
+      "Call of log for report card (none to exit) : \n"
+      "1 reports written to rpt, 0 logs already current, 1 logs skipped (no usable QSOs)\n"));
 }
 
 TEST_F(ReportDriverTest, AReportWithoutItsCabrilloLogIsAFatalStop) {

@@ -37,13 +37,18 @@ bool ReportNeedsUpdate(Program& p, std::string_view call) {
   return true;
 }
 
-LogList GatherLogList(Program& p, bool only_without_current_reports, bool zelk_only) {
+LogList GatherLogList(Program& p, bool only_without_current_reports, bool zelk_only,
+                      int* already_current) {
   LogList list;
+  if (already_current) *already_current = 0;
   for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
     const std::string name = file.substr(0, file.find('.')).substr(0, kLogNameLength);
     if (zelk_only && !IsZELKStation(name)) continue;
     if (name.starts_with("#")) continue;
-    if (only_without_current_reports && !ReportNeedsUpdate(p, name)) continue;
+    if (only_without_current_reports && !ReportNeedsUpdate(p, name)) {
+      if (already_current) ++*already_current;
+      continue;
+    }
     list.push_back({std::string(CutCall(name)), 0});
   }
   Screen& s = p.console.screen();

@@ -29,6 +29,9 @@ bool ReportNeedsUpdate(Program& p, std::string_view call);
 // current report when `only_without_current_reports`. Each gets the QSO
 // count of its binary log (converting the Cabrillo log when needed), and the
 // list is sorted by count, largest first, equal counts in directory order.
-LogList GatherLogList(Program& p, bool only_without_current_reports, bool zelk_only);
+// `already_current`, when given, receives the count of logs left out for
+// their current report.
+LogList GatherLogList(Program& p, bool only_without_current_reports, bool zelk_only,
+                      int* already_current = nullptr);
 
 }  // namespace zelk
