@@ -9,6 +9,7 @@
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "program.h"
 #include "reference/country_lookup.h"
 #include "reference/zero_point_calls.h"
@@ -87,7 +88,7 @@ void ScoreLog(Program& p, std::string_view file, std::string_view log_call,
   const int count = p.lists.qso_list_count;
   if (count == 0 || file.empty()) return;
   std::optional<TextWriter> test_list =
-      p.settings.test_mode ? OpenTextWrite(p.fs, "TEST.TXT") : std::nullopt;
+      p.settings.test_mode ? OpenTextWrite(p.fs, kPointsTestFile) : std::nullopt;
 
   const std::string& station_call = p.lists.station_call;
   const ContinentType own_continent = GetContinent(p.countries, station_call);

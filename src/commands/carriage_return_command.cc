@@ -3,6 +3,7 @@
 #include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 
 namespace zelk {
 namespace {
@@ -29,8 +30,8 @@ void FindMissingCarriageReturns(Program& p) {
   s.NewLine();
   if (!AskToProceed(c)) return;
   s.NewLine();
-  TextWriter problems = OpenTextAppend(p.fs, "ZELKLOG.DAT");
-  for (const std::string& file : p.fs.List("logs", "*.log")) {
+  TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
+  for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
     if (file.starts_with('#')) continue;
     std::string bytes;
     if (!p.fs.ReadFile("logs\\" + file, bytes)) throw IoFailure{"logs\\" + file, "cannot read file"};

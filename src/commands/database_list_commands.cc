@@ -48,7 +48,7 @@ void FindCallsWithTwoNumbers(Program& p) {
   if (!AskToProceed(p.console)) return;
   s.NewLine();
   if (p.database.entries.empty()) return;
-  std::optional<TextWriter> file = OpenTextWrite(p.fs, "2NUMBERS.TXT");
+  std::optional<TextWriter> file = OpenTextWrite(p.fs, kTwoNumbersFile);
   int listed = 0;
   for (const DatabaseEntry& entry : p.database.entries) {
     if (!HasTwoNumbers(entry.call)) continue;
@@ -93,7 +93,7 @@ void CheckDatabaseZones(Program& p) {
     return;
   }
   if (!AskOkayToProceed(p.console)) return;
-  std::optional<TextWriter> file = OpenTextWrite(p.fs, "ZONECHK.TXT");
+  std::optional<TextWriter> file = OpenTextWrite(p.fs, kZoneCheckFile);
   Both(s, file, "    CALLSIGN  DATABASE  CTY.DAT    NOTES");
   Both(s, file, "    --------  --------  -------    -----------------------");
   for (const DatabaseEntry& entry : p.database.entries) {

@@ -3,6 +3,7 @@
 #include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -37,7 +38,7 @@ void GuestOpList(Program& p) {
   if (file_name.empty()) return;
   std::optional<TextWriter> file = OpenTextWrite(p.fs, file_name);
   if (!file) throw IoFailure{file_name, "cannot create file"};
-  for (const std::string& name : FileBaseNames(p.fs, "logs", "*.log")) {
+  for (const std::string& name : FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern)) {
     const std::string call(Cut(name, kShortText));
     std::vector<std::string> lines;
     if (!OpenTextRead(p.fs, "logs\\" + call + ".log", lines)) continue;

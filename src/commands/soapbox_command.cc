@@ -2,6 +2,7 @@
 #include "commands/database_dialogue.h"
 #include "console/dialogue.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -42,9 +43,9 @@ void GenerateSoapboxFile(Program& p) {
                    {"This routine will pull out the SOAPBOX comments from the Cabrillo logs and",
                     "save them in a file (SOAPBOX.TXT) for the results.", ""});
   if (!AskOkayToProceed(c)) return;
-  std::optional<TextWriter> soapbox = OpenTextWrite(p.fs, "SOAPBOX.TXT");
+  std::optional<TextWriter> soapbox = OpenTextWrite(p.fs, kSoapboxFile);
   if (!soapbox) return;
-  for (const std::string& name : FileBaseNames(p.fs, "logs", "*.log")) {
+  for (const std::string& name : FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern)) {
     const std::string call(Cut(name, kCallLimit));
     std::vector<std::string> lines;
     if (OpenTextRead(p.fs, "logs\\" + call + ".log", lines))

@@ -28,6 +28,17 @@ inline constexpr std::string_view kUnstableCallBackupFile = "UNSTABLE.OLD";
 // The problem file: only ever appended to (command K may delete it).
 inline constexpr std::string_view kProblemFile = "ZELKLOG.DAT";
 
+// Written by the commands, each replacing its old file.
+inline constexpr std::string_view kPointsTestFile = "TEST.TXT";  // in test mode
+inline constexpr std::string_view kTwoNumbersFile = "2NUMBERS.TXT";
+inline constexpr std::string_view kZoneCheckFile = "ZONECHK.TXT";
+inline constexpr std::string_view kSoapboxFile = "SOAPBOX.TXT";
+inline constexpr std::string_view kScoresFile = "SCORES.TXT";
+inline constexpr std::string_view kQSOPointsSummaryFile = "QSOPTSUM.TXT";
+inline constexpr std::string_view kClaimedScoresFile = "ZELKCLM.TXT";
+inline constexpr std::string_view kCountryDistributionFile = "CTYDIST.TXT";
+inline constexpr std::string_view kQSOsByHourFile = "QSOBYHR.TXT";
+
 // The subdirectories, which must exist beforehand, and the logs in them.
 inline constexpr std::string_view kCabrilloLogDirectory = "logs";  // CALL.log
 inline constexpr std::string_view kBinaryLogDirectory = "bwr";     // CALL.BWR
