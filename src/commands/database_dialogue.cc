@@ -11,22 +11,26 @@ void ShowTitleAndText(Console& c, std::string_view title,
   for (std::string_view line : lines) c.screen().WriteLine(line);
 }
 
-bool AskToProceed(Console& c) {
-  int key;
-  do {
-    key = AskChoice(c, "Okay to proceed? (Y/N) : ");
-  } while (key != 'Y' && key != 'N' && key != kEscape);
-  return key == 'Y';
+int AskChoiceOf(Console& c, std::string_view prompt, std::string_view answers) {
+  for (;;) {
+    const int key = AskChoice(c, prompt);
+    if (key == kEscape || (key != 0 && answers.find(char(key)) != std::string_view::npos))
+      return key;
+  }
+}
+
+bool AskToProceed(Console& c) { return AskChoiceOf(c, "Okay to proceed? (Y/N) : ", "YN") == 'Y'; }
+
+std::string FileBaseName(std::string_view file) {
+  const size_t dot = file.find('.');
+  return dot == std::string_view::npos ? std::string() : UpperCase(file.substr(0, dot));
 }
 
 std::vector<std::string> FileBaseNames(const FileSystem& fs, std::string_view dir,
                                        std::string_view pattern) {
   std::vector<std::string> names;
-  for (const std::string& file : fs.List(dir, pattern)) {
-    if (file.starts_with('#')) continue;
-    const size_t dot = file.find('.');
-    names.push_back(dot == std::string::npos ? std::string() : UpperCase(file.substr(0, dot)));
-  }
+  for (const std::string& file : fs.List(dir, pattern))
+    if (!file.starts_with('#')) names.push_back(FileBaseName(file));
   return names;
 }
 

@@ -15,14 +15,21 @@ namespace zelk {
 void ShowTitleAndText(Console& c, std::string_view title,
                       std::initializer_list<std::string_view> lines);
 
+// Asks with AskChoice until the key is one of `answers` (capitals) or
+// Escape, and returns it.
+int AskChoiceOf(Console& c, std::string_view prompt, std::string_view answers);
+
 // "Okay to proceed? (Y/N) : " until Y, N or Escape (upper-cased, extended
 // keys are no answer); true for Y.
 bool AskToProceed(Console& c);
 
-// The names of the files matching `dir`\`pattern` in directory order, each
-// cut before its first "." (empty when it has none or begins with one) and
-// upper-cased as the directory search of the original platform gave them,
-// leaving out those that begin with "#".
+// A file's name cut before its first "." (empty when it has none or begins
+// with one), upper-cased as the directory search of the original platform
+// gave it.
+std::string FileBaseName(std::string_view file);
+
+// The FileBaseName of each file matching `dir`\`pattern`, in directory
+// order, leaving out those that begin with "#".
 std::vector<std::string> FileBaseNames(const FileSystem& fs, std::string_view dir,
                                        std::string_view pattern);
 

@@ -2,6 +2,7 @@
 #include "commands/database_commands.h"
 #include "commands/log_commands.h"
 #include "commands/menu.h"
+#include "commands/statistics_commands.h"
 #include "console/dialogue.h"
 
 namespace zelk {
@@ -25,16 +26,16 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
       {'B', "   B - Make backwards log.", MakeBackwardsLogCommand},
       {'C', "   C - List calls in database with different country than root call.", ListCountryMismatches},
       {'D', "   D - Make list of uniques.", nullptr},
-      {'E', "   E - Country Distribution Report.", nullptr},
+      {'E', "   E - Country Distribution Report.", CountryDistributionReport},
       {'F', "   F - Filter bad calls out of database.", FilterBadCallsFromDatabase},
       {'G', "   G - Guest op list.", GuestOpList},
       {'H', "   H - Hour shift of Cabrillo log.", HourShift},
-      {'I', "   I - QSOs / hour in the whole contest report.", nullptr},
+      {'I', "   I - QSOs / hour in the whole contest report.", QSOByHourReport},
       {'J', "   J - List non-USA calls in database with unexpected ITU zone.", CheckDatabaseZones},
       {'K', "   K - Filter calls not in database out of UNSTABLE.DAT.", FilterUnstableFile},
       {'L', "   L - Look for calls that were busted a lot times in .RPT files.", nullptr},
       {'M', "   M - Make list of ZELK QSO Champions.", nullptr},
-      {'N', "   N - Global country report.", nullptr},
+      {'N', "   N - Global country report.", CountryPercentageReport},
       {'P', "   P - Generate Soapbox file from Cabrillo logs.", GenerateSoapboxFile},
       {'Q', "   Q - Generate BRC logs for possible calls in reports.", nullptr},
       {'R', "   R - Remove list of calls from database or bad call list.", RemoveListedCalls},
