@@ -4,6 +4,7 @@
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "reference/country_lookup.h"
 #include "text/strings.h"
 
@@ -11,7 +12,6 @@ namespace zelk {
 namespace {
 
 constexpr size_t kNameLimit = 20;
-constexpr const char* kResultFile = "CTYDIST.TXT";
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void CountryPercentageReport(Program& p) {
   const int choice = AskChoiceOf(c, "Do (A)ll logs or just (Z)ELK ones? ", "AZ");
   if (choice == kEscape) return;
   s.NewLine();
-  std::optional<TextWriter> file = OpenTextWrite(p.fs, kResultFile);
+  std::optional<TextWriter> file = OpenTextWrite(p.fs, kCountryDistributionFile);
   if (!file) FatalStop(c, "Unable to open CTYDIST.TXT for write!!");
 
   const std::vector<int> report = ReportCountries(p.countries);
@@ -44,7 +44,7 @@ void CountryPercentageReport(Program& p) {
   int32_t all_counted = 0;
   // Names beginning with "#" are taken too: this report walks every
   // binary log.
-  for (const std::string& stored : p.fs.List("bwr", "*.bwr")) {
+  for (const std::string& stored : p.fs.List(kBinaryLogDirectory, kBinaryLogPattern)) {
     ShowSpinner(c);
     const std::string name(Cut(FileBaseName(stored), kNameLimit));
     if (choice == 'Z' && !IsZELKStation(name)) continue;

@@ -6,6 +6,7 @@
 #include "logs/qso_lists.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/number_format.h"
 
 namespace zelk {
@@ -43,7 +44,7 @@ void QSOByHourReport(Program& p) {
                     "are saved in QSOBYHR.TXT file.", ""});
   HourTable counts{};
   int logs = 0;
-  for (const std::string& stored : p.fs.List("BWR", "*.BWR")) {
+  for (const std::string& stored : p.fs.List(kBinaryLogDirectory, kBinaryLogPattern)) {
     const std::string name = FileBaseName(stored);
     s.ClearLine();
     if (name.starts_with('#') || !LoadLogIntoTargetArray(p, name)) continue;
@@ -52,8 +53,8 @@ void QSOByHourReport(Program& p) {
   }
   s.ClearLine();
   s.Write("Saving results...");
-  std::optional<TextWriter> file = OpenTextWrite(p.fs, "QSOBYHR.TXT");
-  if (!file) throw IoFailure{"QSOBYHR.TXT", "cannot create file"};
+  std::optional<TextWriter> file = OpenTextWrite(p.fs, kQSOsByHourFile);
+  if (!file) throw IoFailure{std::string(kQSOsByHourFile), "cannot create file"};
   file->Line("Total logs processed = " + std::to_string(logs));
   file->Line();
   file->Line("Hour         160      80       40       20       15       10    TOTAL");
