@@ -18,7 +18,7 @@ std::vector<MenuCommand> MainCommands() {
       {'H', "   H - HELP!!!", HelpScreen},
       {'K', "   K - Convert ASCII log files to binary.", ConvertAllLogs},
       {'M', "   M - Claimed score report from receipt files.", nullptr},
-      {'N', "   N - New Improved BustCalls routine (still being worked out).", nullptr},
+      {'N', "   N - New Improved BustCalls routine (still being worked out).", NewBustCallsigns},
       {'P', "   P - Report showing percentage of CW/Phone QSOs.", nullptr},
       {'Q', "   Q - Generate receipt for a log with scoring summary.", nullptr},
       {'R', "   R - Generate Log Check Report for single station.", CheckOneLog},

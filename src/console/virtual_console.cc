@@ -8,6 +8,7 @@ BufferSink::BufferSink(int rows)
     : rows_(rows),
       cells_(size_t(rows), std::string(Screen::kWidth, ' ')),
       colours_(size_t(rows), std::vector<int>(Screen::kWidth, 7)),
+      blinks_(size_t(rows), std::vector<bool>(Screen::kWidth, false)),
       plain_([this](std::string_view s) { transcript_.append(s); }) {}
 
 void BufferSink::Text(std::string_view text) {
@@ -16,6 +17,7 @@ void BufferSink::Text(std::string_view text) {
     if (column_ <= Screen::kWidth) {
       cells_[size_t(row_ - 1)][size_t(column_ - 1)] = c;
       colours_[size_t(row_ - 1)][size_t(column_ - 1)] = colour_;
+      blinks_[size_t(row_ - 1)][size_t(column_ - 1)] = blink_;
     }
     ++column_;
   }
@@ -32,6 +34,8 @@ void BufferSink::LineEnd() {
     cells_.emplace_back(Screen::kWidth, ' ');
     colours_.erase(colours_.begin());
     colours_.emplace_back(Screen::kWidth, 7);
+    blinks_.erase(blinks_.begin());
+    blinks_.emplace_back(Screen::kWidth, false);
   }
 }
 
@@ -57,6 +61,7 @@ void BufferSink::MoveTo(int column, int row) {
 void BufferSink::Colour(int colour, bool blink) {
   plain_.Colour(colour, blink);
   colour_ = colour;
+  blink_ = blink;
 }
 
 void BufferSink::EraseLeft() {
@@ -73,6 +78,10 @@ std::string BufferSink::RowText(int row) const {
 
 int BufferSink::ColourAt(int column, int row) const {
   return colours_[size_t(row - 1)][size_t(column - 1)];
+}
+
+bool BufferSink::BlinkAt(int column, int row) const {
+  return blinks_[size_t(row - 1)][size_t(column - 1)];
 }
 
 std::unique_ptr<ScreenSink> VirtualConsole::MakeSink(int rows, BufferSink*& observer) {

@@ -27,12 +27,15 @@ class BufferSink : public ScreenSink {
   const std::string& Transcript() const { return transcript_; }
   std::string RowText(int row) const;  // trailing blanks removed
   int ColourAt(int column, int row) const;
+  bool BlinkAt(int column, int row) const;
 
  private:
   int rows_;
   int column_ = 1, row_ = 1, colour_ = 7;
+  bool blink_ = false;
   std::vector<std::string> cells_;
   std::vector<std::vector<int>> colours_;
+  std::vector<std::vector<bool>> blinks_;
   std::string transcript_;
   PlainSink plain_;
 };
@@ -48,6 +51,7 @@ class VirtualConsole {
   const std::string& Transcript() const { return sink_->Transcript(); }
   std::string RowText(int row) const { return sink_->RowText(row); }
   int ColourAt(int column, int row) const { return sink_->ColourAt(column, row); }
+  bool BlinkAt(int column, int row) const { return sink_->BlinkAt(column, row); }
 
  private:
   QueuedKeys keys_;
