@@ -58,14 +58,16 @@ TEST(ProgramTest, EndOfInputEndsWithStatusThree) {
 }
 
 TEST(ProgramTest, AMissingDirectoryIsAnInputOutputFailure) {
-  TestDirectory dir({"logs"});  // no bwr directory for the binary logs
+  TestDirectory dir({"logs", "rpt"});  // no bwr directory for the binary logs
   dir.Put("DATEFILE", "2025-07-12 = 0\n");
+  dir.Put("CTY.DAT", "United States: 05: 08: NA: 37: 91: 5.0: K:\n    K,W;\n");
   dir.Put("BADCALLS.DAT", "");
   dir.Put("ZELK.DBA", "");
   dir.Put("logs/K1ABC.log",
           "START-OF-LOG: 3.0\nQSO: 14000 CW 2025-07-12 1200 K1ABC 599 8 W1AW 599 8\n"
           "QSO: 14000 CW 2025-07-12 1201 K1ABC 599 8 W1AX 599 8\nEND-OF-LOG:\n");
-  ProgramRun run = RunZelkcheck(dir.path(), " KY");
+  // Command A converts the log it needs.
+  ProgramRun run = RunZelkcheck(dir.path(), " AA");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("\nI/O error: cannot create file: BWR\\K1ABC.BWR\n"),
             std::string::npos)

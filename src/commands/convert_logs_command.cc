@@ -1,4 +1,5 @@
 #include "commands/log_commands.h"
+#include "commands/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
@@ -21,6 +22,7 @@ int AskYesNoEscape(Console& c, std::string_view prompt) {
 }  // namespace
 
 void ConvertAllLogs(Program& p) {
+  if (RefuseWithoutDayNumbers(p) || RefuseWithoutDirectory(p, "bwr")) return;
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitle(c, "CHECK ALL ZELK LOGS");

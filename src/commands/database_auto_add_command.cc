@@ -2,6 +2,7 @@
 
 #include "commands/database_commands.h"
 #include "commands/database_dialogue.h"
+#include "commands/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
@@ -67,6 +68,7 @@ bool AddOwnStation(Program& p, const std::string& name) {
 }  // namespace
 
 void AutoAddCall(Program& p) {
+  if (RefuseWithoutCountries(p)) return;
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitleAndText(

@@ -2,6 +2,7 @@
 #include "commands/database_commands.h"
 #include "commands/database_dialogue.h"
 #include "commands/database_generate_batch.h"
+#include "commands/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
@@ -78,6 +79,7 @@ bool EscapeWaiting(Keyboard& keys) {
 }  // namespace
 
 void GenerateDatabase(Program& p) {
+  if (RefuseWithoutCountries(p)) return;
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitleAndText(

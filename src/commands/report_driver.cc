@@ -9,6 +9,7 @@
 #include "checks/dupe_check.h"
 #include "checks/exchange_check.h"
 #include "checks/scoring.h"
+#include "commands/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/qso_list_loaders.h"
@@ -78,7 +79,13 @@ void ShowBatchIntroduction(Program& p, Batch batch) {
   }
 }
 
+// The report commands need the country table and the rpt subdirectory.
+bool RefuseReports(Program& p) {
+  return RefuseWithoutCountries(p) || RefuseWithoutDirectory(p, "rpt");
+}
+
 void RunBatch(Program& p, Batch batch) {
+  if (RefuseReports(p)) return;
   ShowBatchIntroduction(p, batch);
   int key;
   do {
@@ -148,6 +155,7 @@ void CheckAllLogs(Program& p) { RunBatch(p, Batch::kAllLogs); }
 void CheckTeamLogs(Program& p) { RunBatch(p, Batch::kTeamLogs); }
 
 void CheckOneLog(Program& p) {
+  if (RefuseReports(p)) return;
   ShowTitle(p.console, "GENERATE REPORT CARD FOR A LOG");
   Screen& s = p.console.screen();
   s.WriteLine("This will generate a .RPT file for a specific log.  Same as running the A");

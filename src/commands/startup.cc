@@ -1,5 +1,6 @@
 #include "commands/startup.h"
 
+#include "commands/setup_checks.h"
 #include "console/dialogue.h"
 #include "reference/country_file.h"
 
@@ -16,6 +17,7 @@ void StartUp(Program& p) {
   LoadIgnoreCrossCheck(p.console, p.fs, p.ignore_cross_check);
   LoadDateFile(p.console, p.fs, p.dates);
   LoadZeroPointCalls(p.console, p.fs, p.zero_point_calls);
+  ShowSetUpProblems(p);
   PressAnyKey(p.console);
   p.settings.score_mode = ScoreMode::kCountUniques;
   p.settings.last_command = 0;

@@ -69,7 +69,10 @@ TEST(StartUpTest, AllFilesPresentWriteTheirCountLinesInOrder) {
                 "There were 1 dupe exceptions loaded in.\n"
                 "There were 2 ignore cross check entries loaded in.\n"
                 "\nHere is your datefile : \n2006-07-08 = 0\n\n"
-                "There were 1 zero point calls loaded in.\n\n");
+                "There were 1 zero point calls loaded in.\n"
+                "Only 1 countries were loaded in from " +
+                (dir.path() / "CTY.DAT").string() +
+                "; a full country file has over 300\n\n");
   // The database was read after the country table: country -1 was looked up.
   EXPECT_EQ(run.program.database.entries[0].country, 0);
   EXPECT_EQ(run.program.unstable_calls.calls, std::vector<std::string>{"K1ABC"});

@@ -64,9 +64,11 @@ void ShowTitle(Console& c, std::string_view text) {
   c.screen().NewLine();
 }
 
-void ShowError(Console& c, std::string_view text) {
+void ShowError(Console& c, std::string_view text) { ShowWholeError(c, Cut(text)); }
+
+void ShowWholeError(Console& c, std::string_view text) {
   c.screen().SetColour(kRed);
-  c.screen().Write(Cut(text));
+  c.screen().Write(text);
   c.screen().Bell();
   c.screen().NewLine();
   c.screen().SetColour(kYellow);

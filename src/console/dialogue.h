@@ -19,6 +19,9 @@ void WriteCentred(Console& c, std::string_view text);
 void ShowTitle(Console& c, std::string_view text);
 // Red text, the bell, a line end; leaves yellow set.
 void ShowError(Console& c, std::string_view text);
+// The same with the text written whole: a line that names files or places
+// must not lose its end.
+void ShowWholeError(Console& c, std::string_view text);
 
 // Clears the line, writes the prompt in cyan and returns one key (echoed in
 // yellow when printable). An extended key comes back as 0; its code is the

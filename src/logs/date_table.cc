@@ -30,7 +30,9 @@ void LoadDateFile(Console& c, const FileSystem& fs, DateTable& table) {
     DateEntry entry;
     entry.date_text = RemoveFirstWord(line).substr(0, 15);
     RemoveFirstWord(line);  // the "="
-    entry.day_number = int8_t(RemoveFirstInteger(line));
+    const std::optional<int32_t> day = ParseWholeNumber(RemoveFirstWord(line));
+    entry.day_number = int8_t(day.value_or(0));
+    entry.day_number_given = day.has_value();
     table.entries.push_back(entry);
   }
   c.screen().NewLine();

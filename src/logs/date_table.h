@@ -14,6 +14,7 @@ namespace zelk {
 struct DateEntry {
   std::string date_text;  // up to 15 characters, case kept
   int8_t day_number = 0;
+  bool day_number_given = true;  // false: the DATEFILE word was no number, read as 0
 };
 
 struct DateTable {

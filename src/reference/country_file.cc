@@ -128,6 +128,7 @@ void BuildIndex(CountryTable& table) {
 void ReadCountryFile(Console& c, const std::vector<std::string>& lines,
                      const std::string& file_name, CountryTable& table) {
   table = CountryTable{};
+  table.file_name = file_name;
   size_t at = 0;
   while (at < lines.size()) {
     const std::string line = lines[at++].substr(0, kLineLimit);

@@ -53,6 +53,7 @@ struct CountryTable {
   // Prefix text -> positions of its records in its list, in list order.
   TextIndex prefix_index;
   std::optional<LastLookup> last_lookup;  // nothing before the first lookup
+  std::string file_name;  // the country file as opened; empty when none was read
 };
 
 // 1-9 for "1"-"9", 10-35 for "A"-"Z", 0 (no list) for anything else.
