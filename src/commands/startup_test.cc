@@ -3,33 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
-#include "console/virtual_console.h"
-#include "platform/exit.h"
-#include "platform/test_directory.h"
+#include "commands/startup_test_fixture.h"
+#include "reference/country_file_test_data.h"
 
 namespace zelk {
 namespace {
-
-struct StartUpRun {
-  TestDirectory dir{{"logs", "bwr", "brc", "rpt", "receipt"}};
-  VirtualConsole vc;
-  Program program{dir.fs(), vc};
-  StartUpRun() {
-    program.country_file_places = {dir.path()};
-    dir.Put("DATEFILE", "2006-07-08 = 0\r\n");
-  }
-  // Start-up with these keys; the exit status when it ended the program.
-  std::optional<int> Run(const std::string& keys) {
-    vc.Keys(keys);
-    try {
-      StartUp(program);
-      return std::nullopt;
-    } catch (const ProgramExit& e) {
-      return e.status;
-    }
-  }
-};
 
 TEST(StartUpTest, MissingBadCallsAndDatabaseEachWaitForAKey) {
   StartUpRun first;
@@ -76,6 +56,85 @@ TEST(StartUpTest, AllFilesPresentWriteTheirCountLinesInOrder) {
   // The database was read after the country table: country -1 was looked up.
   EXPECT_EQ(run.program.database.entries[0].country, 0);
   EXPECT_EQ(run.program.unstable_calls.calls, std::vector<std::string>{"K1ABC"});
+}
+
+// The lines start-up writes after the loaders and before its key wait, for
+// a set-up that is sound but for one change; "DIR" stands for the working
+// directory.
+struct SetUpCase {
+  const char* name;
+  std::function<void(StartUpRun&)> change;
+  std::string lines;
+};
+
+TEST(StartUpTest, EachProblemOfTheSetUpIsOneLineBeforeTheKeyWait) {
+  namespace fs = std::filesystem;
+  auto put = [](const char* name, std::string text) {
+    return [=](StartUpRun& run) { run.dir.Put(name, text); };
+  };
+  auto remove = [](std::vector<const char*> names) {
+    return [=](StartUpRun& run) {
+      for (const char* name : names) fs::remove_all(run.dir.path() / name);
+    };
+  };
+  const std::string small = "; a full country file has over 300\n";
+  const std::string no_day = "DATEFILE gives no day number (a line reads 2005-07-09 = 0)\n";
+  const SetUpCase cases[] = {
+      {"sound", [](StartUpRun&) {}, ""},
+      {"no country file in any place",
+       [](StartUpRun& run) {
+         fs::remove(run.dir.path() / "CTY.DAT");
+         run.program.country_file_places = {run.dir.path(), run.dir.path() / "logs"};
+       },
+       "No CTY.DAT could be read; searched DIR, DIR/logs, /\n"},
+      {"empty country file", put("CTY.DAT", ""),
+       "Only 0 countries were loaded in from DIR/CTY.DAT" + small},
+      {"99 countries", put("CTY.DAT", CountryFileOf(99)),
+       "Only 99 countries were loaded in from DIR/CTY.DAT" + small},
+      {"random bytes", put("CTY.DAT", "\x8f\x03:\xd1\xfe\n\x9a;\xff\n"),
+       "Only 1 countries were loaded in from DIR/CTY.DAT" + small},
+      {"empty DATEFILE", put("DATEFILE", ""), no_day},
+      {"no DATEFILE line gives a number", put("DATEFILE", "2025-07-12 = x\r\n2025-07-13\r\n"),
+       no_day},
+      {"one DATEFILE line gives a number", put("DATEFILE", "2025-07-12 = x\r\n2025-07-13 = 1\r\n"),
+       ""},
+      {"every subdirectory missing", remove({"logs", "bwr", "brc", "rpt", "receipt"}),
+       "The subdirectory logs is missing; the program never creates it\n"
+       "The subdirectory bwr is missing; the program never creates it\n"
+       "The subdirectory brc is missing; the program never creates it\n"
+       "The subdirectory rpt is missing; the program never creates it\n"
+       "The subdirectory receipt is missing; the program never creates it\n"},
+      {"subdirectories in capitals",
+       [](StartUpRun& run) {
+         for (const char* name : {"logs", "bwr", "brc", "rpt", "receipt"}) {
+           std::string upper = name;
+           for (char& ch : upper) ch = char(ch - 'a' + 'A');
+           fs::rename(run.dir.path() / name, run.dir.path() / upper);
+         }
+       },
+       ""},
+      {"three problems in their order",
+       [&](StartUpRun& run) {
+         run.program.country_file_places = {run.dir.path() / "brc"};
+         fs::remove(run.dir.path() / "CTY.DAT");
+         put("DATEFILE", "\r\n")(run);
+         remove({"rpt"})(run);
+       },
+       "No CTY.DAT could be read; searched DIR/brc, /\n" + no_day +
+           "The subdirectory rpt is missing; the program never creates it\n"},
+  };
+  for (const SetUpCase& c : cases) {
+    StartUpRun run;
+    for (const char* name : {"BADCALLS.DAT", "ZELK.DBA", "ZEROPT.DAT"}) run.dir.Put(name, "");
+    run.dir.Put("CTY.DAT", CountryFileOf(100));
+    c.change(run);
+    ASSERT_EQ(run.Run(" "), std::nullopt) << c.name;
+    const std::string& t = run.vc.Transcript();
+    const std::string last_loader_line = "There were 0 zero point calls loaded in.\n";
+    const size_t start = t.find(last_loader_line) + last_loader_line.size();
+    EXPECT_EQ(t.substr(start), run.WithDirectory(c.lines) + "\nPress any key to continue...\n")
+        << c.name;
+  }
 }
 
 TEST(StartUpTest, MissingDatefileStopsBeforeTheZeroPointCalls) {

@@ -32,6 +32,17 @@ TEST(DialogueTest, ShowErrorIsRedAndLeavesYellow) {
   EXPECT_EQ(vc.Transcript(), "Unable to open ZELK.DBA!!\n");
 }
 
+TEST(DialogueTest, OnlyTheWholeErrorLineKeepsItsTextPastEightyCharacters) {
+  const std::string text = std::string(85, 'x') + "END";
+  VirtualConsole cut, whole;
+  ShowError(cut, text);
+  ShowWholeError(whole, text);
+  EXPECT_EQ(cut.Transcript(), std::string(80, 'x') + "\n");
+  EXPECT_EQ(whole.Transcript(), text + "\n");
+  EXPECT_EQ(whole.ColourAt(1, 1), kRed);
+  EXPECT_EQ(whole.console().screen().Colour(), kYellow);
+}
+
 TEST(DialogueTest, AskKeyEchoesPrintableKeysAndKeepsExtendedKeysAsTwo) {
   VirtualConsole vc;
   vc.Keys(std::string("a\x1b\0K", 4));
