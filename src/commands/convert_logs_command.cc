@@ -22,7 +22,7 @@ int AskYesNoEscape(Console& c, std::string_view prompt) {
 }  // namespace
 
 void ConvertAllLogs(Program& p) {
-  if (RefuseWithoutDayNumbers(p) || RefuseWithoutDirectory(p, "bwr")) return;
+  if (RefuseWithoutDayNumbers(p) || RefuseWithoutDirectory(p, kBinaryLogDirectory)) return;
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitle(c, "CHECK ALL ZELK LOGS");

@@ -8,6 +8,7 @@
 #include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
+#include "reference/country_file_test_data.h"
 
 namespace zelk {
 namespace {
@@ -100,6 +101,7 @@ TEST_F(MenuFixture, MainMenuDrawsItsLinesAndShowsTheLastCommand) {
 
 TEST_F(MenuFixture, WhatAReportCommandDidStaysUnderTheCommandsUntilTheNextKey) {
   dir.Put("DATEFILE", "2006-07-08 = 0\n");
+  dir.Put("CTY.DAT", CountryFileOf(1));  // reports need a country table
   EXPECT_EQ(Run(" aAhqX"), kExitOk);
   const std::string& t = vc.Transcript();
   const std::string outcome = "0 reports written to rpt, 0 logs already current\n";

@@ -81,7 +81,7 @@ void ShowBatchIntroduction(Program& p, Batch batch) {
 
 // The report commands need the country table and the rpt subdirectory.
 bool RefuseReports(Program& p) {
-  return RefuseWithoutCountries(p) || RefuseWithoutDirectory(p, "rpt");
+  return RefuseWithoutCountries(p) || RefuseWithoutDirectory(p, kReportDirectory);
 }
 
 void RunBatch(Program& p, Batch batch) {

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "console/dialogue.h"
+#include "platform/working_files.h"
 
 namespace zelk {
 namespace {
 
-constexpr std::array<std::string_view, 5> kSubdirectories = {"logs", "bwr", "brc", "rpt",
-                                                             "receipt"};
+constexpr std::array<std::string_view, 5> kSubdirectories = {
+    kCabrilloLogDirectory, kBinaryLogDirectory, kReverseLogDirectory, kReportDirectory,
+    kReceiptDirectory};
 
 // A country counts when its entry names a primary prefix: a file of random
 // bytes gives a header or two without one, and no call can be placed in it.
