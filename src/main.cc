@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   FileSystem fs(std::filesystem::current_path());
   std::unique_ptr<Console> console = MakeStandardConsole();
   int status = kExitOk;
+  std::string failure_line;  // also for standard error, once the terminal is back
   try {
     auto program = std::make_unique<Program>(fs, *console);
     StartUp(*program);
@@ -33,12 +34,14 @@ int main(int argc, char** argv) {
     Screen& screen = console->screen();
     screen.NewLine();
     screen.SetColour(kRed);
-    screen.WriteLine(failure.Message());
+    failure_line = failure.Message();
+    screen.WriteLine(failure_line);
     screen.SetColour(kLightGrey);
     status = kExitIoFailure;
   }
   console->screen().Flush();
   RestoreTerminal();
   if (status == kExitInputEnded) std::fputs("input ended\n", stderr);
+  if (!failure_line.empty()) std::fprintf(stderr, "%s\n", failure_line.c_str());
   return status;
 }

@@ -69,9 +69,10 @@ TEST(ProgramTest, AMissingDirectoryIsAnInputOutputFailure) {
   // Command A converts the log it needs.
   ProgramRun run = RunZelkcheck(dir.path(), " AA");
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.output.find("\nI/O error: cannot create file: BWR\\K1ABC.BWR\n"),
-            std::string::npos)
-      << run.output;
+  const std::string line =
+      "I/O error: cannot create file: BWR\\K1ABC.BWR (No such file or directory)\n";
+  EXPECT_NE(run.output.find("\n" + line), std::string::npos) << run.output;
+  EXPECT_EQ(run.errors, line);
 }
 
 TEST(ProgramTest, CommandLineArguments) {

@@ -75,7 +75,7 @@ void WriteLines(TextWriter& out, const std::vector<std::string>& lines) {
 
 int32_t ReadClaimedScore(const Program& p, std::string_view station_call) {
   std::vector<std::string> lines;
-  if (!OpenTextRead(p.fs, "receipt\\" + std::string(station_call) + ".txt", lines))
+  if (!OpenTextRead(p.fs, CallFileName("receipt", station_call, ".txt"), lines))
     return 0;
   for (const std::string& line : lines)
     if (Contains(Cut(line, kLongText), "claimed score before"))

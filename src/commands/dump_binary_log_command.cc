@@ -28,9 +28,9 @@ void DumpBinaryLog(Program& p) {
     PressAnyKey(c);
     return;
   }
-  const std::string text_name = call + ".TXT";
+  const std::string text_name = CallFileName("", call, ".TXT");
   std::optional<TextWriter> text = OpenTextWrite(p.fs, text_name);
-  if (!text) throw IoFailure{text_name, "cannot create file"};
+  if (!text) throw IoFailure{text_name, "cannot create file", "No such file or directory"};
   const BinaryLog log = ReadBinaryLog(p.fs, file, INT16_MAX);
   const std::string count_line = "This file has " + std::to_string(log.qso_count) + " calls in it.";
   text->Line(count_line);

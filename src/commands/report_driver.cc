@@ -133,7 +133,7 @@ std::string ReportOutcome(int written, int already_current, int skipped) {
 }
 
 std::string ReportFileName(std::string_view call) {
-  return "rpt\\" + std::string(call) + ".RPT";
+  return CallFileName("rpt", call, ".RPT");
 }
 
 void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call) {

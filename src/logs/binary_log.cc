@@ -119,20 +119,20 @@ BinaryLog ReadBinaryLog(const FileSystem& fs, std::string_view file_name,
                         int record_limit) {
   std::string bytes;
   if (!fs.ReadFile(file_name, bytes))
-    throw IoFailure{std::string(file_name), "cannot read file"};
+    throw IoFailure{std::string(file_name), "cannot read file", LastSystemError()};
   return DecodeBinaryLog(bytes, file_name, record_limit);
 }
 
 std::string BinaryLogName(std::string_view call) {
-  return "BWR\\" + std::string(CutCall(call)) + ".BWR";
+  return CallFileName("BWR", CutCall(call), ".BWR");
 }
 
 std::string CabrilloLogName(std::string_view call) {
-  return "logs\\" + std::string(CutCall(call)) + ".log";
+  return CallFileName("logs", CutCall(call), ".log");
 }
 
 std::string ReverseLogName(std::string_view call) {
-  return "BRC\\" + std::string(CutCall(call)) + ".BRC";
+  return CallFileName("BRC", CutCall(call), ".BRC");
 }
 
 namespace {
@@ -148,14 +148,6 @@ std::optional<CurrentLogFiles> FindCurrentBinaryLog(LogContext& p, std::string_v
   call = CutCall(call);
   const std::string binary_name = BinaryLogName(call);
   const std::string cabrillo_name = CabrilloLogName(call);
-  if (call.find_first_of("*?") != std::string_view::npos) {
-    // The names are patterns: they exist when any file matches, but have no
-    // time stamp of their own, which the comparison reports by throwing.
-    if (!p.fs.Exists(binary_name)) return std::nullopt;
-    if (!p.fs.Exists(cabrillo_name)) CabrilloLogMissing(p, call);
-    CompareFileTimes(p.fs, binary_name, cabrillo_name);
-    return std::nullopt;
-  }
   // One look at each file gives both its presence and its time stamp.
   std::optional<FileStatus> binary = p.fs.Status(binary_name);
   if (!binary) return std::nullopt;

@@ -31,7 +31,7 @@ std::shared_ptr<const BinaryLog> BinaryLogCache::Get(const FileSystem& fs,
   const std::optional<FileStatus> status = fs.Status(name);
   if (!status) {
     entries_.erase(key);
-    throw IoFailure{name, "cannot open file"};
+    throw IoFailure{name, "cannot open file", "No such file or directory"};
   }
   return Lookup(fs, key, IdentityOf(*status, fs.ModificationTime(CabrilloLogName(key))));
 }

@@ -137,22 +137,21 @@ TEST_F(BinaryLogTest, BinaryLogWithoutItsCabrilloLogIsFatal) {
             "Unexpected error - K1ABC.log not found but .BWR file exists.\n");
 }
 
-// A call with * or ? makes the file names patterns, which exist when any
-// file matches but have no time stamp to compare.
-TEST_F(BinaryLogTest, CallsWithWildcardsNamePatterns) {
-  EXPECT_FALSE(BinaryLogIsCurrent(context, "K1*"));  // nothing matches
+// A call that is a pattern or holds a separator or a dot part names no
+// file, whatever files stand in the directories: no stop, no failure.
+TEST_F(BinaryLogTest, HostileCallsNameNoFile) {
   dir.Put("bwr/K1ABC.BWR", EncodeBinaryLog("K1ABC", "", {QSORecord{}}));
-  EXPECT_EQ(StopStatus([&] { BinaryLogIsCurrent(context, "K1?BC"); }), kExitStopped);
-  EXPECT_EQ(vc.Transcript(),
-            "Unexpected error - K1?BC.log not found but .BWR file exists.\n");
   dir.Put("logs/K1ABC.log", "x\r\n");
   SameTime("bwr/K1ABC.BWR", "logs/K1ABC.log");
-  try {
-    BinaryLogIsCurrent(context, "K1*");
-    ADD_FAILURE() << "no failure";
-  } catch (const IoFailure& f) {
-    EXPECT_EQ(f.file, "BWR\\K1*.BWR");
+  ASSERT_TRUE(BinaryLogIsCurrent(context, "K1ABC"));
+  for (const char* call : {"K1*", "K1?BC", "*", "\\K1ABC", "/K1ABC", ".\\K1ABC",
+                           "./K1ABC", "bwr/K1ABC", ".", "..", "../K1ABC"}) {
+    EXPECT_FALSE(BinaryLogIsCurrent(context, call)) << call;
+    EXPECT_FALSE(context.fs.Exists(BinaryLogName(call))) << call;
+    EXPECT_FALSE(context.fs.Exists(CabrilloLogName(call))) << call;
+    EXPECT_FALSE(context.fs.CanCreate(ReverseLogName(call))) << call;
   }
+  EXPECT_EQ(vc.Transcript(), "");
 }
 
 TEST_F(BinaryLogTest, DumpLineColumns) {

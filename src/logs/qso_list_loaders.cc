@@ -78,7 +78,7 @@ bool LoadLogIntoTargetArray(LogContext& p, std::string_view call) {
 }
 
 bool LoadBRCLogIntoTargetArray(LogContext& p, std::string_view call) {
-  const std::string name = "brc\\" + std::string(CutCall(call)) + ".brc";
+  const std::string name = CallFileName("brc", CutCall(call), ".brc");
   BinaryLog log = ReadBinaryLog(p.fs, name);
   QSOLists& l = p.lists;
   l.target_list_category = log.category;

@@ -46,9 +46,10 @@ int CreateReverseLog(LogContext& p, std::string_view call, bool quiet) {
     s.WriteLine(std::to_string(found) +
                 " calls found.  Sorting and saving results to .BRC file");
   }
-  // A root call can be empty (a call of one or two characters); no file name
-  // can hold it, so nothing is written then.
-  if (found > 0 && !x.empty()) {
+  // A root call can be empty (a call of one or two characters) or hold what
+  // no file name of the directory may (a separator, a pattern character);
+  // nothing is written then.
+  if (found > 0 && FileSystem::IsSafeEntryName(x)) {
     std::vector<QSORecord> records(l.target_list.begin(), l.target_list.begin() + found);
     std::stable_sort(records.begin(), records.end(),
                      [](const QSORecord& a, const QSORecord& b) { return a.minute < b.minute; });

@@ -21,11 +21,15 @@ struct ProgramExit {
 };
 
 // An input/output failure with no message of its own: main shows a red line
-// naming the file and what failed, then exits with kExitIoFailure.
+// naming the file, what failed and the system's reason, then exits with
+// kExitIoFailure.
 struct IoFailure {
   std::string file;
   std::string what;
-  std::string Message() const { return "I/O error: " + what + ": " + file; }
+  std::string reason = {};  // the system's own words ("No space left on device")
+  std::string Message() const {
+    return "I/O error: " + what + ": " + file + (reason.empty() ? "" : " (" + reason + ")");
+  }
 };
 
 }  // namespace zelk

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "platform/exit.h"
@@ -66,8 +67,21 @@ bool IsRegular(const fs::path& p) {
 }
 
 std::string ErrorText() { return std::strerror(errno); }
+std::string ErrorText(int error) { return std::strerror(error); }
 
 }  // namespace
+
+std::string CallFileName(std::string_view directory, std::string_view call,
+                         std::string_view extension) {
+  std::string entry(call);
+  if (!FileSystem::IsSafeEntryName(call)) {
+    for (char& c : entry)
+      if (c == '/' || c == '\\' || c == '\0') c = '?';
+    if (entry.find_first_of("*?") == std::string::npos) entry = "?" + entry;
+  }
+  entry.append(extension);
+  return directory.empty() ? entry : std::string(directory) + "\\" + entry;
+}
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -155,12 +169,7 @@ std::optional<fs::path> FileSystem::Find(std::string_view name) const {
 
 bool FileSystem::Exists(std::string_view name) const {
   directories_.Refresh();
-  auto r = ResolveParent(name);
-  if (!r) return false;
-  if (!HasWildcard(r->entry))
-    return r->entry.front() != '.' && MatchFile(r->directory, r->entry).has_value();
-  return !ListResolved(r->directory.lexically_relative(root_).string(), r->entry)
-              .empty();
+  return LookUp(name).has_value();
 }
 
 std::vector<std::string> FileSystem::List(std::string_view dir,
@@ -211,16 +220,32 @@ std::optional<FileTime> FileSystem::ModificationTime(
 bool FileSystem::ReadFile(std::string_view name, std::string& bytes) const {
   bytes.clear();
   auto path = Find(name);
-  if (!path) return false;
-  int fd = ::open(path->c_str(), O_RDONLY);
+  if (!path) {
+    errno = ENOENT;
+    return false;
+  }
+  return RawRead(*path, bytes);
+}
+
+bool FileSystem::RawRead(const fs::path& path, std::string& bytes) const {
+  bytes.clear();
+  int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) == 0) bytes.reserve(size_t(st.st_size));
   char buffer[1 << 16];
   ssize_t got;
   while ((got = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, size_t(got));
+  const int error = errno;
   ::close(fd);
+  errno = error;
   return got == 0;
+}
+
+std::string LastSystemError() { return ErrorText(); }
+
+void FileSystem::AfterChange() {
+  if (changes_before_kill_ > 0 && --changes_before_kill_ == 0) ::raise(SIGKILL);
 }
 
 bool FileSystem::RawWrite(const fs::path& path, std::string_view bytes,
@@ -231,7 +256,10 @@ bool FileSystem::RawWrite(const fs::path& path, std::string_view bytes,
   while (!bytes.empty()) {
     ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put <= 0) {
+      if (put == 0) errno = ENOSPC;
+      const int error = errno;
       ::close(fd);
+      errno = error;
       return false;
     }
     bytes.remove_prefix(size_t(put));
@@ -247,65 +275,116 @@ fs::path FileSystem::TargetFor(const Resolved& r) {
   return target;
 }
 
+fs::path FileSystem::FreshTemporary(const Resolved& r) {
+  const std::string temp = "." + r.entry + ".new";
+  for (const std::string& stale : directories_.Spellings(r.directory, temp))
+    if (::unlink((r.directory / stale).c_str()) == 0) AfterChange();
+  return r.directory / temp;
+}
+
+void FileSystem::MoveIntoPlace(const fs::path& temp, const Resolved& r,
+                               std::string_view name) {
+  fs::path target = TargetFor(r);
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    std::string why = ErrorText();
+    ::unlink(temp.c_str());
+    throw IoFailure{std::string(name), "cannot replace file", why};
+  }
+  AfterChange();
+}
+
+namespace {
+
+// Why a name resolved to no directory entry: its directory is missing, or
+// the name itself cannot be one.
+std::string UnresolvedReason(std::string_view name) {
+  return ErrorText(FileSystem::IsSafeEntryName(Components(name).back()) ? ENOENT : EINVAL);
+}
+
+}  // namespace
+
 void FileSystem::WriteFile(std::string_view name, std::string_view bytes) {
   directories_.Refresh();
   auto r = ResolveParent(name);
   if (!r || HasWildcard(r->entry))
-    throw IoFailure{std::string(name), "cannot create file"};
-  fs::path temp = r->directory / ("." + r->entry + ".new");
+    throw IoFailure{std::string(name), "cannot create file", UnresolvedReason(name)};
+  fs::path temp = FreshTemporary(*r);
   if (!RawWrite(temp, bytes, false)) {
     std::string why = ErrorText();
     ::unlink(temp.c_str());
-    throw IoFailure{std::string(name), "cannot write file (" + why + ")"};
+    throw IoFailure{std::string(name), "cannot write file", why};
   }
-  fs::path target = TargetFor(*r);
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    throw IoFailure{std::string(name), "cannot replace file"};
-  }
+  AfterChange();
+  MoveIntoPlace(temp, *r, name);
 }
 
 void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
   directories_.Refresh();
   auto r = ResolveParent(name);
   if (!r || HasWildcard(r->entry))
-    throw IoFailure{std::string(name), "cannot open file for appending"};
+    throw IoFailure{std::string(name), "cannot open file for appending",
+                    UnresolvedReason(name)};
   auto match = MatchFile(r->directory, r->entry);
   fs::path target = match ? match->path : r->directory / r->entry;
   if (!RawWrite(target, bytes, true))
-    throw IoFailure{std::string(name), "cannot append to file"};
+    throw IoFailure{std::string(name), "cannot append to file", ErrorText()};
+  AfterChange();
 }
 
 void FileSystem::DeleteIfExists(std::string_view name) {
   auto path = Find(name);
   if (!path) return;
   if (::unlink(path->c_str()) != 0)
-    throw IoFailure{std::string(name), "cannot delete file"};
+    throw IoFailure{std::string(name), "cannot delete file", ErrorText()};
+  AfterChange();
+}
+
+std::pair<FileStatus, FileSystem::Resolved> FileSystem::SourceAndTarget(
+    std::string_view old_name, std::string_view new_name, const char* what) {
+  directories_.Refresh();
+  auto from = LookUp(old_name);
+  if (!from) throw IoFailure{std::string(old_name), what, ErrorText(ENOENT)};
+  auto r = ResolveParent(new_name);
+  if (!r || HasWildcard(r->entry))
+    throw IoFailure{std::string(new_name), "cannot create file", UnresolvedReason(new_name)};
+  return {std::move(*from), std::move(*r)};
 }
 
 void FileSystem::RenameReplacing(std::string_view old_name,
                                  std::string_view new_name) {
-  directories_.Refresh();
-  auto from = LookUp(old_name);
-  auto r = ResolveParent(new_name);
-  if (!from || !r || HasWildcard(r->entry))
-    throw IoFailure{std::string(old_name), "cannot rename file"};
-  fs::path target = r->directory / r->entry;
-  auto existing = MatchFile(r->directory, r->entry);
-  if (existing && existing->path != from->path) ::unlink(existing->path.c_str());
-  if (::rename(from->path.c_str(), target.c_str()) != 0)
-    throw IoFailure{std::string(old_name), "cannot rename file"};
+  auto [from, r] = SourceAndTarget(old_name, new_name, "cannot rename file");
+  fs::path target = r.directory / r.entry;
+  auto existing = MatchFile(r.directory, r.entry);
+  if (existing && existing->path != from.path) ::unlink(existing->path.c_str());
+  if (::rename(from.path.c_str(), target.c_str()) != 0)
+    throw IoFailure{std::string(old_name), "cannot rename file", ErrorText()};
+  AfterChange();
+}
+
+void FileSystem::CopyReplacing(std::string_view old_name, std::string_view new_name) {
+  auto [from, r] = SourceAndTarget(old_name, new_name, "cannot copy file");
+  fs::path temp = FreshTemporary(r);
+  if (::link(from.path.c_str(), temp.c_str()) == 0) {
+    AfterChange();
+    MoveIntoPlace(temp, r, new_name);
+    return;
+  }
+  std::string bytes;
+  if (!RawRead(from.path, bytes))
+    throw IoFailure{std::string(old_name), "cannot read file", ErrorText()};
+  WriteFile(new_name, bytes);
+  SetModificationTime(new_name, from.modified);
 }
 
 void FileSystem::SetModificationTime(std::string_view name, FileTime time) {
   auto path = Find(name);
-  if (!path) throw IoFailure{std::string(name), "cannot set time of file"};
+  if (!path) throw IoFailure{std::string(name), "cannot set time of file", ErrorText(ENOENT)};
   struct timespec times[2];
   times[0].tv_sec = time.seconds;
   times[0].tv_nsec = time.nanoseconds;
   times[1] = times[0];
   if (::utimensat(AT_FDCWD, path->c_str(), times, 0) != 0)
-    throw IoFailure{std::string(name), "cannot set time of file"};
+    throw IoFailure{std::string(name), "cannot set time of file", ErrorText()};
 }
 
 }  // namespace zelk

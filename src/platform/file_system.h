@@ -7,7 +7,13 @@
 // that entry, so two spellings never stand side by side.
 //
 // Directory searches return regular, non-hidden files sorted by their
-// upper-cased names (plain byte order), ties by the stored name.
+// upper-cased names (plain byte order), ties by the stored name. Only List
+// takes a pattern: every other operation names one file, and a name whose
+// entry holds `*` or `?` names none.
+//
+// Files are replaced through a hidden temporary ".NAME.new" renamed over
+// them, so every file is at every moment either old or new and whole; a
+// temporary left by a stop is removed when the next save of its file begins.
 //
 // Low-level operations are virtual so tests can inject failures.
 #pragma once
@@ -18,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/directory_cache.h"
@@ -51,8 +58,7 @@ class FileSystem {
 
   const std::filesystem::path& Root() const { return root_; }
 
-  // True when the name is a regular, non-hidden file. Patterns with * or ?
-  // in the last component are true when anything matches.
+  // True when the name is a regular, non-hidden file.
   bool Exists(std::string_view name) const;
 
   // The absolute path of an existing regular file, if any.
@@ -76,7 +82,8 @@ class FileSystem {
   // ModificationTime tell, from a single look at the file).
   std::optional<FileStatus> Status(std::string_view name) const;
 
-  // Whole-file reads; false when the file does not exist or cannot be read.
+  // Whole-file reads; false when the file does not exist or cannot be read
+  // (LastSystemError then says why).
   bool ReadFile(std::string_view name, std::string& bytes) const;
 
   // Replaces the file's contents through a temporary file renamed over it,
@@ -93,6 +100,16 @@ class FileSystem {
   // Renames, replacing any file of the new name. Throws IoFailure.
   void RenameReplacing(std::string_view old_name, std::string_view new_name);
 
+  // Makes `new_name` a copy of `old_name` (bytes and time stamp), replacing
+  // any file of that name in one step: a second link to the file where the
+  // file system has links, a written copy elsewhere. Throws IoFailure.
+  void CopyReplacing(std::string_view old_name, std::string_view new_name);
+
+  // After `changes` more changes to the disk (a file written, renamed,
+  // linked, deleted or appended to) the process kills itself with SIGKILL:
+  // the interrupted-save test stops the program at chosen moments with it.
+  void KillAfterChanges(int64_t changes) { changes_before_kill_ = changes; }
+
   // Sets a file's modification time (tests and tools use it to order files).
   void SetModificationTime(std::string_view name, FileTime time);
 
@@ -102,9 +119,15 @@ class FileSystem {
 
  protected:
   // Writes `bytes` to a new file at `path` (creating or truncating it) or
-  // appends to it; false on failure. Tests override it to inject faults.
+  // appends to it; false on failure, with errno set. Tests override it to
+  // inject faults.
   virtual bool RawWrite(const std::filesystem::path& path,
                         std::string_view bytes, bool append);
+  // Reads the whole file at `path`; false on failure.
+  virtual bool RawRead(const std::filesystem::path& path, std::string& bytes) const;
+  // Called after every change to the disk; tests override it to stop the
+  // program between two changes.
+  virtual void AfterChange();
 
  private:
   struct Resolved {
@@ -125,10 +148,32 @@ class FileSystem {
   std::vector<std::string> ListResolved(std::string_view dir,
                                         std::string_view pattern) const;
   std::filesystem::path TargetFor(const Resolved& r);
+  // The hidden temporary of a file being replaced, any stale one removed.
+  std::filesystem::path FreshTemporary(const Resolved& r);
+  // The existing file `old_name` and the place of `new_name`; throws
+  // IoFailure (`what` when the first is missing).
+  std::pair<FileStatus, Resolved> SourceAndTarget(std::string_view old_name,
+                                                  std::string_view new_name,
+                                                  const char* what);
+  // Moves a written temporary over the file; throws IoFailure naming `name`.
+  void MoveIntoPlace(const std::filesystem::path& temp, const Resolved& r,
+                     std::string_view name);
 
   std::filesystem::path root_;
   mutable DirectoryCache directories_;
+  int64_t changes_before_kill_ = 0;  // 0: never
 };
+
+// The name of the file of a call sign in `directory` ("" for the working
+// directory): directory + "\" + call + extension. A call that could leave
+// the directory or act as a pattern (holding `/`, `\`, `*`, `?` or a NUL, or
+// empty, "." or "..") gives a name whose entry holds `?`, which names no
+// file: nothing is found, read, deleted or created under it.
+std::string CallFileName(std::string_view directory, std::string_view call,
+                         std::string_view extension);
+
+// The system's words for the last failure (errno), for IoFailure reasons.
+std::string LastSystemError();
 
 // Case-insensitive comparison of a-z/A-Z, as every name match uses.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

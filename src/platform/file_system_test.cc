@@ -159,8 +159,8 @@ TEST(FileSystemTest, DirectoryOrderHiddenNamesAndPatterns) {
   std::vector<std::string> expected = {"#x.log", "A.LOG", "a.log", "b.log",
                                        "Z.Log", "_z.log"};
   EXPECT_EQ(dir.fs().List("LOGS", "*.LOG"), expected);
-  EXPECT_TRUE(dir.fs().Exists("logs\\*.log"));
-  EXPECT_FALSE(dir.fs().Exists("logs\\*.dat"));
+  // Only a listing takes a pattern: as a file name it names no file.
+  EXPECT_FALSE(dir.fs().Exists("logs\\*.log"));
   EXPECT_TRUE(dir.fs().List("nodir", "*").empty());
 }
 

@@ -1,6 +1,7 @@
 // A fresh temporary working directory for a test, removed afterwards.
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -10,8 +11,7 @@
 
 namespace zelk {
 
-// Fails every write after the first `allowed` bytes, as a full disk or a stop
-// in the middle of a write would.
+// Fails every write after the first `allowed` bytes, as a full disk would.
 class FailingFileSystem : public FileSystem {
  public:
   using FileSystem::FileSystem;
@@ -20,9 +20,31 @@ class FailingFileSystem : public FileSystem {
  protected:
   bool RawWrite(const std::filesystem::path& path, std::string_view bytes,
                 bool append) override {
-    return FileSystem::RawWrite(path, bytes.substr(0, allowed), append) &&
-           bytes.size() <= allowed;
+    if (FileSystem::RawWrite(path, bytes.substr(0, allowed), append) &&
+        bytes.size() <= allowed)
+      return true;
+    errno = ENOSPC;
+    return false;
   }
+};
+
+// Thrown where a StoppingFileSystem stops the program.
+struct StoppedHere {};
+
+// Stops the program after its first `changes` changes to the disk, as a
+// kill at that moment would: nothing after that change is done.
+class StoppingFileSystem : public FileSystem {
+ public:
+  StoppingFileSystem(std::filesystem::path root, int changes)
+      : FileSystem(std::move(root)), changes_(changes) {}
+
+ protected:
+  void AfterChange() override {
+    if (--changes_ == 0) throw StoppedHere{};
+  }
+
+ private:
+  int changes_;
 };
 
 class TestDirectory {

@@ -3,6 +3,11 @@
 #include "platform/exit.h"
 
 namespace zelk {
+namespace {
+
+constexpr const char* kNoSuchFile = "No such file or directory";
+
+}  // namespace
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
@@ -60,9 +65,9 @@ TextWriter OpenTextAppend(FileSystem& fs, std::string_view name) {
 int CompareFileTimes(const FileSystem& fs, std::string_view first,
                      std::string_view second) {
   auto a = fs.ModificationTime(first);
-  if (!a) throw IoFailure{std::string(first), "cannot read time stamp of file"};
+  if (!a) throw IoFailure{std::string(first), "cannot read time stamp of file", kNoSuchFile};
   auto b = fs.ModificationTime(second);
-  if (!b) throw IoFailure{std::string(second), "cannot read time stamp of file"};
+  if (!b) throw IoFailure{std::string(second), "cannot read time stamp of file", kNoSuchFile};
   return *a > *b ? 2 : (*a < *b ? 0 : 1);
 }
 
