@@ -345,8 +345,10 @@ ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view ca
 }
 
 bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents) {
+  // One look gives the log's stored spelling, which the repaired log keeps.
+  std::optional<FileStatus> log = fs.Status(name);
   std::string bytes;
-  if (!fs.ReadFile(name, bytes)) return false;
+  if (!log || !fs.ReadFile(name, bytes)) return false;
   size_t bare = std::string::npos;
   for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
     if (at == 0 || bytes[at - 1] != '\r') {
@@ -361,13 +363,15 @@ bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents) {
       if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) fixed += '\r';
       fixed += bytes[i];
     }
-    // The log keeps its stored spelling; the copy of the original is
-    // the name before its first "." plus ".MCR".
-    std::string stored = fs.Find(name)->filename().string();
     size_t slash = name.find_last_of("\\/");
     std::string directory(slash == std::string_view::npos ? "" : name.substr(0, slash + 1));
-    fs.RenameReplacing(name, std::string(name.substr(0, name.find('.'))) + ".MCR");
-    fs.WriteFile(directory + stored, fixed);
+    const std::string stored = directory + log->path.filename().string();
+    // The original is kept as the name before its first "." plus ".MCR",
+    // and the repaired log replaces the log in one step: the log is never
+    // missing, whatever stops the program. A log that vanished since it was
+    // read is an input/output failure naming it.
+    fs.CopyReplacing(stored, std::string(name.substr(0, name.find('.'))) + ".MCR");
+    fs.WriteFile(stored, fixed);
     bytes.swap(fixed);
   }
   if (contents) contents->swap(bytes);
@@ -381,7 +385,7 @@ bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted) 
   if (!FixLineEnds(p.fs, CabrilloLogName(upper), &bytes)) return false;
   TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
   problems.Line("Converting file " + upper + ".log to binary file.");
-  const std::string report = "rpt\\" + upper + ".rpt";
+  const std::string report = CallFileName("rpt", upper, ".rpt");
   if (p.fs.Exists(report)) {
     problems.Line("Deleting " + report);
     p.fs.DeleteIfExists(report);

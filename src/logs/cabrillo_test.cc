@@ -245,6 +245,68 @@ TEST_F(ConvertLogTest, BareLineFeedsAreRepairedOnce) {
   EXPECT_EQ(dir.Get("logs/K1ABC.MCR"), "kept");  // nothing left to repair
 }
 
+// The failure line of repairing logs\K1ABC.log, or "no failure".
+std::string RepairFailure(FileSystem& fs) {
+  try {
+    FixLineEnds(fs, "logs\\K1ABC.log");
+  } catch (const IoFailure& f) {
+    return f.Message();
+  }
+  return "no failure";
+}
+
+// The repair never takes the log out of logs/: on a full disk the log
+// stays as it was, and a stop after any step of the repair leaves the log
+// whole, old or repaired, with the .MCR copy absent or whole.
+TEST_F(ConvertLogTest, LineFeedRepairKeepsTheLogAtEveryMoment) {
+  const std::string original = std::string("START-OF-LOG: 3.0\n") + kStandard + "\n";
+  const std::string repaired = std::string("START-OF-LOG: 3.0\r\n") + kStandard + "\r\n";
+  dir.Put("logs/K1ABC.log", original);
+  FailingFileSystem full(dir.path());
+  EXPECT_EQ(RepairFailure(full),
+            "I/O error: cannot write file: logs\\K1ABC.log (No space left on device)");
+  EXPECT_EQ(dir.Get("logs/K1ABC.log"), original);
+
+  bool finished = false;
+  for (int changes = 1; !finished; ++changes) {
+    TestDirectory fresh({"logs"});
+    fresh.Put("logs/K1ABC.log", original);
+    StoppingFileSystem stopping(fresh.path(), changes);
+    try {
+      FixLineEnds(stopping, "logs\\K1ABC.log");
+      finished = true;
+    } catch (const StoppedHere&) {
+    }
+    const std::string log = fresh.Get("logs/K1ABC.log");
+    EXPECT_TRUE(log == original || log == repaired) << changes << ": " << log;
+    if (fresh.Has("logs/K1ABC.MCR")) {
+      EXPECT_EQ(fresh.Get("logs/K1ABC.MCR"), original);
+    }
+    ASSERT_LT(changes, 10);
+  }
+}
+
+// A file system on which each log vanishes as soon as it has been read, as
+// when another program moves it away in the middle of the conversion.
+class VanishingFileSystem : public FileSystem {
+ public:
+  using FileSystem::FileSystem;
+
+ protected:
+  bool RawRead(const std::filesystem::path& path, std::string& bytes) const override {
+    const bool read = FileSystem::RawRead(path, bytes);
+    if (path.extension() == ".log") std::filesystem::remove(path);
+    return read;
+  }
+};
+
+TEST_F(ConvertLogTest, ALogThatVanishesDuringTheRepairIsAnInputOutputFailure) {
+  dir.Put("logs/K1ABC.log", std::string("START-OF-LOG: 3.0\n") + kStandard + "\n");
+  VanishingFileSystem vanishing(dir.path());
+  EXPECT_EQ(RepairFailure(vanishing),
+            "I/O error: cannot copy file: logs\\K1ABC.log (No such file or directory)");
+}
+
 TEST_F(ConvertLogTest, TooManyQSOsIsFatal) {
   std::string text = "START-OF-LOG: 3.0\n";
   for (int i = 0; i <= 32000; ++i)
