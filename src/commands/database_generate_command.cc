@@ -14,6 +14,13 @@
 namespace zelk {
 namespace {
 
+// The unstable calls are saved before the database: a stop between the two
+// saves then leaves them listed, their calls still candidates of the next
+// run, never in the database without their flag.
+void SaveBatch(Program& p) {
+  SaveUnstableCalls(p.fs, p.unstable_calls);
+  SaveDatabase(p.fs, p.database, kCallDatabaseFile);
+}
 
 // A full batch is searched, decided and saved in the middle of a log.
 void RunFullBatch(Program& p, GenerationRun& run) {
@@ -23,8 +30,7 @@ void RunFullBatch(Program& p, GenerationRun& run) {
               " calls to see if I can determine ITU Zone/Society.");
   SearchLogsForCandidates(p, run);
   run.candidates.entries.clear();
-  SaveDatabase(p.fs, p.database, kCallDatabaseFile);
-  SaveUnstableCalls(p.fs, p.unstable_calls);
+  SaveBatch(p);
 }
 
 // Adds the worked calls of one log that the database lacks.
@@ -64,8 +70,7 @@ void FinishCandidateSearch(Program& p, GenerationRun& run) {
               " stations.");
   SearchLogsForCandidates(p, run);
   problems.Close();
-  SaveDatabase(p.fs, p.database, kCallDatabaseFile);
-  SaveUnstableCalls(p.fs, p.unstable_calls);
+  SaveBatch(p);
 }
 
 // Reads every waiting key; true when one of them was Escape.

@@ -154,6 +154,35 @@ TEST_F(GenerateDatabaseTest, FullBatchInTheMiddleOfALog) {
   EXPECT_EQ(dir.Get("UNSTABLE.DAT"), "N0A\r\n");
 }
 
+// A stop at any moment of G never leaves a call in ZELK.DBA that was found
+// unstable without it in UNSTABLE.DAT: such a call would never be a
+// candidate again, and its exchanges would be judged.
+TEST_F(GenerateDatabaseTest, AStopBetweenTheSavesKeepsTheUnstableCalls) {
+  PutContest();
+  bool finished = false;
+  for (int changes = 1; !finished; ++changes) {
+    dir.Put("ZELK.DBA", "W1AW 0 8 \r\n");
+    dir.Put("UNSTABLE.DAT", "");
+    StoppingFileSystem stopping(dir.path(), changes);
+    VirtualConsole console;
+    Program run(stopping, console.console());
+    run.countries = p.countries;
+    run.bad_calls = p.bad_calls;
+    console.Keys("Y2\r ");
+    try {
+      GenerateDatabase(run);
+      finished = true;
+    } catch (const StoppedHere&) {
+    }
+    const std::string database = dir.Get("ZELK.DBA");
+    if (database.find("N1UN ") != std::string::npos) {
+      EXPECT_EQ(dir.Get("UNSTABLE.DAT"), "N1UN\r\n") << "stopped after change " << changes;
+    }
+    ASSERT_LT(changes, 20);
+  }
+  EXPECT_NE(dir.Get("ZELK.DBA").find("N1UN "), std::string::npos);
+}
+
 // Keys that a poll sees, as on the terminal.
 class PolledKeyboard : public Keyboard {
  public:
