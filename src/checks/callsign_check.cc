@@ -1,6 +1,5 @@
 #include "checks/callsign_check.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ struct Counters {
 // What one run of the check works with besides the QSOList.
 struct Run {
   Program& p;
-  std::optional<TextWriter> report;
+  TextBuffer* report;  // null: no report
   Counters counters;
   // Nothing in a run changes the database, so the index found current for
   // the first unique serves the rest of the run.
@@ -106,7 +105,7 @@ void JudgeCall(Run& run, int i) {
   JudgeUnique(run, i, qso);
 }
 
-void WriteSummary(TextWriter& report, const Counters& c, int qso_count) {
+void WriteSummary(TextBuffer& report, const Counters& c, int qso_count) {
   if (c.not_in_database == 0) {
     report.Line(
         "Congratulations - all of the callsigns you worked were judged to be "
@@ -136,16 +135,11 @@ void WriteSummary(TextWriter& report, const Counters& c, int qso_count) {
 
 }  // namespace
 
-void CallsignCheck(Program& p, std::string_view report_file) {
-  Run run{p, std::nullopt, {}, nullptr};
-  if (!report_file.empty()) {
-    run.report.emplace(OpenTextAppend(p.fs, report_file));
-    run.report->Line("CALLSIGN CHECK RESULTS").Line("----------------------");
-  }
+void CallsignCheck(Program& p, TextBuffer* report) {
+  Run run{p, report, {}, nullptr};
+  if (report) report->Line("CALLSIGN CHECK RESULTS").Line("----------------------");
   for (int i = 0; i < p.lists.qso_list_count; ++i) JudgeCall(run, i);
-  if (!run.report) return;
-  WriteSummary(*run.report, run.counters, p.lists.qso_list_count);
-  run.report->Close();
+  if (report) WriteSummary(*report, run.counters, p.lists.qso_list_count);
 }
 
 }  // namespace zelk

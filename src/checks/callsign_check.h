@@ -3,7 +3,7 @@
 // "CALLSIGN CHECK RESULTS" section.
 #pragma once
 
-#include <string_view>
+#include "platform/text_file.h"
 
 namespace zelk {
 
@@ -12,7 +12,8 @@ struct Program;
 // Judges every QSO of the QSOList that is not a dupe: a call in the database
 // logged in another country, and a busted call, become QSOBadCall; a call in
 // no list is a unique, kept with its possible calls listed (CountUniques) or
-// made QSODupe (DoNotCountUniques). An empty `report_file` writes no report.
-void CallsignCheck(Program& p, std::string_view report_file);
+// made QSODupe (DoNotCountUniques). The section is written into `report`
+// unless it is null.
+void CallsignCheck(Program& p, TextBuffer* report);
 
 }  // namespace zelk

@@ -112,7 +112,6 @@ TEST_F(CallsignCheckTest, Summaries) {
   };
   for (const Case& c : cases) {
     const std::string report = Run(c.qsos);
-    dir.Put("rpt/K1XX.RPT", "");
     const size_t summary = report.find("You had ") != std::string::npos
                                ? report.find("You had ")
                                : report.find("Congratulations");
@@ -139,26 +138,25 @@ TEST_F(CallsignCheckTest, WithoutAReportOnlyTheStatusesChange) {
   for (ScoreMode mode : {ScoreMode::kCountUniques, ScoreMode::kDoNotCountUniques}) {
     program.settings.score_mode = mode;
     Load({Qso("K1ABC/G"), Qso("K1ABX"), Qso("K1ACB"), Qso("K1ABC")});
-    CallsignCheck(program, "");
+    CallsignCheck(program, nullptr);
     EXPECT_EQ(Status(0), QSOStatus::QSOBadCall);
     EXPECT_EQ(Status(1), QSOStatus::QSOBadCall);
     EXPECT_EQ(Status(2), mode == ScoreMode::kCountUniques ? QSOStatus::QSOValid
                                                           : QSOStatus::QSODupe);
     EXPECT_EQ(Status(3), QSOStatus::QSOValid);
   }
-  EXPECT_TRUE(dir.fs().List("rpt", "*").empty());
   EXPECT_EQ(vc.Transcript(), "");
 }
 
 TEST_F(CallsignCheckTest, ABadCallAddedByAnEarlierLogCountsForTheNext) {
   EXPECT_TRUE(AddBadCallAutomatically(program, "K1ACB", "K1ABC"));
   Load({Qso("K1ACB")});
-  CallsignCheck(program, "");
+  CallsignCheck(program, nullptr);
   EXPECT_EQ(Status(0), QSOStatus::QSOBadCall);
 }
 
-TEST_F(CallsignCheckTest, TheSectionIsAppendedToTheReport) {
-  dir.Put("rpt/K1XX.RPT", "HEADER\r\n");
+TEST_F(CallsignCheckTest, TheSectionFollowsWhatTheReportHolds) {
+  report.Line("HEADER");
   EXPECT_EQ(Run({Qso("K1ABC")}),
             "HEADER\r\n" + std::string(kHead) +
                 "Congratulations - all of the callsigns you worked were judged to be correct.\r\n"

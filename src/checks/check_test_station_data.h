@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/virtual_console.h"
@@ -68,16 +69,15 @@ struct StationDataTest : ::testing::Test {
     for (int i = 0; i < program.lists.qso_list_count; ++i) statuses.push_back(Status(i));
     return statuses;
   }
-  std::string Report() const {
-    return dir.Has("rpt/K1XX.RPT") ? dir.Get("rpt/K1XX.RPT") : "";
-  }
-  // The section as written into an empty report.
+  // The report as the check leaves it: what it held before (empty unless a
+  // test put something in), then the section. The report starts empty again.
   template <typename Check>
   std::string Section(Check check, const std::vector<QSORecord>& qsos) {
     Load(qsos);
-    check(program, "rpt\\K1XX.RPT");
-    return Report();
+    check(program, &report);
+    return std::exchange(report, TextBuffer()).Text();
   }
+  TextBuffer report;
 };
 
 }  // namespace zelk

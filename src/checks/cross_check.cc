@@ -1,6 +1,5 @@
 #include "checks/cross_check.h"
 
-#include <optional>
 #include <string>
 
 #include "checks/cross_check_logs.h"
@@ -29,7 +28,7 @@ bool OwnStationHasExchange(const Program& p, std::string_view own_root) {
   return e.zone != -1 || !e.exchange.empty();
 }
 
-void WriteSummary(TextWriter& report, const CrossCheckCounts& n) {
+void WriteSummary(TextBuffer& report, const CrossCheckCounts& n) {
   const double percent =
       n.considered == 0 ? 0.0 : double(n.cross_checked) / double(n.considered) * 100;
   report.Line();
@@ -59,22 +58,16 @@ bool IsIgnoreCrossCheckCall(const Program& p, std::string_view call) {
   return false;
 }
 
-void CrossCheckWith(Program& p, std::string_view report_file,
+void CrossCheckWith(Program& p, TextBuffer* report,
                     std::string_view log_call, const OtherLogLookup& lookup) {
   p.console.screen().WriteLine("Performing cross check");
   if (log_call.starts_with('#') || p.lists.qso_list_count <= 0) return;
 
-  std::optional<TextWriter> report;
-  if (!report_file.empty()) {
-    report.emplace(OpenTextAppend(p.fs, report_file));
-    report->Line("CROSS CHECK RESULTS");
-    report->Line("-------------------");
-  }
+  if (report) report->Line("CROSS CHECK RESULTS").Line("-------------------");
   const std::string own_root = RootCall(log_call);
   if (!OwnStationHasExchange(p, own_root)) {
     ShowError(p.console, own_root + " is not in the database.  Please add it first.");
     PressAnyKey(p.console);
-    if (report) report->Close();
     return;
   }
 
@@ -101,19 +94,17 @@ void CrossCheckWith(Program& p, std::string_view report_file,
         break;
     }
   }
-  if (!report) return;
-  WriteSummary(*report, n);
-  report->Close();
+  if (report) WriteSummary(*report, n);
 }
 
-void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call) {
+void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call) {
   CrossCheckLogs logs;
-  CrossCheck(p, report_file, log_call, logs);
+  CrossCheck(p, report, log_call, logs);
 }
 
-void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call,
+void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                 CrossCheckLogs& logs) {
-  CrossCheckWith(p, report_file, log_call,
+  CrossCheckWith(p, report, log_call,
                  [&logs](Program& p, const QSORecord& qso, std::string_view own_root) {
                    // The search may wait for a key here (test mode, a full
                    // bad-call list); files may change while it waits.

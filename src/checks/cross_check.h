@@ -10,6 +10,7 @@
 #include "checks/cross_check_logs.h"
 #include "checks/qso_in_other_log.h"
 #include "logs/qso_record.h"
+#include "platform/text_file.h"
 
 namespace zelk {
 
@@ -18,15 +19,15 @@ struct Program;
 // True when `call` equals, as text, an entry of the ignore-cross-check list.
 bool IsIgnoreCrossCheckCall(const Program& p, std::string_view call);
 
-// Cross checks the QSOList, the log of `log_call`, and appends the section
-// to `report_file` unless it is empty. The other logs come from the
+// Cross checks the QSOList, the log of `log_call`, and writes the section
+// into `report` unless it is null. The other logs come from the
 // parsed-log cache; the TargetList is left as loading each QSO's other log
 // in turn leaves it.
-void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call);
+void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call);
 
 // The same with what earlier runs of a batch found out about the other logs'
 // files (see cross_check_logs.h); the run adds to it.
-void CrossCheck(Program& p, std::string_view report_file, std::string_view log_call,
+void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                 CrossCheckLogs& logs);
 
 // How one QSO is looked up in the worked station's log.
@@ -35,7 +36,7 @@ using OtherLogLookup = std::function<CrossCheckResult(
 
 // The cross check with the lookup given, e.g. FindQSOInOtherLog, which
 // loads the TargetList for every QSO.
-void CrossCheckWith(Program& p, std::string_view report_file,
+void CrossCheckWith(Program& p, TextBuffer* report,
                     std::string_view log_call, const OtherLogLookup& lookup);
 
 }  // namespace zelk

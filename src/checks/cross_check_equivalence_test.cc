@@ -116,9 +116,10 @@ std::map<std::string, std::vector<QSOStatus>> RunBatch(ContestFixture& f, const 
     auto it = c.logs.find(call);
     if (it == c.logs.end()) continue;
     f.LogUnderCheck(it->second);
-    const std::string report = "rpt\\" + call + ".RPT";
-    if (plain) CrossCheckWith(f.p, report, call, reload_from_disk);
-    else CrossCheck(f.p, report, call);
+    TextBuffer report;
+    if (plain) CrossCheckWith(f.p, &report, call, reload_from_disk);
+    else CrossCheck(f.p, &report, call);
+    f.dir.Put("rpt/" + call + ".RPT", report.Text());
     statuses[call] = f.Statuses();
   }
   return statuses;

@@ -12,7 +12,6 @@ namespace {
 using namespace testing;
 using S = QSOStatus;
 
-constexpr const char* kReport = "rpt\\K1ABC.RPT";
 
 QSORecord Dupe(QSORecord r) {
   r.status = QSOStatus::QSODupe;
@@ -42,9 +41,9 @@ TEST(CrossCheck, WritesTheSectionAndMarksTheNILs) {
       Cw20(203, "OH2BH"),                                 // found as K1ABD
       Qso(BandType::Band15, ModeType::Phone, 300, "OH2BH"),  // NIL in a large log
   });
-  CrossCheck(f.p, kReport, "K1ABC");
+  CrossCheck(f.p, &f.report, "K1ABC");
 
-  EXPECT_EQ(f.dir.Get("rpt/K1ABC.RPT"),
+  EXPECT_EQ(f.report.Text(),
             "CROSS CHECK RESULTS\r\n"
             "-------------------\r\n"
             " 40CW  W1AW QSO not found in log.\r\n"
@@ -96,36 +95,35 @@ TEST(CrossCheck, SummaryLines) {
   for (const Case& c : cases) {
     SmallContest f;
     f.LogUnderCheck(c.log);
-    CrossCheck(f.p, kReport, "K1ABC");
-    EXPECT_EQ(f.dir.Get("rpt/K1ABC.RPT"),
+    CrossCheck(f.p, &f.report, "K1ABC");
+    EXPECT_EQ(f.report.Text(),
               "CROSS CHECK RESULTS\r\n-------------------\r\n" + c.summary)
         << c.name;
   }
 }
 
-TEST(CrossCheck, AppendsToTheReport) {
+TEST(CrossCheck, TheSectionFollowsWhatTheReportHolds) {
   SmallContest f;
-  f.dir.Put("rpt/K1ABC.RPT", "HEADER\r\n");
+  f.report.Line("HEADER");
   f.LogUnderCheck({Cw20(100, "W1AW")});
-  CrossCheck(f.p, kReport, "K1ABC");
-  EXPECT_TRUE(f.dir.Get("rpt/K1ABC.RPT").starts_with("HEADER\r\nCROSS CHECK RESULTS\r\n"));
+  CrossCheck(f.p, &f.report, "K1ABC");
+  EXPECT_TRUE(f.report.Text().starts_with("HEADER\r\nCROSS CHECK RESULTS\r\n"));
 }
 
 TEST(CrossCheck, WithoutReportStillMarksAndListsBusts) {
   SmallContest f;
   f.LogUnderCheck({Cw20(203, "OH2BH"), Qso(BandType::Band40, ModeType::CW, 150, "W1AW")});
-  CrossCheck(f.p, "", "K1ABC");
+  CrossCheck(f.p, nullptr, "K1ABC");
   EXPECT_EQ(f.Statuses(), (std::vector<S>{S::QSOValid, S::QSONotInLog}));
   EXPECT_EQ(f.BadCalls(), (std::vector<std::string>{"K1ABD K1ABC"}));
-  EXPECT_FALSE(f.dir.Has("rpt/K1ABC.RPT"));
 }
 
 TEST(CrossCheck, SkippedLogsWriteNoSection) {
   for (std::string_view call : {"#K1ABC", "K1ABC"}) {
     SmallContest f;
     if (call == "#K1ABC") f.LogUnderCheck({Qso(BandType::Band40, ModeType::CW, 150, "W1AW")});
-    CrossCheck(f.p, kReport, call);  // a "#" log, or an empty QSOList
-    EXPECT_FALSE(f.dir.Has("rpt/K1ABC.RPT")) << call;
+    CrossCheck(f.p, &f.report, call);  // a "#" log, or an empty QSOList
+    EXPECT_EQ(f.report.Text(), "") << call;
     EXPECT_EQ(f.console.Transcript(), "Performing cross check\n") << call;
     if (call == "#K1ABC") {
       EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid});
@@ -150,8 +148,8 @@ TEST(CrossCheck, OwnStationWithoutExchangeInTheDatabase) {
     f.OtherLog("W1AW", {Cw20(100, "N2XX")});
     f.LogUnderCheck({Cw20(100, "W1AW")});
     f.console.Keys(" ");
-    CrossCheck(f.p, kReport, "K1ABC/P");
-    const std::string report = f.dir.Get("rpt/K1ABC.RPT");
+    CrossCheck(f.p, &f.report, "K1ABC/P");
+    const std::string report = f.report.Text();
     const bool complained = f.console.Transcript().find(
                                 "K1ABC is not in the database.  Please add it first.") !=
                             std::string::npos;
@@ -190,7 +188,7 @@ TEST(CrossCheck, LogsChangedDuringATestModeKeyWaitAreLoadedAfresh) {
                                       Cw20(300, "W1AW")};
   std::copy(log.begin(), log.end(), p.lists.qso_list.begin());
   p.lists.qso_list_count = 3;
-  CrossCheck(p, "", "K1ABC");
+  CrossCheck(p, nullptr, "K1ABC");
   EXPECT_EQ(p.lists.qso_list[0].status, S::QSOValid);
   EXPECT_EQ(p.lists.qso_list[1].status, S::QSONotInLog);
   EXPECT_EQ(p.lists.qso_list[2].status, S::QSOValid);  // not judged: out of date
@@ -201,18 +199,18 @@ TEST(CrossCheck, ABatchKeepsWhatItFoundUntilALogIsForgotten) {
   SmallContest f;
   CrossCheckLogs batch;
   f.LogUnderCheck({Cw20(110, "N2XX")});
-  CrossCheck(f.p, "", "K1ABC", batch);
+  CrossCheck(f.p, nullptr, "K1ABC", batch);
   EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid});  // no log: not judged
 
   // N2XX's log appears, as converting it in the batch would leave it; the
   // batch goes by what it found until the call is forgotten (in any case).
   f.OtherLog("N2XX", {Cw20(300, "W1AW")});
   f.LogUnderCheck({Cw20(110, "N2XX")});
-  CrossCheck(f.p, "", "K1ABC", batch);
+  CrossCheck(f.p, nullptr, "K1ABC", batch);
   EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid});
   ForgetLogFreshness(batch, "n2xx");
   f.LogUnderCheck({Cw20(110, "N2XX")});
-  CrossCheck(f.p, "", "K1ABC", batch);
+  CrossCheck(f.p, nullptr, "K1ABC", batch);
   EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSONotInLog});
 }
 

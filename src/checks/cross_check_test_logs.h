@@ -11,6 +11,7 @@
 #include "console/virtual_console.h"
 #include "logs/binary_log.h"
 #include "platform/test_directory.h"
+#include "platform/text_file.h"
 #include "program.h"
 #include "reference/text_index.h"
 
@@ -61,6 +62,7 @@ struct ContestFixture {
   TestDirectory dir{{"logs", "bwr", "rpt"}};
   VirtualConsole console;
   Program p{dir.fs(), console};
+  TextBuffer report;  // what the check under test writes
 
   // logs/CALL.log and BWR/CALL.BWR with the same time stamp, so the binary
   // log is current; `stale` makes it older than the Cabrillo log.

@@ -1,6 +1,5 @@
 #include "checks/dupe_check.h"
 
-#include <optional>
 
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
@@ -22,7 +21,7 @@ std::string DupeSheetKey(std::string_view dupe_call, BandType band, ModeType mod
   return key;
 }
 
-void WriteSummary(TextWriter& report, int dupes) {
+void WriteSummary(TextBuffer& report, int dupes) {
   report.Line();
   if (dupes == 0) {
     report.Line("There were no dupes found in your log.");
@@ -78,14 +77,10 @@ void ClearDupeSheets(DupeSheets& sheets) {
   sheets.stored.clear();
 }
 
-bool DupeCheck(Program& p, std::string_view report_file) {
+bool DupeCheck(Program& p, TextBuffer* report) {
   const int count = p.lists.qso_list_count;
   if (count < 2) return false;
-  std::optional<TextWriter> report;
-  if (!report_file.empty()) {
-    report.emplace(OpenTextAppend(p.fs, report_file));
-    report->Line("DUPE CHECK RESULTS").Line("------------------");
-  }
+  if (report) report->Line("DUPE CHECK RESULTS").Line("------------------");
   Screen& s = p.console.screen();
   s.SetColour(kCyan);
   s.WriteLine("Checking " + std::to_string(count) + " calls for dupes...");
@@ -107,7 +102,6 @@ bool DupeCheck(Program& p, std::string_view report_file) {
   }
   if (report) {
     WriteSummary(*report, dupes);
-    report->Close();
   }
   s.SetColour(kCyan);
   return out_of_sheets;

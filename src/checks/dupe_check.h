@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/text_file.h"
 #include "text/bands.h"
 
 namespace zelk {
@@ -51,9 +52,9 @@ bool AddCallToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
 // Frees every sheet.
 void ClearDupeSheets(DupeSheets& sheets);
 
-// Marks the dupes of the QSOList and, unless `report_file` is empty, appends
-// the section to it. A log of fewer than 2 QSOs is left alone. True when
+// Marks the dupes of the QSOList and, unless `report` is null, writes the
+// section into it. A log of fewer than 2 QSOs is left alone. True when
 // the sheets ran out and the operator was asked for a key.
-bool DupeCheck(Program& p, std::string_view report_file);
+bool DupeCheck(Program& p, TextBuffer* report);
 
 }  // namespace zelk

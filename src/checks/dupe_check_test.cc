@@ -39,8 +39,9 @@ struct DupeCheckTest : ::testing::Test {
   }
   std::string RunCheck(const std::vector<QSORecord>& qsos) {
     Load(qsos);
-    DupeCheck(program, "rpt\\K1XX.RPT");
-    return dir.Has("rpt/K1XX.RPT") ? dir.Get("rpt/K1XX.RPT") : "";
+    TextBuffer report;
+    DupeCheck(program, &report);
+    return report.Text();
   }
   QSOStatus Status(int i) const { return program.lists.qso_list[size_t(i)].status; }
 };
@@ -92,9 +93,8 @@ TEST_F(DupeCheckTest, EveryRepeatAfterTheFirstIsADupe) {
 
 TEST_F(DupeCheckTest, WithoutAReportOnlyStatusesAndTheScreenLine) {
   Load({Qso("K1ABC"), Qso("K1ABC")});
-  DupeCheck(program, "");
+  DupeCheck(program, nullptr);
   EXPECT_EQ(Status(1), QSOStatus::QSODupe);
-  EXPECT_FALSE(dir.Has("rpt/K1XX.RPT"));
   EXPECT_EQ(vc.Transcript(), "Checking 2 calls for dupes...\n");
 }
 
@@ -175,7 +175,8 @@ TEST_F(DupeCheckTest, AQSOWithoutBandOrModeIsAFatalStop) {
     p.lists.qso_list[1] = Qso("K1ABC", c.band, c.mode);
     p.lists.qso_list_count = 2;
     try {
-      DupeCheck(p, "rpt\\K1XX.RPT");
+      TextBuffer report;
+      DupeCheck(p, &report);
       ADD_FAILURE() << "no stop";
     } catch (const ProgramExit& e) {
       EXPECT_EQ(e.status, kExitStopped);

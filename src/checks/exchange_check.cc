@@ -1,6 +1,5 @@
 #include "checks/exchange_check.h"
 
-#include <optional>
 
 #include "checks/bad_calls.h"
 #include "checks/section_percentage.h"
@@ -23,7 +22,7 @@ const DatabaseEntry* FirstEntry(const Program& p, const std::string& root) {
   return entries.empty() ? nullptr : &p.database.entries[entries.front()];
 }
 
-void WriteSummary(TextWriter& report, const Counters& c) {
+void WriteSummary(TextBuffer& report, const Counters& c) {
   report.Line();
   report.Line(FormatReal(PercentOf(c.checked, c.eligible), 4, 1) +
               "% of your non dupe QSOs had their exchanges checked.");
@@ -45,7 +44,7 @@ void WriteSummary(TextWriter& report, const Counters& c) {
 
 bool ExchangeIsWrong(const Program& p, std::string_view call, BandType band,
                      ModeType mode, int8_t received_zone,
-                     std::string_view received_society, TextWriter* report) {
+                     std::string_view received_society, TextBuffer* report) {
   const std::string root = RootCall(call);
   const DatabaseEntry* entry = FirstEntry(p, root);
   if (!entry) return false;
@@ -74,15 +73,11 @@ DatabaseExchange LookUpExchange(const Program& p, std::string_view call) {
   return {true, entry->country, entry->zone, entry->exchange};
 }
 
-void ExchangeCheck(Program& p, std::string_view report_file) {
+void ExchangeCheck(Program& p, TextBuffer* report) {
   Screen& screen = p.console.screen();
   screen.SetColour(kCyan);
   screen.WriteLine("Performing ITUZone / Society check against database...");
-  std::optional<TextWriter> report;
-  if (!report_file.empty()) {
-    report.emplace(OpenTextAppend(p.fs, report_file));
-    report->Line("EXCHANGE CHECK RESULTS").Line("----------------------");
-  }
+  if (report) report->Line("EXCHANGE CHECK RESULTS").Line("----------------------");
   Counters counters;
   for (int i = 0; i < p.lists.qso_list_count; ++i) {
     const QSORecord qso = GetQSOListQSOListEntry(p, i);
@@ -90,16 +85,13 @@ void ExchangeCheck(Program& p, std::string_view report_file) {
     ++counters.eligible;
     if (IsUnstableCall(p, qso.call)) continue;
     if (ExchangeIsWrong(p, qso.call, qso.band, qso.mode, qso.received_zone,
-                        qso.received_society, report ? &*report : nullptr)) {
+                        qso.received_society, report)) {
       ++counters.errors;
       SetQSOListStatus(p, i, QSOStatus::QSOBadExchange);
     }
     ++counters.checked;
   }
-  if (report) {
-    WriteSummary(*report, counters);
-    report->Close();
-  }
+  if (report) WriteSummary(*report, counters);
   screen.ClearLine();
 }
 

@@ -11,19 +11,19 @@
 namespace zelk {
 
 struct Program;
-class TextWriter;
+class TextBuffer;
 
 // Marks QSOBadExchange every valid QSO whose exchange the database
-// contradicts; stations on the unstable-call list are not judged. An empty
-// `report_file` writes no report.
-void ExchangeCheck(Program& p, std::string_view report_file);
+// contradicts; stations on the unstable-call list are not judged. The
+// section is written into `report` unless it is null.
+void ExchangeCheck(Program& p, TextBuffer* report);
 
 // True when the first database entry of the call's root call holds another
 // exchange than the one received (no entry: false). When `report` is given
 // the error line is written to it.
 bool ExchangeIsWrong(const Program& p, std::string_view call, BandType band,
                      ModeType mode, int8_t received_zone,
-                     std::string_view received_society, TextWriter* report);
+                     std::string_view received_society, TextBuffer* report);
 
 // What the database holds for a station: its first entry's country, zone and
 // society; not found gives country -1, zone -1 and no society.

@@ -118,16 +118,14 @@ TEST_F(ExchangeCheckTest, Summaries) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.qsos), kHead + c.summary);
-    dir.Put("rpt/K1XX.RPT", "");
   }
 }
 
 TEST_F(ExchangeCheckTest, WithoutAReportOnlyTheStatusesChange) {
   Load({Qso("K1ABC", 3), Qso("K1ABC")});
-  ExchangeCheck(program, "");
+  ExchangeCheck(program, nullptr);
   EXPECT_EQ(Status(0), QSOStatus::QSOBadExchange);
   EXPECT_EQ(Status(1), QSOStatus::QSOValid);
-  EXPECT_TRUE(dir.fs().List("rpt", "*").empty());
 }
 
 }  // namespace

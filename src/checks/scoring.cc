@@ -67,7 +67,7 @@ void TallyQSO(Program& p, ScoreTally& tally, QSORecord& q) {
   m.points_sum += q.qso_points;
 }
 
-void WriteLines(TextWriter& out, const std::vector<std::string>& lines) {
+void WriteLines(TextBuffer& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) out.Line(line);
 }
 
@@ -83,10 +83,9 @@ int32_t ReadClaimedScore(const Program& p, std::string_view station_call) {
   return 0;
 }
 
-void ScoreLog(Program& p, std::string_view file, std::string_view log_call,
-              ScoreForm form) {
+void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm form) {
   const int count = p.lists.qso_list_count;
-  if (count == 0 || file.empty()) return;
+  if (count == 0 || !out) return;
   std::optional<TextWriter> test_list =
       p.settings.test_mode ? OpenTextWrite(p.fs, kPointsTestFile) : std::nullopt;
 
@@ -98,8 +97,7 @@ void ScoreLog(Program& p, std::string_view file, std::string_view log_call,
                               : int8_t(GetITUZone(p.countries, station_call));
   const int32_t claimed_score = ReadClaimedScore(p, station_call);
 
-  TextWriter out = OpenTextAppend(p.fs, file);
-  out.Line("MULTIPLIER CALCULATION").Line("----------------------");
+  out->Line("MULTIPLIER CALCULATION").Line("----------------------");
   ScoreTally tally;
   for (int i = 0; i < count; ++i) {
     QSORecord& q = p.lists.qso_list[size_t(i)];
@@ -111,14 +109,13 @@ void ScoreLog(Program& p, std::string_view file, std::string_view log_call,
   if (test_list) test_list->Close();
 
   const ScoreTotals totals = SumTally(tally);
-  WriteLines(out, MultiplierLines(tally));
-  WriteLines(out, MultiplierTotalLines(tally, totals));
-  WriteLines(out, QSOTableLines(tally, totals));
+  WriteLines(*out, MultiplierLines(tally));
+  WriteLines(*out, MultiplierTotalLines(tally, totals));
+  WriteLines(*out, QSOTableLines(tally, totals));
   if (form == ScoreForm::kReport)
-    WriteLines(out, FinalReportLines(totals, claimed_score));
+    WriteLines(*out, FinalReportLines(totals, claimed_score));
   else
-    out.Line(ReceiptScoreLine(totals));
-  out.Close();
+    out->Line(ReceiptScoreLine(totals));
 }
 
 }  // namespace zelk

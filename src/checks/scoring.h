@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/text_file.h"
+
 namespace zelk {
 
 struct Program;
@@ -16,12 +18,11 @@ enum class ScoreForm {
 };
 
 // Scores the QSOList from the statuses the checks left, sets each entry's
-// QSOPoints and appends the section to `file`. Nothing happens for an empty
-// list or an empty file name. `log_call` names the log in the message of a
+// QSOPoints and writes the section into `out`. Nothing happens for an empty
+// list or a null `out`. `log_call` names the log in the message of a
 // QSO on a non-contest band or mode, which is a fatal stop. In TestMode the
 // points of every QSO are listed in TEST.TXT.
-void ScoreLog(Program& p, std::string_view file, std::string_view log_call,
-              ScoreForm form);
+void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm form);
 
 // The claimed score of a receipt: the last word of its first line holding
 // "claimed score before"; 0 without the file or the line.

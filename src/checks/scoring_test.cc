@@ -52,8 +52,9 @@ struct ScoreLogTest : ::testing::Test {
     program.lists.qso_list_count = int16_t(qsos.size());
   }
   std::string Score(ScoreForm form) {
-    ScoreLog(program, "rpt\\W1XX.RPT", "W1XX", form);
-    return dir.Has("rpt/W1XX.RPT") ? dir.Get("rpt/W1XX.RPT") : "";
+    TextBuffer report;
+    ScoreLog(program, &report, "W1XX", form);
+    return report.Text();
   }
   std::vector<int> Points() const {
     std::vector<int> points;
@@ -147,12 +148,11 @@ TEST_F(ScoreLogTest, AStationThatSentASocietyIsScoredInTheZoneOfItsCall) {
   }
 }
 
-TEST_F(ScoreLogTest, NothingIsWrittenForAnEmptyLogOrNoFileName) {
+TEST_F(ScoreLogTest, NothingIsWrittenForAnEmptyLogOrNoReport) {
   Load("W1XX", {});
   EXPECT_EQ(Score(ScoreForm::kReport), "");
   Load("W1XX", kMixedLog);
-  ScoreLog(program, "", "W1XX", ScoreForm::kReport);
-  EXPECT_FALSE(dir.Has("rpt/W1XX.RPT"));
+  ScoreLog(program, nullptr, "W1XX", ScoreForm::kReport);
   EXPECT_EQ(Points(), (std::vector<int>(10, 0)));
 }
 
@@ -174,7 +174,8 @@ TEST_F(ScoreLogTest, AQSOOutsideTheContestBandsAndModesIsAFatalStop) {
     p.lists.qso_list_count = 2;
     console.Keys(" ");
     try {
-      ScoreLog(p, "rpt\\W1XX.RPT", "W1XX", ScoreForm::kReport);
+      TextBuffer report;
+      ScoreLog(p, &report, "W1XX", ScoreForm::kReport);
       ADD_FAILURE() << "no stop";
     } catch (const ProgramExit& e) {
       EXPECT_EQ(e.status, kExitStopped);

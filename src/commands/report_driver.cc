@@ -25,17 +25,22 @@ namespace {
 
 enum class Batch { kAllLogs, kTeamLogs };
 
-// Creates the report with its header; when it cannot be created the checks
-// create it as they append. True when the header had to ask for the title
-// (TITLE.DAT unreadable), a key wait.
-bool StartReport(Program& p, const std::string& report_file, bool one_log_form) {
-  std::optional<TextWriter> report = OpenTextWrite(p.fs, report_file);
-  if (!report) return false;
+// Writes the header into the report, unless the report cannot be created:
+// then it gets none, and moving it into place fails, naming the file. True
+// when the header had to ask for the title (TITLE.DAT unreadable), a key
+// wait.
+bool StartReport(Program& p, const std::string& report_file, TextBuffer& report,
+                 bool one_log_form) {
+  if (!p.fs.CanCreate(report_file)) return false;
   std::vector<std::string> title;
   const bool asks_title = !OpenTextRead(p.fs, kTitleFile, title);
-  WriteReportHeader(p, *report, one_log_form);
-  report->Close();
+  WriteReportHeader(p, report, one_log_form);
   return asks_title;
+}
+
+// The finished report replaces rpt\CALL.RPT in one step.
+void FinishReport(Program& p, const std::string& report_file, const TextBuffer& report) {
+  p.fs.WriteFile(report_file, report.Text());
 }
 
 // Escape between two logs ends the program, the bad calls found so far saved.
@@ -107,11 +112,13 @@ void RunBatch(Program& p, Batch batch) {
     ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
     if (loaded && p.lists.qso_list_count > 0) {
       const std::string report_file = ReportFileName(entry.call);
-      if (StartReport(p, report_file, false)) ForgetFreshness(other_logs);
+      TextBuffer report;
+      if (StartReport(p, report_file, report, false)) ForgetFreshness(other_logs);
       if (batch == Batch::kAllLogs)
         s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
                     " calls found.");
-      CheckLoadedLog(p, report_file, entry.call, other_logs);
+      CheckLoadedLog(p, report, entry.call, other_logs);
+      FinishReport(p, report_file, report);
       ++written;
     } else {
       ++skipped;
@@ -136,18 +143,18 @@ std::string ReportFileName(std::string_view call) {
   return CallFileName("rpt", call, ".RPT");
 }
 
-void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call) {
+void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call) {
   CrossCheckLogs other_logs;
-  CheckLoadedLog(p, report_file, log_call, other_logs);
+  CheckLoadedLog(p, report, log_call, other_logs);
 }
 
-void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call,
+void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
                     CrossCheckLogs& other_logs) {
-  if (DupeCheck(p, report_file)) ForgetFreshness(other_logs);  // it waited for a key
-  CallsignCheck(p, report_file);
-  ExchangeCheck(p, report_file);
-  CrossCheck(p, report_file, log_call, other_logs);
-  ScoreLog(p, report_file, log_call, ScoreForm::kReport);
+  if (DupeCheck(p, &report)) ForgetFreshness(other_logs);  // it waited for a key
+  CallsignCheck(p, &report);
+  ExchangeCheck(p, &report);
+  CrossCheck(p, &report, log_call, other_logs);
+  ScoreLog(p, &report, log_call, ScoreForm::kReport);
 }
 
 void CheckAllLogs(Program& p) { RunBatch(p, Batch::kAllLogs); }
@@ -181,8 +188,10 @@ void CheckOneLog(Program& p) {
       continue;
     }
     const std::string report_file = ReportFileName(call);
-    StartReport(p, report_file, true);
-    CheckLoadedLog(p, report_file, call);
+    TextBuffer report;
+    StartReport(p, report_file, report, true);
+    CheckLoadedLog(p, report, call);
+    FinishReport(p, report_file, report);
     ++written;
   }
 }

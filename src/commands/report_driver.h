@@ -1,7 +1,12 @@
 // The Log Check Report commands: A (every log), W (the team stations' logs)
 // and R (one log named by the operator). Each report is rpt\CALL.RPT: the
 // header, then the sections of the dupe, callsign, exchange and cross checks
-// and the score section, each appended by its check.
+// and the score section. A report is built whole in memory, each check
+// writing its section after the one before, and replaces the file in one
+// step when its log is done: a stop in the middle of a log (Escape at a key
+// wait, a fatal stop, Ctrl-C, a kill) leaves the old report or none, never
+// one cut short that a later "only logs without a current report" would
+// take as current.
 #pragma once
 
 #include <string>
@@ -10,6 +15,7 @@
 #include "checks/cross_check_logs.h"
 #include "commands/report_header.h"
 #include "commands/report_log_list.h"
+#include "platform/text_file.h"
 
 namespace zelk {
 
@@ -19,12 +25,12 @@ struct Program;
 std::string ReportFileName(std::string_view call);
 
 // Runs the checks and the scoring of the log in the QSOList, in their fixed
-// order, each appending its section to the report.
-void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call);
+// order, each writing its section into the report after the one before.
+void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call);
 
 // The same within a batch: the cross check uses and adds to what the batch
 // knows of the other logs' files, and the checks forget it at a key wait.
-void CheckLoadedLog(Program& p, std::string_view report_file, std::string_view log_call,
+void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
                     CrossCheckLogs& other_logs);
 
 // "N reports written to rpt, M logs already current", and the count of logs

@@ -93,6 +93,20 @@ TEST_F(ReportDriverTest, AnswerWChecksOnlyLogsWithoutACurrentReport) {
             "2 reports written to rpt, 1 logs already current, 1 logs skipped (no usable QSOs)");
 }
 
+// A stop in the middle of a log (here the keys end at the cross check's
+// key wait for a station missing from the database) leaves the report as it
+// was before the log began: never cut short, so never taken as current.
+TEST_F(ReportDriverTest, AStopInTheMiddleOfALogLeavesTheOldReportWhole) {
+  EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
+  const std::string finished = Report("PT5A");
+  ASSERT_NE(finished.find("MULTIPLIER CALCULATION"), std::string::npos);
+  program.database = CallDatabase{};
+  dir.Put("ZELK.DBA", "K1AA 0 8 \r\nW1AA 0 8 \r\nDL1AA 1 28 \r\n");
+  EXPECT_EQ(Run(CheckAllLogs, "A"), kExitInputEnded);
+  EXPECT_TRUE(Shows("PT5A is not in the database.  Please add it first."));
+  EXPECT_EQ(Report("PT5A"), finished);
+}
+
 TEST_F(ReportDriverTest, CheckTeamLogsTakesOnlyTeamStations) {
   EXPECT_EQ(Run(CheckTeamLogs, "A"), -1);
   EXPECT_TRUE(Shows("                             CHECK ALL ZELK LOGS\n\n"

@@ -36,7 +36,7 @@ std::string ReadReportTitle(Program& p) {
   return CentreTitle(title);
 }
 
-void WriteReportHeader(Program& p, TextWriter& report, bool one_log_form) {
+void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form) {
   const std::string& call = p.lists.station_call;
   report.Line(ReadReportTitle(p) + " " + call);
   if (one_log_form) report.Line();

@@ -21,6 +21,6 @@ std::string ReadReportTitle(Program& p);
 
 // The header block for the log in the QSOList, followed by an empty line.
 // The one-log form (command R) has an empty line after the title line.
-void WriteReportHeader(Program& p, TextWriter& report, bool one_log_form);
+void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form);
 
 }  // namespace zelk

@@ -17,10 +17,30 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 bool OpenTextRead(const FileSystem& fs, std::string_view name,
                   std::vector<std::string>& lines);
 
+// Text built in memory, lines ended with CR LF; it reaches no file by
+// itself. A report is built in one and written whole when its log is done,
+// so that a stop in the middle never leaves a report cut short.
+class TextBuffer {
+ public:
+  TextBuffer& Write(std::string_view text) {
+    text_.append(text);
+    return *this;
+  }
+  TextBuffer& Line(std::string_view text = {}) {
+    text_.append(text);
+    text_.append("\r\n");
+    return *this;
+  }
+  const std::string& Text() const { return text_; }
+
+ protected:
+  std::string text_;
+};
+
 // Collects the text of a file and hands it to the file system when closed:
 // a written file replaces the old one only once complete, an appended one
-// gets its text at the end. Lines end with CR LF.
-class TextWriter {
+// gets its text at the end.
+class TextWriter : public TextBuffer {
  public:
   enum class Kind { kReplace, kAppend };
   TextWriter(FileSystem& fs, std::string name, Kind kind);
@@ -28,12 +48,11 @@ class TextWriter {
   ~TextWriter();  // closes if still open (errors then go unreported)
 
   TextWriter& Write(std::string_view text) {
-    text_.append(text);
+    TextBuffer::Write(text);
     return *this;
   }
   TextWriter& Line(std::string_view text = {}) {
-    text_.append(text);
-    text_.append("\r\n");
+    TextBuffer::Line(text);
     return *this;
   }
   // Throws IoFailure when the file cannot be written.
@@ -43,7 +62,6 @@ class TextWriter {
   FileSystem* fs_;
   std::string name_;
   Kind kind_;
-  std::string text_;
   bool open_ = true;
 };
 
