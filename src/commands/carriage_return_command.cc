@@ -34,7 +34,8 @@ void FindMissingCarriageReturns(Program& p) {
   for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
     if (file.starts_with('#')) continue;
     std::string bytes;
-    if (!p.fs.ReadFile("logs\\" + file, bytes)) throw IoFailure{"logs\\" + file, "cannot read file"};
+    const std::string name = "logs\\" + file;
+    if (!p.fs.ReadFile(name, bytes)) throw IoFailure{name, "cannot read file", LastSystemError()};
     s.ClearLine();
     s.Write(file);
     if (!FirstLineLacksCarriageReturn(bytes)) continue;

@@ -37,11 +37,11 @@ void GuestOpList(Program& p) {
   const std::string file_name = AskLine(c, "Enter filename to save results to (none to abort) : ");
   if (file_name.empty()) return;
   std::optional<TextWriter> file = OpenTextWrite(p.fs, file_name);
-  if (!file) throw IoFailure{file_name, "cannot create file"};
+  if (!file) throw IoFailure{file_name, "cannot create file", "No such file or directory"};
   for (const std::string& name : FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern)) {
     const std::string call(Cut(name, kShortText));
     std::vector<std::string> lines;
-    if (!OpenTextRead(p.fs, "logs\\" + call + ".log", lines)) continue;
+    if (!OpenTextRead(p.fs, CallFileName(kCabrilloLogDirectory, call, ".log"), lines)) continue;
     const std::string operators = OperatorText(lines);
     if (operators.empty() || operators == call) continue;
     const std::string line = call + " (" + operators + ")";

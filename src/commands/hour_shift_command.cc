@@ -67,7 +67,7 @@ void HourShift(Program& p) {
     shifted.append(result.text).append("\r\n");
   }
   std::optional<TextWriter> file = OpenTextWrite(p.fs, output);
-  if (!file) throw IoFailure{output, "cannot create file"};
+  if (!file) throw IoFailure{output, "cannot create file", "No such file or directory"};
   file->Write(shifted);
   file->Close();
 }

@@ -48,7 +48,7 @@ void GenerateSoapboxFile(Program& p) {
   for (const std::string& name : FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern)) {
     const std::string call(Cut(name, kCallLimit));
     std::vector<std::string> lines;
-    if (OpenTextRead(p.fs, "logs\\" + call + ".log", lines))
+    if (OpenTextRead(p.fs, CallFileName(kCabrilloLogDirectory, call, ".log"), lines))
       soapbox->Write(SoapboxOfLog(lines, call));
   }
   c.screen().WriteLine("Soapbox saved in file SOAPBOX.TXT");

@@ -188,7 +188,7 @@ std::vector<std::string> FileSystem::ListResolved(std::string_view dir,
   }
   std::vector<std::string> found;
   for (const std::string& name : directories_.Names(directory))
-    if (name[0] != '.' && MatchesPattern(name, pattern) &&
+    if (name[0] != '.' && IsSafeEntryName(name) && MatchesPattern(name, pattern) &&
         IsRegular(directory / name))
       found.push_back(name);
   std::sort(found.begin(), found.end(),

@@ -66,6 +66,8 @@ class FileSystem {
 
   // Entry names (as stored) in `dir` matching a wildcard pattern (* and ?,
   // case-insensitive), in directory order. A missing directory gives none.
+  // A name that no other operation can name (one holding `*`, `?` or `\`)
+  // is not listed: for the program such a file does not exist.
   std::vector<std::string> List(std::string_view dir,
                                 std::string_view pattern) const;
 

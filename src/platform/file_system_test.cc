@@ -153,8 +153,9 @@ TEST(FileSystemTest, DirectoriesChangedByOthersAreSeenAtOnce) {
 
 TEST(FileSystemTest, DirectoryOrderHiddenNamesAndPatterns) {
   TestDirectory dir({"logs", "logs/sub.log"});
+  // Names that no single-file operation can name are not listed either.
   for (const char* name : {"b.log", "A.LOG", "a.log", "#x.log", ".hidden.log",
-                           "c.txt", "_z.log", "Z.Log"})
+                           "c.txt", "_z.log", "Z.Log", "9A8?.log", "*.log", "A\\B.log"})
     dir.Put(std::string("logs/") + name, "");
   std::vector<std::string> expected = {"#x.log", "A.LOG", "a.log", "b.log",
                                        "Z.Log", "_z.log"};
