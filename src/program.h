@@ -7,6 +7,7 @@
 #include "logs/log_context.h"
 #include "logs/qso_list_loaders.h"
 #include "reference/bad_call_list.h"
+#include "reference/console_notices.h"
 #include "reference/country_file_search.h"
 #include "reference/country_table.h"
 #include "reference/dupe_exceptions.h"
@@ -30,6 +31,7 @@ struct Program : LogContext {
   Program(FileSystem& file_system, Console& operator_console)
       : LogContext(file_system, operator_console) {}
 
+  ConsoleNotices notices{console};  // the loaders' notices, on the console
   Settings settings;
   // Where CTY.DAT is looked for; tests give their own places.
   std::vector<std::filesystem::path> country_file_places =

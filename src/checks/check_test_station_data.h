@@ -13,6 +13,7 @@
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
 #include "program.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 namespace zelk {
@@ -45,16 +46,17 @@ struct StationDataTest : ::testing::Test {
   TestDirectory dir{{"rpt"}};
   VirtualConsole vc;
   VirtualConsole setup_vc;  // keeps the loaders' lines off the checked screen
+  ConsoleNotices setup_vc_notices{setup_vc};
   Program program{dir.fs(), vc};
 
   StationDataTest() {
-    ReadCountryFile(setup_vc, SplitLines(kStationCountries), "CTY.DAT",
+    ReadCountryFile(setup_vc_notices, SplitLines(kStationCountries), "CTY.DAT",
                     program.countries);
   }
   // Country -1: from the country table.
   void AddEntry(std::string_view call, int8_t zone, std::string_view society = "",
                 int16_t country = -1) {
-    AddDatabaseEntry(setup_vc, program.countries, program.database, call, country,
+    AddDatabaseEntry(setup_vc_notices, program.countries, program.database, call, country,
                      zone, society, 0);
   }
   void Load(const std::vector<QSORecord>& qsos) {

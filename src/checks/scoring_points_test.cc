@@ -4,6 +4,7 @@
 
 #include "console/virtual_console.h"
 #include "platform/text_file.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 namespace zelk {
@@ -13,8 +14,9 @@ using C = ContinentType;
 
 CountryTable SmallTable() {
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   CountryTable table;
-  ReadCountryFile(vc,
+  ReadCountryFile(vc_notices,
                   SplitLines("Germany: 14: 28: EU: 0: 0: -1.0: DL:\n    DL;\n"
                              "Japan: 25: 45: AS: 0: 0: -9.0: JA:\n    JA;\n"
                              "Canada: 05: 09: NA: 0: 0: 5.0: VE:\n    VE;\n"),

@@ -9,6 +9,7 @@
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
 #include "program.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 #include "reference/zero_point_calls.h"
 
@@ -35,16 +36,17 @@ QSORecord Qso(const char* call, BandType band, ModeType mode, int zone, QSOStatu
 struct ScoreLogTest : ::testing::Test {
   TestDirectory dir{{"rpt", "receipt"}};
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   Program program{dir.fs(), vc};
 
   ScoreLogTest() {
-    ReadCountryFile(vc,
+    ReadCountryFile(vc_notices,
                     SplitLines("United States: 05: 08: NA: 0: 0: 5.0: K:\n    K,W,N;\n"
                                "Germany: 14: 28: EU: 0: 0: -1.0: DL:\n    DL,DA;\n"
                                "Japan: 25: 45: AS: 0: 0: -9.0: JA:\n    JA;\n"),
                     "CTY.DAT", program.countries);
     dir.Put("ZEROPT.DAT", "W3ZZ\r\n");
-    LoadZeroPointCalls(vc, dir.fs(), program.zero_point_calls);
+    LoadZeroPointCalls(vc_notices, dir.fs(), program.zero_point_calls);
   }
   void Load(std::string_view station_call, const std::vector<QSORecord>& qsos) {
     program.lists.station_call = station_call;
@@ -188,6 +190,7 @@ TEST_F(ScoreLogTest, AQSOOutsideTheContestBandsAndModesIsAFatalStop) {
 TEST(ReadClaimedScoreTest, LastWordOfTheFirstClaimedScoreLine) {
   TestDirectory dir{{"receipt"}};
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   Program program{dir.fs(), vc};
   struct Case {
     const char* receipt;  // nullptr: no file

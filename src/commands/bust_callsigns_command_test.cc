@@ -2,8 +2,9 @@
 
 #include "commands/bust_review_commands.h"
 #include "commands/bust_review_test_fixture.h"
-#include "reference/bad_call_list.h"
 #include "database/call_database.h"
+#include "reference/bad_call_list.h"
+#include "reference/console_notices.h"
 
 namespace zelk {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(BustCallsignsTest, ExitStopsTheReviewAndStillSaves) {
 TEST_F(BustCallsignsTest, SavesWhenAnAnswerWasTypedEvenIfThePairWasRefused) {
   dir.Put("BADCALLS.DAT", "OLD1   OLD2\n");  // as hand-written, not as saved
   AddBadCallPair(program.bad_calls, "OLD1", "OLD2");
-  AddDatabaseEntry(vc, program.countries, program.database, "Q1AAA", 0, 8, "", 0);
+  AddDatabaseEntry(program.notices, program.countries, program.database, "Q1AAA", 0, 8, "", 0);
   EXPECT_EQ(Run(BustCallsigns, "YN \nEXIT\n"), -1);
   EXPECT_EQ(dir.Get("BADCALLS.DAT"), "OLD1          OLD2\r\n");
   EXPECT_FALSE(dir.Has("ZELKLOG.DAT"));

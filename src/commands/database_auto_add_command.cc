@@ -63,7 +63,7 @@ bool AddOwnStation(Program& p, const std::string& name) {
     zone = int8_t(ParseWholeNumber(exchange).value_or(0));
     exchange.clear();
   }
-  AddDatabaseEntry(p.console, p.countries, p.database, name, country, zone, exchange, 0);
+  AddDatabaseEntry(p.notices, p.countries, p.database, name, country, zone, exchange, 0);
   return true;
 }
 
@@ -81,7 +81,7 @@ void AutoAddCall(Program& p) {
   if (!AskToProceed(c)) return;
   s.NewLine();
   std::vector<std::string> names = FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern);
-  LoadDatabase(c, p.fs, p.countries, p.database);
+  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(c);
   int added = 0;
   for (std::string& name : names) {
     name = CutCall(name);

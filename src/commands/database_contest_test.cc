@@ -5,6 +5,7 @@
 #include "commands/database_test_fixture.h"
 #include "commands/log_commands.h"
 #include "commands/report_driver.h"
+#include "reference/console_notices.h"
 
 namespace zelk {
 namespace {
@@ -74,7 +75,7 @@ class DatabaseContestTest : public DatabaseCommandTest {
 TEST_F(DatabaseContestTest, GenerateThenAutoAddThenCheckAllLogs) {
   PutContest();
   dir.Put("ZELK.DBA", "");
-  LoadDatabase(vc, p.fs, p.countries, p.database);
+  LoadDatabase(vc_notices, p.fs, p.countries, p.database);
   vc.Keys("Y ");  // K: process all logs
   ConvertAllLogs(p);
   vc.Keys("Y2\r ");  // G: at least two logs

@@ -24,7 +24,7 @@ void Decide(Program& p, const CandidateEntry& entry, int16_t minimum_hits) {
   const CandidateDecision d = DecideCandidate(entry, minimum_hits);
   if (d.verdict == CandidateVerdict::kNotAdded) return;
   const ExchangeVariant& v = *d.variant;
-  AddDatabaseEntry(p.console, p.countries, p.database, entry.call, v.country, v.zone, v.exchange,
+  AddDatabaseEntry(p.notices, p.countries, p.database, entry.call, v.country, v.zone, v.exchange,
                    0);
   const bool unstable = d.verdict == CandidateVerdict::kUnstable;
   if (unstable) AddUnstableCall(p, entry.call);

@@ -93,7 +93,7 @@ void GenerateDatabase(Program& p) {
        "to the database that meet the criteria.", "",
        "If you get bored, you can press the ESCAPE key to have the process stop at the",
        "next log.", ""});
-  LoadDatabase(c, p.fs, p.countries, p.database);
+  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(c);
   if (!AskToProceed(c)) return;
   s.NewLine();
   GenerationRun run;

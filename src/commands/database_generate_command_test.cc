@@ -7,6 +7,7 @@
 #include "console/plain_sink.h"
 #include "platform/exit.h"
 #include "reference/bad_call_list.h"
+#include "reference/console_notices.h"
 
 namespace zelk {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(GenerateDatabaseTest, AddsAgreedAndUnstableCallsAndSavesBoth) {
 
 TEST_F(GenerateDatabaseTest, DecisionLinesInTheirColours) {
   PutContest();
-  LoadDatabase(vc, p.fs, p.countries, p.database);
+  LoadDatabase(vc_notices, p.fs, p.countries, p.database);
   GenerationRun run;
   run.minimum_hits = 1;
   for (const char* call : {"DL1XYZ", "N1UN"}) AddCandidateCall(run.candidates, call);

@@ -32,8 +32,9 @@ void VerifyLogsInDatabase(Program& p) {
                     "database.  The A command will stop if it finds a log that isn't listed.", ""});
   if (!AskToProceed(p.console)) return;
   s.NewLine();
-  const std::vector<std::string> names = FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern);
-  LoadDatabase(p.console, p.fs, p.countries, p.database);
+  const std::vector<std::string> names =
+      FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern);
+  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
   for (const std::string& name : names)
     if (!DatabaseLookup(p.database, name)) s.WriteLine(name + " not found in the database.");
   PressAnyKey(p.console);

@@ -1,6 +1,7 @@
 #include "commands/database_commands.h"
 #include "commands/database_test_fixture.h"
 #include "reference/bad_call_list.h"
+#include "reference/console_notices.h"
 #include "reference/unstable_calls.h"
 
 namespace zelk {
@@ -111,7 +112,7 @@ class RemoveListedCallsTest : public DatabaseCommandTest {
   RemoveListedCallsTest() {
     dir.Put("ZELK.DBA", "K1ABC 0 8 \r\nDL1AA 1 28 \r\nK1ABC 0 7 \r\nW1AW 0 8 \r\n");
     dir.Put("BADCALLS.DAT", "K1ABD         K1ABC\r\nDL1AB         DL1AA\r\nW1AX          W1AW\r\n");
-    LoadBadCalls(vc, p.fs, p.bad_calls);
+    LoadBadCalls(vc_notices, p.fs, p.bad_calls);
   }
 };
 

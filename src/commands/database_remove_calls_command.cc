@@ -31,7 +31,7 @@ std::optional<std::vector<std::string>> ReadCallFile(Program& p) {
 void RemoveFromDatabase(Program& p) {
   Screen& s = p.console.screen();
   CallDatabase& db = p.database;
-  LoadDatabase(p.console, p.fs, p.countries, db);
+  if (!LoadDatabase(p.notices, p.fs, p.countries, db)) PressAnyKey(p.console);
   const auto lines = ReadCallFile(p);
   if (!lines) return;
   s.WriteLine("There are " + std::to_string(DatabaseCount(db)) + " SS database entries.");
@@ -49,7 +49,7 @@ void RemoveFromDatabase(Program& p) {
   }
   SaveDatabase(p.fs, db, kCallDatabaseFile);
   ClearDatabase(db);
-  LoadDatabase(p.console, p.fs, p.countries, db);
+  if (!LoadDatabase(p.notices, p.fs, p.countries, db)) PressAnyKey(p.console);
   PressAnyKey(p.console);
 }
 
@@ -76,7 +76,7 @@ void RemoveFromBadCalls(Program& p) {
   }
   SaveBadCalls(p.fs, list);
   list = BadCallList{};
-  LoadBadCalls(p.console, p.fs, list);
+  if (!LoadBadCalls(p.notices, p.fs, list)) PressAnyKey(p.console);
   p.console.screen().WriteLine("There were " + std::to_string(removed) +
                                " calls removed from the bad call list.");
 }

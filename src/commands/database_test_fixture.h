@@ -14,6 +14,7 @@
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
 #include "program.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 namespace zelk {
@@ -32,7 +33,7 @@ inline constexpr const char* kTestCountryFile =
 class DatabaseCommandTest : public ::testing::Test {
  protected:
   DatabaseCommandTest() : p(dir.fs(), vc.console()) {
-    ReadCountryFile(vc, SplitLines(kTestCountryFile), "CTY.DAT", p.countries);
+    ReadCountryFile(vc_notices, SplitLines(kTestCountryFile), "CTY.DAT", p.countries);
   }
 
   // A QSO with `call` that received `zone` (or -1 and `society`).
@@ -53,8 +54,8 @@ class DatabaseCommandTest : public ::testing::Test {
   }
 
   void AddEntry(const std::string& call, int country, int zone, const std::string& exchange = "") {
-    AddDatabaseEntry(vc, p.countries, p.database, call, int16_t(country), int8_t(zone), exchange,
-                     0);
+    AddDatabaseEntry(vc_notices, p.countries, p.database, call, int16_t(country),
+                     int8_t(zone), exchange, 0);
   }
 
   // The transcript's lines that begin with `head`, in order.
@@ -67,6 +68,7 @@ class DatabaseCommandTest : public ::testing::Test {
 
   TestDirectory dir{"logs", "bwr", "brc", "rpt", "receipt"};
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   Program p;
 };
 

@@ -103,7 +103,8 @@ void RunBatch(Program& p, Batch batch) {
   int already_current = 0, written = 0, skipped = 0;
   const LogList logs =
       GatherLogList(p, key == 'W', batch == Batch::kTeamLogs, &already_current);
-  LoadDatabase(p.console, p.fs, p.countries, p.database);  // when not loaded yet
+  // When not loaded yet.
+  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
   CrossCheckLogs other_logs;
   for (const LogListEntry& entry : logs) {
     s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
@@ -168,7 +169,8 @@ void CheckOneLog(Program& p) {
   s.WriteLine("This will generate a .RPT file for a specific log.  Same as running the A");
   s.WriteLine("command - but just for one log at a time.");
   s.NewLine();
-  LoadDatabase(p.console, p.fs, p.countries, p.database);  // when not loaded yet
+  // When not loaded yet.
+  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
   int written = 0, skipped = 0;
   for (;;) {
     const std::string answer = std::string(CutCall(UpperCase(

@@ -11,6 +11,7 @@
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
 #include "program.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 namespace zelk {
@@ -23,7 +24,8 @@ struct ReportFixture : ::testing::Test {
   ReportFixture() {
     program.dates.entries = {{"2025-07-12", 0}, {"2025-07-13", 1}};
     VirtualConsole quiet;
-    ReadCountryFile(quiet,
+    ConsoleNotices quiet_notices{quiet};
+    ReadCountryFile(quiet_notices,
                     SplitLines("United States: 05: 08: NA: 0: 0: 5.0: K:\n    K,W,N;\n"
                                "Germany: 14: 28: EU: 0: 0: -1.0: DL:\n    DL,DA;\n"
                                "Brazil: 11: 15: SA: 0: 0: 3.0: PY:\n    PY,PT,PW;\n"),

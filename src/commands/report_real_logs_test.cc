@@ -10,6 +10,7 @@
 #include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 namespace zelk {
@@ -33,9 +34,10 @@ TEST(RealLogReports, Iaru2025) {
   dir.Put("TITLE.DAT", "IARU HF CHAMPIONSHIP 2025\r\n");
   dir.Put("ZELK.DBA", "");
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   Program program{dir.fs(), vc};
   program.dates.entries = {{"2025-07-12", 0}, {"2025-07-13", 1}};
-  ASSERT_TRUE(LoadCountryTable(vc, {cty.parent_path()}, program.countries));
+  ASSERT_TRUE(LoadCountryTable(vc_notices, {cty.parent_path()}, program.countries));
 
   try {
     vc.Keys("Y ");

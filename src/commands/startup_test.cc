@@ -27,6 +27,21 @@ TEST(StartUpTest, MissingBadCallsAndDatabaseEachWaitForAKey) {
   EXPECT_EQ(t.find("There were"), std::string::npos) << "no other file was there";
 }
 
+TEST(StartUpTest, AFullBadCallListWaitsForAKeyBeforeTheDatabase) {
+  StartUpRun run;
+  std::string lines;
+  for (size_t i = 0; i <= BadCallList::kCapacity; ++i) lines += "B" + std::to_string(i) + " G\n";
+  run.dir.Put("BADCALLS.DAT", lines);
+  run.dir.Put("ZELK.DBA", "");
+  EXPECT_EQ(run.Run("a"), kExitInputEnded);  // the start-up wait found no key
+  const std::string& t = run.vc.Transcript();
+  const size_t full = t.find("Filled up bad call array!!\n");
+  const size_t wait = t.find("Press any key to continue...");
+  ASSERT_NE(full, std::string::npos) << t;
+  EXPECT_LT(full, wait);
+  EXPECT_LT(wait, t.find("There were 0 entries found in ZELK.DBA."));
+}
+
 TEST(StartUpTest, AllFilesPresentWriteTheirCountLinesInOrder) {
   StartUpRun run;
   TestDirectory& dir = run.dir;

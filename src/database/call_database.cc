@@ -1,6 +1,5 @@
 #include "database/call_database.h"
 
-#include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
@@ -26,37 +25,34 @@ void Unindex(CallDatabase& db, uint32_t index) {
   RemoveFromIndex(db.by_call, db.entries[index].call, index);
 }
 
-void ReadLine(Console& c, CountryTable& countries, CallDatabase& db,
+void ReadLine(Notices& notices, CountryTable& countries, CallDatabase& db,
               std::string line) {
   const std::string call = UpperCase(RemoveFirstWord(line));
   const int32_t country = ParseWholeNumber(UpperCase(RemoveFirstWord(line))).value_or(0);
   const int32_t zone = ParseWholeNumber(UpperCase(RemoveFirstWord(line))).value_or(0);
   const std::string exchange = RemoveFirstWord(line);
-  AddDatabaseEntry(c, countries, db, call, int16_t(country), int8_t(zone),
+  AddDatabaseEntry(notices, countries, db, call, int16_t(country), int8_t(zone),
                    exchange, 0);
 }
 
 }  // namespace
 
-bool LoadDatabase(Console& c, const FileSystem& fs, CountryTable& countries,
+bool LoadDatabase(Notices& notices, const FileSystem& fs, CountryTable& countries,
                   CallDatabase& db) {
   if (!db.entries.empty()) return true;
   std::vector<std::string> lines;
   if (!OpenTextRead(fs, kCallDatabaseFile, lines)) {
-    ShowError(c, "Unable to open ZELK.DBA!!");
-    PressAnyKey(c);
+    notices.Error("Unable to open ZELK.DBA!!");
     return false;
   }
-  c.screen().Write("Loading in ZELK.DBA file...");
+  notices.Progress("Loading in ZELK.DBA file...");
   for (const std::string& full : lines) {
     std::string line(Cut(full, kMediumText));
     TrimLeft(line);
-    if (!line.empty()) ReadLine(c, countries, db, std::move(line));
+    if (!line.empty()) ReadLine(notices, countries, db, std::move(line));
   }
-  c.screen().GotoXY(1, c.screen().Row());
-  c.screen().SetColour(kCyan);
-  c.screen().WriteLine("There were " + std::to_string(db.entries.size()) +
-                       " entries found in ZELK.DBA.");
+  notices.Result("There were " + std::to_string(db.entries.size()) +
+                 " entries found in ZELK.DBA.");
   return true;
 }
 
@@ -79,14 +75,14 @@ std::optional<int> DatabaseLookup(const CallDatabase& db, std::string_view call)
   return int(found.front());
 }
 
-void AddDatabaseEntry(Console& c, CountryTable& countries, CallDatabase& db,
+void AddDatabaseEntry(Notices& notices, CountryTable& countries, CallDatabase& db,
                       std::string_view call, int16_t country, int8_t zone,
                       std::string_view exchange, uint16_t hits) {
   std::string text(CutCall(call));
   if (text.size() > 6 && text.ends_with("/MM")) text.resize(text.size() - 3);
   if (country == -1) country = GetCountry(countries, text, true);
   if (db.entries.size() >= CallDatabase::kCapacity) {
-    ShowError(c, "Unable to add new entry to database - out of room");
+    notices.Error("Unable to add new entry to database - out of room");
     throw ProgramExit{kExitStopped};
   }
   db.entries.push_back({RootCall(text), zone,

@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
 #include "platform/file_system.h"
 #include "reference/country_table.h"
+#include "reference/notices.h"
 #include "reference/text_index.h"
 
 namespace zelk {
@@ -45,8 +45,9 @@ inline constexpr std::string_view kRemovedCall = "REMOVE";
 // Reads ZELK.DBA when the database is empty (true at once otherwise),
 // writing "Loading in ZELK.DBA file..." and then, at column 1 in cyan,
 // "There were N entries found in ZELK.DBA.". A missing file shows "Unable to
-// open ZELK.DBA!!", waits for a key and gives false.
-bool LoadDatabase(Console& c, const FileSystem& fs, CountryTable& countries,
+// open ZELK.DBA!!" and gives false: the screen waits for a key after it,
+// which is the caller's to do.
+bool LoadDatabase(Notices& notices, const FileSystem& fs, CountryTable& countries,
                   CallDatabase& db);
 
 // Writes every entry not marked removed; a file that cannot be created is
@@ -69,7 +70,7 @@ inline const std::vector<uint32_t>& DatabaseEntriesWithCall(
 // than 6 ending in "/MM" loses it first). Country -1 is looked up in the
 // country table. A full database shows "Unable to add new entry to database
 // - out of room" and stops the program.
-void AddDatabaseEntry(Console& c, CountryTable& countries, CallDatabase& db,
+void AddDatabaseEntry(Notices& notices, CountryTable& countries, CallDatabase& db,
                       std::string_view call, int16_t country, int8_t zone,
                       std::string_view exchange, uint16_t hits);
 

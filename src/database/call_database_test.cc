@@ -7,6 +7,7 @@
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
 #include "reference/bad_call_list.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 #include "reference/unstable_calls.h"
 
@@ -15,8 +16,9 @@ namespace {
 
 CountryTable SmallCountries() {
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   CountryTable table;
-  ReadCountryFile(vc,
+  ReadCountryFile(vc_notices,
                   SplitLines("United States: 05: 08: NA: 0: 0: 5.0: K:\n    K,W;\n"
                              "Germany: 14: 28: EU: 0: 0: -1.0: DL:\n    DL;\n"),
                   "CTY.DAT", table);
@@ -34,8 +36,9 @@ TEST(CallDatabaseTest, LoadsLinesThroughTheAddRules) {
           "W1AW -1 300\r\n");  // a zone is kept as 8 bits keep it
   CountryTable countries = SmallCountries();
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   CallDatabase db;
-  ASSERT_TRUE(LoadDatabase(vc, dir.fs(), countries, db));
+  ASSERT_TRUE(LoadDatabase(vc_notices, dir.fs(), countries, db));
   EXPECT_EQ(vc.Transcript(),
             "Loading in ZELK.DBA file...\nThere were 4 entries found in ZELK.DBA.\n");
   EXPECT_EQ(DatabaseCount(db), 4);
@@ -54,7 +57,7 @@ TEST(CallDatabaseTest, LoadsLinesThroughTheAddRules) {
 
   // A second load reads nothing while entries are held.
   dir.Put("ZELK.DBA", "");
-  EXPECT_TRUE(LoadDatabase(vc, dir.fs(), countries, db));
+  EXPECT_TRUE(LoadDatabase(vc_notices, dir.fs(), countries, db));
   EXPECT_EQ(DatabaseCount(db), 4);
 
   SaveDatabase(dir.fs(), db, "ZELK.DBA");
@@ -66,9 +69,10 @@ TEST(CallDatabaseTest, MarkedEntriesStopMatchingAndAreNotSaved) {
   TestDirectory dir;
   CountryTable countries = SmallCountries();
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   CallDatabase db;
   for (const char* call : {"K1ABC", "W1AW", "K1ABC", "REMOVE"})
-    AddDatabaseEntry(vc, countries, db, call, -1, 8, "", 0);
+    AddDatabaseEntry(vc_notices, countries, db, call, -1, 8, "", 0);
   EXPECT_EQ(DatabaseLookup(db, "REMOVE"), std::nullopt);
   EXPECT_EQ(DatabaseEntriesWithCall(db, "K1ABC"), (std::vector<uint32_t>{0, 2}));
   MarkDatabaseEntryRemoved(db, 0);
@@ -86,14 +90,16 @@ TEST(CallDatabaseTest, MarkedEntriesStopMatchingAndAreNotSaved) {
   EXPECT_EQ(DatabaseLookup(db, "K1ABC"), std::nullopt);
 }
 
-TEST(CallDatabaseTest, MissingFileWaitsAndAFullDatabaseStops) {
+// The key wait after the missing-file line is the caller's (start-up tests).
+TEST(CallDatabaseTest, MissingFileGivesFalseWithoutAKeyAndAFullDatabaseStops) {
   TestDirectory dir;
   CountryTable countries;
   VirtualConsole missing;
+  ConsoleNotices missing_notices{missing};
   missing.Keys("x");
   CallDatabase db;
-  EXPECT_FALSE(LoadDatabase(missing, dir.fs(), countries, db));
-  EXPECT_EQ(missing.KeysLeft(), 0u);
+  EXPECT_FALSE(LoadDatabase(missing_notices, dir.fs(), countries, db));
+  EXPECT_EQ(missing.KeysLeft(), 1u);
   EXPECT_EQ(missing.Transcript().substr(0, 26), "Unable to open ZELK.DBA!!\n");
 
   std::string lines;
@@ -101,8 +107,9 @@ TEST(CallDatabaseTest, MissingFileWaitsAndAFullDatabaseStops) {
     lines += "K" + std::to_string(i) + "AB 0 8\n";
   dir.Put("ZELK.DBA", lines);
   VirtualConsole full;
+  ConsoleNotices full_notices{full};
   try {
-    LoadDatabase(full, dir.fs(), countries, db);
+    LoadDatabase(full_notices, dir.fs(), countries, db);
     FAIL() << "the entry beyond the capacity did not stop the program";
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.status, kExitStopped);
@@ -124,12 +131,13 @@ TEST(CallDatabaseTest, InterruptedSavesLeaveTheOldFilesWhole) {
   failing.allowed = 10;
   CountryTable countries;
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   CallDatabase db;
   BadCallList bad_calls;
   UnstableCallList unstable;
   for (int i = 0; i < 100; ++i) {
     const std::string call = "K" + std::to_string(i) + "XYZ";
-    AddDatabaseEntry(vc, countries, db, call, 0, 8, "", 0);
+    AddDatabaseEntry(vc_notices, countries, db, call, 0, 8, "", 0);
     AddBadCallPair(bad_calls, call, "W1AW");
     AppendUnstableCall(unstable, call);
   }

@@ -4,6 +4,7 @@
 
 #include "console/virtual_console.h"
 #include "platform/text_file.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 namespace zelk {
@@ -63,7 +64,8 @@ class RecordExchangeVariantTest : public ::testing::Test {
  protected:
   RecordExchangeVariantTest() {
     VirtualConsole vc;
-    ReadCountryFile(vc,
+    ConsoleNotices vc_notices{vc};
+    ReadCountryFile(vc_notices,
                     SplitLines("United States: 05: 08: NA: 37: 91: 5: K:\n"
                                "    K,W,N;\n"
                                "Germany: 14: 28: EU: 51: -10: -1: DL:\n"

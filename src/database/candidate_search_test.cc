@@ -6,6 +6,7 @@
 
 #include "console/virtual_console.h"
 #include "platform/text_file.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 namespace zelk {
@@ -41,8 +42,9 @@ std::string Variants(const CandidateList& list) {
 // searches must count the same samples.
 TEST(CandidateSearchTest, CountsWhatThePlainSearchCounts) {
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   CountryTable countries;
-  ReadCountryFile(vc,
+  ReadCountryFile(vc_notices,
                   SplitLines("United States: 05: 08: NA: 37: 91: 5: K:\n    K,W,N;\n"
                              "Germany: 14: 28: EU: 51: -10: -1: DL:\n    DL,DA;\n"),
                   "CTY.DAT", countries);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "console/dialogue.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
@@ -24,13 +23,12 @@ bool InList(const BadCallList& list, int index) {
 
 }  // namespace
 
-void LoadBadCalls(Console& c, const FileSystem& fs, BadCallList& list) {
+bool LoadBadCalls(Notices& notices, const FileSystem& fs, BadCallList& list) {
   list = BadCallList{};
   std::vector<std::string> lines;
   if (!OpenTextRead(fs, kBadCallFile, lines)) {
-    ShowError(c, "Unable to open file BADCALLS.DAT!!");
-    PressAnyKey(c);
-    return;
+    notices.Error("Unable to open file BADCALLS.DAT!!");
+    return false;
   }
   for (const std::string& full : lines) {
     std::string line = UpperCase(Cut(full, kShortText));
@@ -39,13 +37,13 @@ void LoadBadCalls(Console& c, const FileSystem& fs, BadCallList& list) {
     const std::string bad = RemoveFirstWord(line);
     AddBadCallPair(list, bad, RemoveFirstWord(line));
     if (BadCallListFull(list)) {
-      ShowError(c, "Filled up bad call array!!");
-      PressAnyKey(c);
-      return;
+      notices.Error("Filled up bad call array!!");
+      return false;
     }
   }
-  c.screen().WriteLine("There were " + std::to_string(list.pairs.size()) +
-                       " bad calls loaded in from BADCALLS.DAT");
+  notices.Line("There were " + std::to_string(list.pairs.size()) +
+               " bad calls loaded in from BADCALLS.DAT");
+  return true;
 }
 
 void SaveBadCalls(FileSystem& fs, const BadCallList& list) {

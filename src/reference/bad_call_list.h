@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
 #include "platform/file_system.h"
+#include "reference/notices.h"
 #include "reference/text_index.h"
 
 namespace zelk {
@@ -35,9 +35,10 @@ struct BadCallList {
 
 // Reads BADCALLS.DAT afresh and writes "There were N bad calls loaded in
 // from BADCALLS.DAT". A missing file shows "Unable to open file
-// BADCALLS.DAT!!" and waits for a key; a full list stops the reading with
-// "Filled up bad call array!!" and a key wait.
-void LoadBadCalls(Console& c, const FileSystem& fs, BadCallList& list);
+// BADCALLS.DAT!!"; a full list stops the reading with "Filled up bad call
+// array!!". Both give false: the screen waits for a key after them, which is
+// the caller's to do.
+bool LoadBadCalls(Notices& notices, const FileSystem& fs, BadCallList& list);
 
 // Rewrites BADCALLS.DAT from the list; an empty list leaves the file as it
 // is, a file that cannot be created is left silently. A failed write throws

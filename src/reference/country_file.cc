@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -110,10 +109,10 @@ bool IsRemainingMults(std::string_view line) {
   return UpperCase(text).find("REMAINING MULTS") != std::string::npos;
 }
 
-[[noreturn]] void TooManyCountries(Console& c) {
-  ShowError(c, "Too many entries found in country file!");
-  c.screen().WriteLine("Maximum countries = " +
-                       std::to_string(CountryTable::kCountryRoom));
+[[noreturn]] void TooManyCountries(Notices& notices) {
+  notices.Error("Too many entries found in country file!");
+  notices.Line("Maximum countries = " +
+               std::to_string(CountryTable::kCountryRoom));
   throw ProgramExit{kExitStopped};
 }
 
@@ -125,7 +124,7 @@ void BuildIndex(CountryTable& table) {
 
 }  // namespace
 
-void ReadCountryFile(Console& c, const std::vector<std::string>& lines,
+void ReadCountryFile(Notices& notices, const std::vector<std::string>& lines,
                      const std::string& file_name, CountryTable& table) {
   table = CountryTable{};
   table.file_name = file_name;
@@ -135,7 +134,7 @@ void ReadCountryFile(Console& c, const std::vector<std::string>& lines,
     if (IsRemainingMults(line)) break;
     if (line.find(':') == std::string::npos) continue;
     if (table.countries.size() + 1 >= CountryTable::kCountryRoom)
-      TooManyCountries(c);
+      TooManyCountries(notices);
     const std::array<std::string, 8> fields = HeaderFields(line);
     CountryRec country;
     country.itu_zone = uint8_t(ParseWholeNumber(fields[2]).value_or(0));
@@ -155,11 +154,11 @@ void ReadCountryFile(Console& c, const std::vector<std::string>& lines,
                         country.itu_zone});
   }
   BuildIndex(table);
-  c.screen().WriteLine("There were " + std::to_string(table.countries.size()) +
-                       " countries loaded in from " + file_name);
+  notices.Line("There were " + std::to_string(table.countries.size()) +
+               " countries loaded in from " + file_name);
 }
 
-bool LoadCountryTable(Console& c, const std::vector<std::filesystem::path>& places,
+bool LoadCountryTable(Notices& notices, const std::vector<std::filesystem::path>& places,
                       CountryTable& table) {
   table = CountryTable{};
   std::string directory = FindFileDirectory(places, kCountryFile);
@@ -168,7 +167,7 @@ bool LoadCountryTable(Console& c, const std::vector<std::filesystem::path>& plac
   std::vector<std::string> lines;
   if (!path || !OpenTextRead(place, path->filename().string(), lines))
     return false;
-  ReadCountryFile(c, lines, path->string(), table);
+  ReadCountryFile(notices, lines, path->string(), table);
   return true;
 }
 

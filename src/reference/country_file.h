@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
 #include "reference/country_table.h"
+#include "reference/notices.h"
 
 namespace zelk {
 
@@ -21,12 +21,12 @@ namespace zelk {
 // dropped) and writes "There were N countries loaded in from " + `file_name`.
 // The 510th entry shows "Too many entries found in country file!" and stops
 // the program (ProgramExit).
-void ReadCountryFile(Console& c, const std::vector<std::string>& lines,
+void ReadCountryFile(Notices& notices, const std::vector<std::string>& lines,
                      const std::string& file_name, CountryTable& table);
 
 // Finds CTY.DAT in the search places (see country_file_search.h) and reads
 // it. False, with nothing shown and an empty table, when no file opens.
-bool LoadCountryTable(Console& c,
+bool LoadCountryTable(Notices& notices,
                       const std::vector<std::filesystem::path>& places,
                       CountryTable& table);
 

@@ -6,6 +6,7 @@
 #include "platform/exit.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
+#include "reference/console_notices.h"
 #include "reference/country_file_search.h"
 
 namespace zelk {
@@ -15,7 +16,8 @@ using C = ContinentType;
 
 CountryTable Read(VirtualConsole& vc, const std::string& text) {
   CountryTable table;
-  ReadCountryFile(vc, SplitLines(text), "CTY.DAT", table);
+  ConsoleNotices notices{vc};
+  ReadCountryFile(notices, SplitLines(text), "CTY.DAT", table);
   return table;
 }
 
@@ -132,15 +134,17 @@ TEST(CountryFileTest, SearchPlacesInOrderAndTheFirstHitIsRead) {
   second.Put("cty.dat", "Firstland: 1: 2: NA: 0: 0: 0: Q1:\n    Q1;\n");
   third.Put("CTY.DAT", "");
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   CountryTable table;
-  EXPECT_TRUE(LoadCountryTable(vc, {empty.path(), second.path(), third.path()},
+  EXPECT_TRUE(LoadCountryTable(vc_notices, {empty.path(), second.path(), third.path()},
                                table));
   EXPECT_EQ(table.countries.size(), 1u);
   EXPECT_EQ(vc.Transcript(), "There were 1 countries loaded in from " +
                                  (second.path() / "cty.dat").string() + "\n");
 
   VirtualConsole none;
-  EXPECT_FALSE(LoadCountryTable(none, {empty.path()}, table));
+  ConsoleNotices none_notices{none};
+  EXPECT_FALSE(LoadCountryTable(none_notices, {empty.path()}, table));
   EXPECT_TRUE(table.countries.empty());
   EXPECT_EQ(Records(table), std::vector<std::string>{});
   EXPECT_EQ(none.Transcript(), "");

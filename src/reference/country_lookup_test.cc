@@ -4,6 +4,7 @@
 
 #include "console/virtual_console.h"
 #include "platform/text_file.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 #include "reference/district_zones.h"
 
@@ -32,8 +33,9 @@ const char kSmallFile[] =
 
 CountryTable SmallTable() {
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   CountryTable table;
-  ReadCountryFile(vc, SplitLines(kSmallFile), "CTY.DAT", table);
+  ReadCountryFile(vc_notices, SplitLines(kSmallFile), "CTY.DAT", table);
   return table;
 }
 

@@ -6,7 +6,7 @@
 
 namespace zelk {
 
-void LoadDupeExceptions(Console& c, const FileSystem& fs, DupeExceptionList& list) {
+void LoadDupeExceptions(Notices& notices, const FileSystem& fs, DupeExceptionList& list) {
   list = DupeExceptionList{};
   std::vector<std::string> lines;
   if (!OpenTextRead(fs, kDupeExceptionFile, lines)) return;
@@ -21,8 +21,8 @@ void LoadDupeExceptions(Console& c, const FileSystem& fs, DupeExceptionList& lis
     entry.second_number = int8_t(RemoveFirstInteger(line));
     list.entries.push_back(entry);
   }
-  c.screen().WriteLine("There were " + std::to_string(list.entries.size()) +
-                       " dupe exceptions loaded in.");
+  notices.Line("There were " + std::to_string(list.entries.size()) +
+               " dupe exceptions loaded in.");
 }
 
 }  // namespace zelk

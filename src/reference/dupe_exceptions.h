@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
 #include "platform/file_system.h"
+#include "reference/notices.h"
 
 namespace zelk {
 
@@ -28,6 +28,6 @@ struct DupeExceptionList {
 // text, number (a word that is no number gives 0; a number is kept as its
 // 8-bit field keeps it). Writes "There were N dupe exceptions loaded in.";
 // a missing file leaves the list empty, silently.
-void LoadDupeExceptions(Console& c, const FileSystem& fs, DupeExceptionList& list);
+void LoadDupeExceptions(Notices& notices, const FileSystem& fs, DupeExceptionList& list);
 
 }  // namespace zelk

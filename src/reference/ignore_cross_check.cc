@@ -6,7 +6,7 @@
 
 namespace zelk {
 
-void LoadIgnoreCrossCheck(Console& c, const FileSystem& fs,
+void LoadIgnoreCrossCheck(Notices& notices, const FileSystem& fs,
                           IgnoreCrossCheckList& list) {
   list = IgnoreCrossCheckList{};
   std::vector<std::string> lines;
@@ -15,8 +15,8 @@ void LoadIgnoreCrossCheck(Console& c, const FileSystem& fs,
     if (list.entries.size() >= IgnoreCrossCheckList::kCapacity) break;
     list.entries.emplace_back(Cut(line, 12));
   }
-  c.screen().WriteLine("There were " + std::to_string(list.entries.size()) +
-                       " ignore cross check entries loaded in.");
+  notices.Line("There were " + std::to_string(list.entries.size()) +
+               " ignore cross check entries loaded in.");
 }
 
 }  // namespace zelk

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
 #include "platform/file_system.h"
+#include "reference/notices.h"
 
 namespace zelk {
 
@@ -18,7 +18,7 @@ struct IgnoreCrossCheckList {
 // Reads IGNORECC.DAT afresh and writes "There were N ignore cross check
 // entries loaded in."; lines beyond the 41st are dropped. A missing file
 // leaves the list empty, silently.
-void LoadIgnoreCrossCheck(Console& c, const FileSystem& fs,
+void LoadIgnoreCrossCheck(Notices& notices, const FileSystem& fs,
                           IgnoreCrossCheckList& list);
 
 }  // namespace zelk

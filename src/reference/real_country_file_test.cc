@@ -6,6 +6,7 @@
 
 #include "console/virtual_console.h"
 #include "platform/text_file.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 #include "reference/country_lookup.h"
 #include "reference/district_zones.h"
@@ -28,9 +29,10 @@ struct RealFile : ::testing::Test {
     if (!std::filesystem::exists(kShared / "cty.dat"))
       GTEST_SKIP() << "hamradio-files is not installed (no " << kShared / "cty.dat"
                    << ")";
-    ASSERT_TRUE(LoadCountryTable(vc, {kShared}, table));
+    ASSERT_TRUE(LoadCountryTable(vc_notices, {kShared}, table));
   }
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   CountryTable table;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/exit.h"
 #include "platform/test_directory.h"
 #include "reference/bad_call_list.h"
+#include "reference/console_notices.h"
 #include "reference/dupe_exceptions.h"
 #include "reference/ignore_cross_check.h"
 #include "reference/seen_before.h"
@@ -17,8 +18,9 @@ TEST(BadCallListTest, LoadsUpperCasedPairsAndSavesThemInColumns) {
   TestDirectory dir;
   dir.Put("BADCALLS.DAT", "k1abd k1abc\r\n\r\n   DL1AVC   DL1ABC  extra\nW1XX\n");
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   BadCallList list;
-  LoadBadCalls(vc, dir.fs(), list);
+  LoadBadCalls(vc_notices, dir.fs(), list);
   EXPECT_EQ(vc.Transcript(), "There were 3 bad calls loaded in from BADCALLS.DAT\n");
   EXPECT_EQ(GetBadCall(list, 0), "K1ABD");
   EXPECT_EQ(GetGoodCall(list, 0), "K1ABC");
@@ -52,13 +54,15 @@ TEST(BadCallListTest, SeveralPairsForOneBadCallKeepTheirOrderThroughChanges) {
   EXPECT_TRUE(IsListedBadCall(list, "K1ABDXXXXXXXYYY"));
 }
 
-TEST(BadCallListTest, MissingFileAndFullListWaitForAKey) {
+// The key waits after these lines are the caller's (start-up tests).
+TEST(BadCallListTest, MissingFileAndFullListGiveFalseWithoutAKey) {
   TestDirectory dir;
   VirtualConsole missing;
+  ConsoleNotices missing_notices{missing};
   missing.Keys("x");
   BadCallList list;
-  LoadBadCalls(missing, dir.fs(), list);
-  EXPECT_EQ(missing.KeysLeft(), 0u);
+  EXPECT_FALSE(LoadBadCalls(missing_notices, dir.fs(), list));
+  EXPECT_EQ(missing.KeysLeft(), 1u);
   EXPECT_EQ(missing.Transcript().substr(0, 35), "Unable to open file BADCALLS.DAT!!\n");
   SaveBadCalls(dir.fs(), list);  // an empty list writes nothing
   EXPECT_FALSE(dir.Has("BADCALLS.DAT"));
@@ -67,10 +71,11 @@ TEST(BadCallListTest, MissingFileAndFullListWaitForAKey) {
   for (size_t i = 0; i <= BadCallList::kCapacity; ++i) lines += "B" + std::to_string(i) + " G\n";
   dir.Put("BADCALLS.DAT", lines);
   VirtualConsole full;
+  ConsoleNotices full_notices{full};
   full.Keys("x");
-  LoadBadCalls(full, dir.fs(), list);
+  EXPECT_FALSE(LoadBadCalls(full_notices, dir.fs(), list));
   EXPECT_EQ(BadCallCount(list), BadCallList::kCapacity);
-  EXPECT_EQ(full.KeysLeft(), 0u);
+  EXPECT_EQ(full.KeysLeft(), 1u);
   EXPECT_EQ(full.Transcript().substr(0, 27), "Filled up bad call array!!\n");
   EXPECT_EQ(full.Transcript().find("There were"), std::string::npos);
   AddBadCallPair(list, "MORE", "X");
@@ -84,8 +89,9 @@ TEST(UnstableCallsTest, RootCallsLoadedAndSaved) {
   for (size_t i = 0; i < capacity; ++i) lines += "N" + std::to_string(i) + "X\n";
   dir.Put("UNSTABLE.DAT", lines);
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   UnstableCallList list;
-  LoadUnstableCalls(vc, dir.fs(), list);
+  LoadUnstableCalls(vc_notices, dir.fs(), list);
   EXPECT_EQ(vc.Transcript(),
             "There were " + std::to_string(capacity) + " unstable calls loaded in.\n");
   EXPECT_EQ(list.calls[0], "K1ABC");
@@ -102,8 +108,9 @@ TEST(UnstableCallsTest, RootCallsLoadedAndSaved) {
   SaveUnstableCalls(dir.fs(), empty);
   EXPECT_EQ(dir.Get("UNSTABLE.DAT"), "");
   VirtualConsole none;
+  ConsoleNotices none_notices{none};
   TestDirectory bare;
-  LoadUnstableCalls(none, bare.fs(), list);
+  LoadUnstableCalls(none_notices, bare.fs(), list);
   EXPECT_TRUE(list.calls.empty());
   EXPECT_EQ(none.Transcript(), "");
 }
@@ -114,12 +121,13 @@ TEST(SmallListsTest, DupeExceptionsIgnoreCrossCheckAndZeroPointCalls) {
   dir.Put("IGNORECC.DAT", "K1ABC \nw1aw\nABCDEFGHIJKLMNOP\n");
   dir.Put("ZEROPT.DAT", "  DL/K1ABCDEFGH/P x\n\n  \nW1AW\n");
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   DupeExceptionList dupes;
   IgnoreCrossCheckList ignore;
   ZeroPointList zero;
-  LoadDupeExceptions(vc, dir.fs(), dupes);
-  LoadIgnoreCrossCheck(vc, dir.fs(), ignore);
-  LoadZeroPointCalls(vc, dir.fs(), zero);
+  LoadDupeExceptions(vc_notices, dir.fs(), dupes);
+  LoadIgnoreCrossCheck(vc_notices, dir.fs(), ignore);
+  LoadZeroPointCalls(vc_notices, dir.fs(), zero);
   EXPECT_EQ(vc.Transcript(),
             "There were 1 dupe exceptions loaded in.\n"
             "There were 3 ignore cross check entries loaded in.\n"
@@ -143,12 +151,13 @@ TEST(SmallListsTest, LongIgnoreListKeeps41AndTooManyZeroPointCallsStop) {
   dir.Put("IGNORECC.DAT", lines);
   dir.Put("ZEROPT.DAT", lines);
   VirtualConsole vc;
+  ConsoleNotices vc_notices{vc};
   IgnoreCrossCheckList ignore;
-  LoadIgnoreCrossCheck(vc, dir.fs(), ignore);
+  LoadIgnoreCrossCheck(vc_notices, dir.fs(), ignore);
   EXPECT_EQ(ignore.entries.size(), 41u);
   ZeroPointList zero;
   try {
-    LoadZeroPointCalls(vc, dir.fs(), zero);
+    LoadZeroPointCalls(vc_notices, dir.fs(), zero);
     FAIL() << "the 3001st zero-point call did not stop the program";
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.status, kExitStopped);

@@ -7,14 +7,14 @@
 
 namespace zelk {
 
-void LoadUnstableCalls(Console& c, const FileSystem& fs, UnstableCallList& list) {
+void LoadUnstableCalls(Notices& notices, const FileSystem& fs, UnstableCallList& list) {
   list = UnstableCallList{};
   std::vector<std::string> lines;
   if (!OpenTextRead(fs, kUnstableCallFile, lines)) return;
   for (const std::string& line : lines)
     AppendUnstableCall(list, RootCall(UpperCase(FirstWord(Cut(line, kShortText)))));
-  c.screen().WriteLine("There were " + std::to_string(list.calls.size()) +
-                       " unstable calls loaded in.");
+  notices.Line("There were " + std::to_string(list.calls.size()) +
+               " unstable calls loaded in.");
 }
 
 void SaveUnstableCalls(FileSystem& fs, const UnstableCallList& list) {

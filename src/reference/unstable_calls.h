@@ -9,8 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "console/console.h"
 #include "platform/file_system.h"
+#include "reference/notices.h"
 #include "reference/text_index.h"
 
 namespace zelk {
@@ -24,7 +24,7 @@ struct UnstableCallList {
 // Reads UNSTABLE.DAT afresh (a missing file leaves the list empty, silently):
 // each line's first word, upper-cased, as its root call; lines beyond the
 // capacity are dropped. Writes "There were N unstable calls loaded in.".
-void LoadUnstableCalls(Console& c, const FileSystem& fs, UnstableCallList& list);
+void LoadUnstableCalls(Notices& notices, const FileSystem& fs, UnstableCallList& list);
 
 // Rewrites UNSTABLE.DAT, one call a line (an empty list empties the file);
 // a file that cannot be created is left silently.

@@ -1,6 +1,5 @@
 #include "reference/zero_point_calls.h"
 
-#include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
@@ -9,7 +8,7 @@
 
 namespace zelk {
 
-void LoadZeroPointCalls(Console& c, const FileSystem& fs, ZeroPointList& list) {
+void LoadZeroPointCalls(Notices& notices, const FileSystem& fs, ZeroPointList& list) {
   list = ZeroPointList{};
   std::vector<std::string> lines;
   if (!OpenTextRead(fs, kZeroPointFile, lines)) return;
@@ -17,14 +16,14 @@ void LoadZeroPointCalls(Console& c, const FileSystem& fs, ZeroPointList& list) {
     const std::string root = RootCall(FirstWord(Cut(line, kShortText)));
     if (root.empty()) continue;
     if (list.calls.size() >= ZeroPointList::kCapacity) {
-      ShowError(c, "Too many calls in ZEROPT.DAT");
+      notices.Error("Too many calls in ZEROPT.DAT");
       throw ProgramExit{kExitStopped};
     }
     list.calls.emplace_back(Cut(root, ZeroPointList::kCallLength));
     list.members.insert(list.calls.back());
   }
-  c.screen().WriteLine("There were " + std::to_string(list.calls.size()) +
-                       " zero point calls loaded in.");
+  notices.Line("There were " + std::to_string(list.calls.size()) +
+               " zero point calls loaded in.");
 }
 
 bool IsZeroPointCall(const ZeroPointList& list, std::string_view call) {

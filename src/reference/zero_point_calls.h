@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "console/console.h"
 #include "platform/file_system.h"
+#include "reference/notices.h"
 #include "reference/text_index.h"
 
 namespace zelk {
@@ -24,7 +24,7 @@ struct ZeroPointList {
 // change), empty ones skipped. Writes "There were N zero point calls loaded
 // in."; the 3001st call shows "Too many calls in ZEROPT.DAT" and stops the
 // program. A missing file leaves the list empty, silently.
-void LoadZeroPointCalls(Console& c, const FileSystem& fs, ZeroPointList& list);
+void LoadZeroPointCalls(Notices& notices, const FileSystem& fs, ZeroPointList& list);
 
 // True when the root call of `call` is exactly one of the entries.
 bool IsZeroPointCall(const ZeroPointList& list, std::string_view call);
