@@ -33,7 +33,7 @@ struct RealLogStatistics : ::testing::Test {
       fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
     }
     program.dates.entries = {{"2025-07-12", 0}, {"2025-07-13", 1}};
-    ASSERT_TRUE(LoadCountryTable(vc, {cty.parent_path()}, program.countries));
+    ASSERT_TRUE(LoadCountryTable(program.notices, {cty.parent_path()}, program.countries));
     Run(ConvertAllLogs, "Y ");
   }
   void Run(void (*command)(Program&), const std::string& keys) {

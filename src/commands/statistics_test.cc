@@ -23,7 +23,7 @@ class StatisticsTest : public DatabaseCommandTest {
  protected:
   StatisticsTest() {
     p.countries = CountryTable{};
-    ReadCountryFile(vc, SplitLines(kStatisticsCountries), "CTY.DAT", p.countries);
+    ReadCountryFile(p.notices, SplitLines(kStatisticsCountries), "CTY.DAT", p.countries);
   }
 
   // `count` QSOs with calls of the prefix, on 20 m at minute 0.
