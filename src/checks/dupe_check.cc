@@ -21,11 +21,13 @@ std::string DupeSheetKey(std::string_view dupe_call, BandType band, ModeType mod
   return key;
 }
 
+// Without dupes the sentence follows the title lines directly; with dupes
+// an empty line parts it from the dupe lines.
 void WriteSummary(TextBuffer& report, int dupes) {
-  report.Line();
   if (dupes == 0) {
     report.Line("There were no dupes found in your log.");
   } else {
+    report.Line();
     if (dupes == 1)
       report.Write("There was one dupe found.");
     else

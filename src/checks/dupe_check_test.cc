@@ -58,8 +58,7 @@ TEST_F(DupeCheckTest, NoDupes) {
   // Same station on another mode or another band is no dupe.
   EXPECT_EQ(RunCheck({Qso("K1ABC"), Qso("K1ABC", B::Band20, M::Phone),
                       Qso("K1ABC", B::Band40)}),
-            kTitle + "\r\n"
-            "There were no dupes found in your log.\r\n\r\n");
+            kTitle + "There were no dupes found in your log.\r\n\r\n");
   EXPECT_EQ(vc.Transcript(), "Checking 3 calls for dupes...\n");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Status(i), QSOStatus::QSOValid);
 }
