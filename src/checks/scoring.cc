@@ -73,14 +73,18 @@ void WriteLines(TextBuffer& out, const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::optional<int32_t> FindClaimedScore(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    if (Contains(Cut(line, kLongText), "claimed score before"))
+      return ParseWholeNumber(LastWord(Cut(line, kLongText))).value_or(0);
+  return std::nullopt;
+}
+
 int32_t ReadClaimedScore(const Program& p, std::string_view station_call) {
   std::vector<std::string> lines;
   if (!OpenTextRead(p.fs, CallFileName("receipt", station_call, ".txt"), lines))
     return 0;
-  for (const std::string& line : lines)
-    if (Contains(Cut(line, kLongText), "claimed score before"))
-      return ParseWholeNumber(LastWord(line)).value_or(0);
-  return 0;
+  return FindClaimedScore(lines).value_or(0);
 }
 
 void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm form) {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_file.h"
 
@@ -23,6 +26,11 @@ enum class ScoreForm {
 // QSO on a non-contest band or mode, which is a fatal stop. In TestMode the
 // points of every QSO are listed in TEST.TXT.
 void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm form);
+
+// The claimed score in the lines of a receipt: the last word of the first
+// line holding "claimed score before", as a whole number (0 when it is not
+// one); nullopt when no line holds it.
+std::optional<int32_t> FindClaimedScore(const std::vector<std::string>& lines);
 
 // The claimed score of a receipt: the last word of its first line holding
 // "claimed score before"; 0 without the file or the line.

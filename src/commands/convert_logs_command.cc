@@ -10,15 +10,6 @@
 namespace zelk {
 namespace {
 
-// Asks until Y, N or Escape; an extended key is no answer.
-int AskYesNoEscape(Console& c, std::string_view prompt) {
-  int key;
-  do {
-    key = AskChoice(c, prompt);
-  } while (key != 'Y' && key != 'N' && key != kEscape);
-  return key;
-}
-
 }  // namespace
 
 void ConvertAllLogs(Program& p) {
@@ -36,13 +27,13 @@ void ConvertAllLogs(Program& p) {
   s.WriteLine("If you like, you can process all of the .log files and freshen the .BWR");
   s.WriteLine("files even if their time stamps are after the .log files.");
   s.NewLine();
-  const int all = AskYesNoEscape(c, "Process all of the .log files? (Y/N or ESCAPE to abort) : ");
+  const int all = AskYesNoOrEscape(c, "Process all of the .log files? (Y/N or ESCAPE to abort) : ");
   if (all == kEscape) return;
   s.NewLine();
   if (all == 'Y') {
     p.fs.DeleteIfExists(kProblemFile);
   } else {
-    const int remove = AskYesNoEscape(c, "Delete ZELKLOG.DAT? (Y/N or ESCAPE to abort) : ");
+    const int remove = AskYesNoOrEscape(c, "Delete ZELKLOG.DAT? (Y/N or ESCAPE to abort) : ");
     if (remove == kEscape) return;
     s.NewLine();
     if (remove == 'Y') p.fs.DeleteIfExists(kProblemFile);

@@ -3,6 +3,7 @@
 #include "commands/log_commands.h"
 #include "commands/menu.h"
 #include "commands/report_driver.h"
+#include "commands/result_commands.h"
 #include "console/dialogue.h"
 
 namespace zelk {
@@ -12,15 +13,15 @@ std::vector<MenuCommand> MainCommands() {
   return {
       {'A', "   A - Generate Log Check Reports for all of the logs.", CheckAllLogs},
       {'B', "   B - Look at potential bad calls in .RPT files.", BustCallsigns},
-      {'C', "   C - Collect score information from report files.", nullptr},
+      {'C', "   C - Collect score information from report files.", CollectScores},
       {'D', "   D - Auto add calls to database from small logs.", AutoAddCall},
       {'G', "   G - Generate Database by examining received data in logs.", GenerateDatabase},
       {'H', "   H - HELP!!!", HelpScreen},
       {'K', "   K - Convert ASCII log files to binary.", ConvertAllLogs},
-      {'M', "   M - Claimed score report from receipt files.", nullptr},
+      {'M', "   M - Claimed score report from receipt files.", ClaimedScoreReport},
       {'N', "   N - New Improved BustCalls routine (still being worked out).", NewBustCallsigns},
-      {'P', "   P - Report showing percentage of CW/Phone QSOs.", nullptr},
-      {'Q', "   Q - Generate receipt for a log with scoring summary.", nullptr},
+      {'P', "   P - Report showing percentage of CW/Phone QSOs.", QSOPointsByModeReport},
+      {'Q', "   Q - Generate receipt for a log with scoring summary.", GenerateReceipt},
       {'R', "   R - Generate Log Check Report for single station.", CheckOneLog},
       {'U', "   U - Utililty Menu.", UtilityMenu},
       {'W', "   W - Generate Log Check Reports for ZELK stations.", CheckTeamLogs},

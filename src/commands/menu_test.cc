@@ -77,7 +77,7 @@ TEST_F(MenuFixture, DatefileIsEchoedAndHoldsAtMostTenEntries) {
 
 TEST_F(MenuFixture, MainMenuDrawsItsLinesAndShowsTheLastCommand) {
   dir.Put("DATEFILE", "2006-07-08 = 0\n");
-    EXPECT_EQ(Run(" hqz\x1b" + std::string("\0K", 2) + "cX"), kExitOk);
+    EXPECT_EQ(Run(" hqz\x1b" + std::string("\0K", 2) + "eX"), kExitOk);
   const std::string& t = vc.Transcript();
   EXPECT_NE(t.find("\n" + std::string(16, ' ') +
                    "VARN ZELK Log Checking Program  Version 0.28\n" +
@@ -92,11 +92,11 @@ TEST_F(MenuFixture, MainMenuDrawsItsLinesAndShowsTheLastCommand) {
                    "Press any key to continue..."),
             std::string::npos);
   // q was the key that left the help screen; z, Escape, the left arrow and
-  // an unbuilt command each redraw the menu showing themselves.
-  for (const char* shown : {"= H\n", "= Z\n", "=  \n", "= C\n"})
+  // e, no commands, each redraw the menu showing themselves.
+  for (const char* shown : {"= H\n", "= Z\n", "=  \n", "= E\n"})
     EXPECT_NE(t.find(std::string("Last command executed ") + shown), std::string::npos)
         << shown;
-  EXPECT_EQ(LastMenuLine("Last command executed"), "Last command executed = C");
+  EXPECT_EQ(LastMenuLine("Last command executed"), "Last command executed = E");
 }
 
 TEST_F(MenuFixture, WhatAReportCommandDidStaysUnderTheCommandsUntilTheNextKey) {

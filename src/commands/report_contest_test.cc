@@ -13,45 +13,18 @@
 // K1AB as a bad call, which DA0HQ's check, later in the batch, then judges.
 // DL1BB's QSO with JA1CC is not in JA1CC's small log (JA1CC logged DL1BX 11
 // minutes later).
-#include <filesystem>
-
-#include "commands/report_driver.h"
-#include "commands/report_driver_test_fixture.h"
-#include "commands/startup.h"
+#include "commands/contest_test_fixture.h"
 
 namespace zelk {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kContest = fs::path(ZELK_SOURCE_DIR) / "src/commands/testdata/contest";
-
-std::string Expected(const std::string& mode, const std::string& call) {
-  std::string bytes;
-  FileSystem expected(kContest / "expected" / mode);
-  EXPECT_TRUE(expected.ReadFile(call + ".RPT", bytes)) << mode << " " << call;
-  return bytes;
-}
-
-struct ContestTest : ReportFixture {
-  ContestTest() {
-    fs::copy(kContest, dir.path(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::remove_all(dir.path() / "expected");
-    program.country_file_places = {dir.path()};
-  }
-  void CheckAll(ScoreMode mode) {
-    EXPECT_EQ(Run(StartUp, " "), -1);
-    program.settings.score_mode = mode;
-    EXPECT_EQ(Run(CheckAllLogs, "A"), -1) << vc.Transcript();
-    EXPECT_EQ(vc.KeysLeft(), 0u);
-  }
-};
+using ContestTest = ContestFixture;
 
 TEST_F(ContestTest, CountUniques) {
   CheckAll(ScoreMode::kCountUniques);
   for (const char* call : {"K1AA", "DL1BB", "JA1CC", "DA0HQ"})
-    EXPECT_EQ(dir.Get(std::string("rpt/") + call + ".RPT"), Expected("CountUniques", call))
+    EXPECT_EQ(dir.Get(std::string("rpt/") + call + ".RPT"),
+              Expected("CountUniques", std::string(call) + ".RPT"))
         << call;
   EXPECT_EQ(dir.fs().List("rpt", "*.rpt").size(), 4u);
   EXPECT_EQ(dir.Get("BADCALLS.DAT"),
@@ -71,11 +44,13 @@ TEST_F(ContestTest, CountUniques) {
 TEST_F(ContestTest, DoNotCountUniques) {
   CheckAll(ScoreMode::kDoNotCountUniques);
   for (const char* call : {"K1AA", "JA1CC"})
-    EXPECT_EQ(dir.Get(std::string("rpt/") + call + ".RPT"), Expected("DoNotCountUniques", call))
+    EXPECT_EQ(dir.Get(std::string("rpt/") + call + ".RPT"),
+              Expected("DoNotCountUniques", std::string(call) + ".RPT"))
         << call;
   // Uniques in other logs change nothing here.
   for (const char* call : {"DL1BB", "DA0HQ"})
-    EXPECT_EQ(dir.Get(std::string("rpt/") + call + ".RPT"), Expected("CountUniques", call))
+    EXPECT_EQ(dir.Get(std::string("rpt/") + call + ".RPT"),
+              Expected("CountUniques", std::string(call) + ".RPT"))
         << call;
 }
 

@@ -158,6 +158,14 @@ void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
   ScoreLog(p, &report, log_call, ScoreForm::kReport);
 }
 
+void ReportNoLogFound(Program& p, std::string_view call) {
+  const std::string message = "No log found for " + std::string(call);
+  ShowError(p.console, message + "!!");
+  TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
+  problems.Line(message);
+  problems.Close();
+}
+
 void CheckAllLogs(Program& p) { RunBatch(p, Batch::kAllLogs); }
 
 void CheckTeamLogs(Program& p) { RunBatch(p, Batch::kTeamLogs); }
@@ -178,10 +186,7 @@ void CheckOneLog(Program& p) {
     if (answer.empty()) return ShowOutcome(p, written, 0, skipped);
     const std::string call = RootCall(answer);
     if (!p.fs.Exists(CabrilloLogName(call))) {
-      ShowError(p.console, "No log found for " + call + "!!");
-      TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
-      problems.Line("No log found for " + call);
-      problems.Close();
+      ReportNoLogFound(p, call);
       continue;
     }
     if (!LoadLogIntoQSOArray(p, call)) {

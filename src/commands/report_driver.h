@@ -38,6 +38,10 @@ void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
 // comparable from run to run.
 std::string ReportOutcome(int written, int already_current, int skipped);
 
+// A named log that is not there: "No log found for " + call + "!!" as an
+// error line, and "No log found for " + call in ZELKLOG.DAT.
+void ReportNoLogFound(Program& p, std::string_view call);
+
 void CheckAllLogs(Program& p);   // main-menu A
 void CheckTeamLogs(Program& p);  // main-menu W
 void CheckOneLog(Program& p);    // main-menu R

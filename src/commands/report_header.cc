@@ -45,15 +45,19 @@ void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form) {
     for (const std::string& line : intro) report.Line(line);
   report.Line("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
   report.Line("Your full callsign is = " + call);
+  WriteExchangeLines(p, report);
+  report.Line();
+}
+
+void WriteExchangeLines(Program& p, TextWriter& out) {
   const QSORecord& first = p.lists.qso_list[0];
   if (first.sent_zone <= 0) {
-    report.Line("Your sent HQ multiplier was " + first.sent_society.str());
-    report.Line("For scoring purposes, we will count you in ITU Zone " +
-                std::to_string(GetITUZone(p.countries, call)));
+    out.Line("Your sent HQ multiplier was " + first.sent_society.str());
+    out.Line("For scoring purposes, we will count you in ITU Zone " +
+             std::to_string(GetITUZone(p.countries, p.lists.station_call)));
   } else {
-    report.Line("Your ITU zone was " + std::to_string(first.sent_zone));
+    out.Line("Your ITU zone was " + std::to_string(first.sent_zone));
   }
-  report.Line();
 }
 
 }  // namespace zelk

@@ -19,6 +19,10 @@ std::string CentreTitle(std::string_view title);
 // "NO TITLE" and no file, so the question comes again next time.
 std::string ReadReportTitle(Program& p);
 
+// The station's own exchange, from the first QSO of the log in the QSOList:
+// the society sent and the scoring zone of the call, or the zone sent.
+void WriteExchangeLines(Program& p, TextWriter& out);
+
 // The header block for the log in the QSOList, followed by an empty line.
 // The one-log form (command R) has an empty line after the title line.
 void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form);

@@ -110,11 +110,16 @@ int16_t AskInteger16(Console& c, std::string_view prompt) {
   return int16_t(AskTypedInteger(c, prompt, true));
 }
 
-bool AskOkayToProceed(Console& c) {
+int AskYesNoOrEscape(Console& c, std::string_view prompt) {
   int key;
   do {
-    key = AskChoice(c, "Okay to proceed? (Y/N): ");
+    key = AskChoice(c, prompt);
   } while (key != 'Y' && key != 'N' && key != kEscape);
+  return key;
+}
+
+bool AskOkayToProceed(Console& c) {
+  const int key = AskYesNoOrEscape(c, "Okay to proceed? (Y/N): ");
   c.screen().ClearLine();
   c.screen().SetColour(kCyan);
   return key == 'Y';

@@ -43,6 +43,10 @@ std::string AskLine(Console& c, std::string_view prompt);
 int32_t AskInteger(Console& c, std::string_view prompt);
 int16_t AskInteger16(Console& c, std::string_view prompt);
 
+// Asks until the key is Y, N or Escape (upper-cased; an extended key is no
+// answer) and returns it.
+int AskYesNoOrEscape(Console& c, std::string_view prompt);
+
 // "Okay to proceed? (Y/N): " until Y, N or Escape; true for Y only.
 bool AskOkayToProceed(Console& c);
 

@@ -146,4 +146,8 @@ bool CallsAreSimilar(std::string_view a, std::string_view b) {
          b.find(a) != std::string_view::npos;
 }
 
+std::string CallOfFileName(std::string_view file_name) {
+  return UpperCase(CutCall(file_name.substr(0, file_name.find('.'))));
+}
+
 }  // namespace zelk

@@ -18,6 +18,11 @@ inline std::string_view CutCall(std::string_view call) {
   return call.substr(0, kCallLength);
 }
 
+// The call that a file of the working directory is named after: its name
+// before the first ".", upper-cased as the original platform's directory
+// search gave names, cut to 12 characters ("k1abc.rpt" -> K1ABC).
+std::string CallOfFileName(std::string_view file_name);
+
 // The prefix/call or call form that the country lookup and RootCall expect:
 // K1ABC/P -> K1ABC, K1ABC/2 -> K2/K1ABC, N2AB/7 -> N7/N2AB (the digit rule),
 // K1ABC/MM -> MM/K1ABC, K1ABC/DL -> DL/K1ABC, K1ABC/R stays. At most 12

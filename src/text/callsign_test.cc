@@ -150,5 +150,12 @@ TEST(CallsignTest, CutCall) {
   EXPECT_EQ(CutCall("K1ABC"), "K1ABC");
 }
 
+TEST(CallsignTest, CallOfFileName) {
+  EXPECT_EQ(CallOfFileName("k1abc.rpt"), "K1ABC");
+  EXPECT_EQ(CallOfFileName("K1ABC.x.RPT"), "K1ABC");
+  EXPECT_EQ(CallOfFileName("ABCDEFGHIJKLMN.txt"), "ABCDEFGHIJKL");
+  EXPECT_EQ(CallOfFileName("NODOT"), "NODOT");
+}
+
 }  // namespace
 }  // namespace zelk

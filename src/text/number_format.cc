@@ -6,7 +6,6 @@
 #include <vector>
 
 namespace zelk {
-namespace {
 
 std::string PadLeft(std::string text, int width) {
   if (width > 0 && text.size() < static_cast<size_t>(width)) {
@@ -14,6 +13,15 @@ std::string PadLeft(std::string text, int width) {
   }
   return text;
 }
+
+std::string PadRight(std::string text, int width) {
+  if (width > 0 && text.size() < static_cast<size_t>(width)) {
+    text.append(static_cast<size_t>(width) - text.size(), ' ');
+  }
+  return text;
+}
+
+namespace {
 
 // The exact decimal expansion of `magnitude` (finite, not negative) with at
 // least `min_decimals` decimals. A double m * 2^e has at most -e fractional

@@ -7,6 +7,11 @@
 
 namespace zelk {
 
+// `text` with blanks in front / behind up to `width` characters; a longer
+// text is kept whole.
+std::string PadLeft(std::string text, int width);
+std::string PadRight(std::string text, int width);
+
 // `value` right-aligned in `width` characters; a wider value is written in
 // full.
 std::string FormatInt(int64_t value, int width);

@@ -174,6 +174,10 @@ std::string RemoveLastWord(std::string& text) {
   return result;
 }
 
+int32_t NumberAfter(std::string_view text, std::string_view marker) {
+  return ParseWholeNumber(FirstWord(TextAfter(text, marker))).value_or(0);
+}
+
 int32_t RemoveFirstInteger(std::string& text) {
   return ParseWholeNumber(RemoveFirstWord(text)).value_or(0);
 }

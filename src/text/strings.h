@@ -103,6 +103,10 @@ bool IsGridSquare(std::string_view text);
 // bits, gives nullopt; use value_or(0) for "0 when not a number".
 std::optional<int32_t> ParseWholeNumber(std::string_view text);
 
+// The first word after the first occurrence of `marker` as a whole number
+// (ParseWholeNumber); 0 when it is not one or the marker does not occur.
+int32_t NumberAfter(std::string_view text, std::string_view marker);
+
 // A typed answer (AskInteger): leading blanks and a sign allowed, then decimal
 // digits only. An empty line, a trailing blank, any other character, or a
 // value outside the type (16 bits when `sixteen_bit`, else 32) gives nullopt.

@@ -126,6 +126,14 @@ TEST(StringsTest, RemoveFirstNumbers) {
   EXPECT_DOUBLE_EQ(RemoveFirstReal(text), 0.0);
 }
 
+TEST(StringsTest, NumberAfter) {
+  EXPECT_EQ(NumberAfter("     Final score = 494", " = "), 494);
+  EXPECT_EQ(NumberAfter("   CW QSO Points = 23 60.5% of Total QSO points", " = "), 23);
+  EXPECT_EQ(NumberAfter("a = 5 = 7", " = "), 5);   // the first marker
+  EXPECT_EQ(NumberAfter("Final score = 12x", " = "), 0);
+  EXPECT_EQ(NumberAfter("Final score 12", " = "), 0);
+}
+
 TEST(StringsTest, CharacterClasses) {
   EXPECT_EQ(LettersOnly("14cw CW 7a"), "CW");
   EXPECT_EQ(DigitsOnly("K1ABC-599/05"), "159905");

@@ -1,0 +1,46 @@
+#include <algorithm>
+#include <optional>
+
+#include "commands/log_choice.h"
+#include "commands/qso_points_report.h"
+#include "commands/result_commands.h"
+#include "console/dialogue.h"
+#include "logs/qso_lists.h"
+#include "platform/text_file.h"
+#include "text/callsign.h"
+
+namespace zelk {
+
+void QSOPointsByModeReport(Program& p) {
+  Console& c = p.console;
+  ShowTitle(c, "PERCENTAGE QSO POINTS BY MODE REPORT");
+  if (!AskOkayToProceed(c)) return;
+  const std::optional<LogChoice> choice = AskLogChoice(c);
+  if (!choice) return;
+  std::vector<QSOPointEntry> entries;
+  for (const std::string& name : p.fs.List("rpt", "*.rpt")) {
+    ShowSpinner(c);
+    const std::string call = CallOfFileName(name);
+    if (!IsChosen(*choice, call)) continue;
+    std::vector<std::string> lines;
+    if (!OpenTextRead(p.fs, "rpt\\" + name, lines)) continue;
+    if (entries.size() == kMaxQSOPointReportEntries)
+      FatalStop(p, "MaxQSOPointReportEntries reached");
+    QSOPointEntry& entry = entries.emplace_back();
+    entry.call = call.substr(0, 8);
+    ReadQSOPoints(lines, entry);
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const QSOPointEntry& a, const QSOPointEntry& b) {
+                     return a.Total() > b.Total();
+                   });
+  if (std::optional<TextWriter> out = OpenTextWrite(p.fs, "QSOPTSUM.TXT")) {
+    for (const std::string& line : QSOPointsHeader()) out->Line(line);
+    for (const QSOPointEntry& entry : entries) out->Line(QSOPointsLine(entry));
+    out->Close();
+  }
+  c.screen().WriteLine("Report saved to file QSOPTSUM.TXT");
+  PressAnyKey(c);
+}
+
+}  // namespace zelk
