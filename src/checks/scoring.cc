@@ -73,6 +73,10 @@ void WriteLines(TextBuffer& out, const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::string ReceiptFileName(std::string_view call) {
+  return CallFileName(kReceiptDirectory, call, ".txt");
+}
+
 std::optional<int32_t> FindClaimedScore(const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
     if (Contains(Cut(line, kLongText), "claimed score before"))
@@ -82,7 +86,7 @@ std::optional<int32_t> FindClaimedScore(const std::vector<std::string>& lines) {
 
 int32_t ReadClaimedScore(const Program& p, std::string_view station_call) {
   std::vector<std::string> lines;
-  if (!OpenTextRead(p.fs, CallFileName("receipt", station_call, ".txt"), lines))
+  if (!OpenTextRead(p.fs, ReceiptFileName(station_call), lines))
     return 0;
   return FindClaimedScore(lines).value_or(0);
 }

@@ -27,6 +27,9 @@ enum class ScoreForm {
 // points of every QSO are listed in TEST.TXT.
 void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm form);
 
+// "receipt\" + call + ".txt".
+std::string ReceiptFileName(std::string_view call);
+
 // The claimed score in the lines of a receipt: the last word of the first
 // line holding "claimed score before", as a whole number (0 when it is not
 // one); nullopt when no line holds it.

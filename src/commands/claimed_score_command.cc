@@ -6,6 +6,7 @@
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/number_format.h"
 
@@ -33,11 +34,11 @@ void ClaimedScoreReport(Program& p) {
   // Every receipt with a claimed-score line is ranked, however many there are.
   std::vector<ClaimedScore> table;
   int found = 0;
-  for (const std::string& name : p.fs.List("receipt", "*.txt")) {
+  for (const std::string& name : p.fs.List(kReceiptDirectory, "*.txt")) {
     const std::string call = CallOfFileName(name);
     if (answer == 'Y' && !IsZELKStation(call)) continue;
     std::vector<std::string> lines;
-    if (!OpenTextRead(p.fs, "receipt\\" + name, lines)) continue;
+    if (!OpenTextRead(p.fs, std::string(kReceiptDirectory) + "\\" + name, lines)) continue;
     ++found;
     if (const std::optional<int32_t> score = FindClaimedScore(lines))
       table.push_back({call, *score});
@@ -50,7 +51,7 @@ void ClaimedScoreReport(Program& p) {
                    [](const ClaimedScore& a, const ClaimedScore& b) {
                      return a.score > b.score;
                    });
-  if (std::optional<TextWriter> out = OpenTextWrite(p.fs, "ZELKCLM.TXT")) {
+  if (std::optional<TextWriter> out = OpenTextWrite(p.fs, kClaimedScoresFile)) {
     for (const ClaimedScore& entry : table)
       out->Line(PadRight(entry.call, 12) + FormatInt(entry.score, 9));
     out->Close();

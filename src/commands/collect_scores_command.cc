@@ -3,11 +3,13 @@
 
 #include "checks/exchange_check.h"
 #include "commands/log_choice.h"
+#include "commands/report_lines.h"
 #include "commands/result_commands.h"
 #include "commands/score_record.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -33,14 +35,14 @@ void CollectScores(Program& p) {
   const std::optional<LogChoice> choice = AskLogChoice(c);
   if (!choice) return;
   std::vector<ScoreRecord> records;
-  for (const std::string& name : p.fs.List("rpt", "*.rpt")) {
+  for (const ReportFile& file : ListReportFiles(p.fs, false)) {
     ShowSpinner(c);
-    if (!IsChosen(*choice, CallOfFileName(name))) continue;
-    std::vector<std::string> lines;
-    if (!OpenTextRead(p.fs, "rpt\\" + name, lines)) continue;
+    if (!IsChosen(*choice, file.call)) continue;
+    ReportText report;
+    if (!OpenReport(p.fs, file, report)) continue;
     if (records.size() == kMaxScoreRecords) FatalStop(p, "MaxScoreRecords reached");
-    records.push_back(ReadScoreRecord(lines));
-    StopUnlessInDatabase(p, records.back().call, name);
+    records.push_back(ReadScoreRecord(report.lines));
+    StopUnlessInDatabase(p, records.back().call, file.name);
   }
   Screen& s = c.screen();
   s.GotoXY(1, s.Row());
@@ -49,7 +51,7 @@ void CollectScores(Program& p) {
                    [](const ScoreRecord& a, const ScoreRecord& b) {
                      return a.final_score > b.final_score;
                    });
-  if (std::optional<TextWriter> scores = OpenTextWrite(p.fs, "SCORES.TXT")) {
+  if (std::optional<TextWriter> scores = OpenTextWrite(p.fs, kScoresFile)) {
     scores->Line(ScoresHeader());
     for (const ScoreRecord& record : records) scores->Line(ScoresLine(record));
     scores->Close();

@@ -3,11 +3,12 @@
 
 #include "commands/log_choice.h"
 #include "commands/qso_points_report.h"
+#include "commands/report_lines.h"
 #include "commands/result_commands.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
-#include "text/callsign.h"
+#include "platform/working_files.h"
 
 namespace zelk {
 
@@ -18,23 +19,22 @@ void QSOPointsByModeReport(Program& p) {
   const std::optional<LogChoice> choice = AskLogChoice(c);
   if (!choice) return;
   std::vector<QSOPointEntry> entries;
-  for (const std::string& name : p.fs.List("rpt", "*.rpt")) {
+  for (const ReportFile& file : ListReportFiles(p.fs, false)) {
     ShowSpinner(c);
-    const std::string call = CallOfFileName(name);
-    if (!IsChosen(*choice, call)) continue;
-    std::vector<std::string> lines;
-    if (!OpenTextRead(p.fs, "rpt\\" + name, lines)) continue;
+    if (!IsChosen(*choice, file.call)) continue;
+    ReportText report;
+    if (!OpenReport(p.fs, file, report)) continue;
     if (entries.size() == kMaxQSOPointReportEntries)
       FatalStop(p, "MaxQSOPointReportEntries reached");
     QSOPointEntry& entry = entries.emplace_back();
-    entry.call = call.substr(0, 8);
-    ReadQSOPoints(lines, entry);
+    entry.call = file.call.substr(0, 8);
+    ReadQSOPoints(report.lines, entry);
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const QSOPointEntry& a, const QSOPointEntry& b) {
                      return a.Total() > b.Total();
                    });
-  if (std::optional<TextWriter> out = OpenTextWrite(p.fs, "QSOPTSUM.TXT")) {
+  if (std::optional<TextWriter> out = OpenTextWrite(p.fs, kQSOPointsSummaryFile)) {
     for (const std::string& line : QSOPointsHeader()) out->Line(line);
     for (const QSOPointEntry& entry : entries) out->Line(QSOPointsLine(entry));
     out->Close();

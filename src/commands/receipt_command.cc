@@ -9,6 +9,7 @@
 #include "logs/qso_lists.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -41,7 +42,7 @@ void GenerateReceipt(Program& p) {
         AskLine(p.console, "Call of log for receipt (none to exit) : "))));
     if (answer.empty()) return;
     const std::string call(CutCall(RootCall(answer)));
-    if (!p.fs.Exists("bwr\\" + call + ".bwr")) {
+    if (!p.fs.Exists(std::string(kBinaryLogDirectory) + "\\" + call + ".bwr")) {
       ReportNoLogFound(p, call);
       continue;
     }
@@ -49,7 +50,7 @@ void GenerateReceipt(Program& p) {
       ShowError(p.console, "I was unable to load in the binary file for this log.");
       continue;
     }
-    const std::string receipt_file = "receipt\\" + call + ".txt";
+    const std::string receipt_file = ReceiptFileName(call);
     std::optional<TextWriter> receipt = OpenTextWrite(p.fs, receipt_file);
     // The receipt's first write is where a missing directory shows.
     if (!receipt) throw IoFailure{receipt_file, "cannot create file"};

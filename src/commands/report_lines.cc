@@ -16,7 +16,7 @@ constexpr size_t kMaxPossibleCalls = 20;
 std::vector<ReportFile> ListReportFiles(const FileSystem& fs, bool zelk_only) {
   std::vector<ReportFile> files;
   for (const std::string& name : fs.List(kReportDirectory, kReportPattern)) {
-    const std::string call(CutCall(UpperCase(name.substr(0, name.find('.')))));
+    const std::string call = CallOfFileName(name);
     if (zelk_only && !IsZELKStation(call)) continue;
     files.push_back({name, call});
   }
