@@ -4,6 +4,7 @@
 #include "checks/scoring.h"
 #include "commands/report_driver.h"
 #include "commands/report_header.h"
+#include "commands/setup_checks.h"
 #include "commands/result_commands.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
@@ -32,6 +33,8 @@ void WriteReceiptHeader(Program& p, TextWriter& receipt) {
 }  // namespace
 
 void GenerateReceipt(Program& p) {
+  // The scoring needs the country table; receipts go to their subdirectory.
+  if (RefuseWithoutCountries(p) || RefuseWithoutDirectory(p, kReceiptDirectory)) return;
   ShowTitle(p.console, "GENERATE RECEIPT FOR ZELK LOG");
   Screen& s = p.console.screen();
   s.WriteLine("This procedure will generate a receipt for a ZELK log.  It must have been");
@@ -52,7 +55,7 @@ void GenerateReceipt(Program& p) {
     }
     const std::string receipt_file = ReceiptFileName(call);
     std::optional<TextWriter> receipt = OpenTextWrite(p.fs, receipt_file);
-    // The receipt's first write is where a missing directory shows.
+    // The receipt's first write is where a directory removed meanwhile shows.
     if (!receipt) throw IoFailure{receipt_file, "cannot create file"};
     WriteReceiptHeader(p, *receipt);
     receipt->Close();

@@ -98,15 +98,15 @@ TEST_F(ReceiptTest, ABinaryLogThatCannotBeLoadedIsReported) {
   EXPECT_FALSE(dir.Has("receipt/W1AA.txt"));
 }
 
-TEST_F(ReceiptTest, WithoutTheReceiptDirectoryTheFirstWriteFails) {
+TEST_F(ReceiptTest, WithoutTheReceiptDirectoryOrTheCountriesItRefuses) {
   std::filesystem::remove_all(dir.path() / "receipt");
-  vc.Keys("K1AA\r");
-  try {
-    GenerateReceipt(program);
-    ADD_FAILURE() << "no failure";
-  } catch (const IoFailure& e) {
-    EXPECT_EQ(e.Message(), "I/O error: cannot create file: receipt\\K1AA.txt");
-  }
+  EXPECT_EQ(Run(GenerateReceipt, " "), -1);
+  EXPECT_TRUE(Shows("The subdirectory receipt is missing")) << vc.Transcript();
+  EXPECT_FALSE(Shows("GENERATE RECEIPT"));
+  program.countries = {};
+  EXPECT_EQ(Run(GenerateReceipt, " "), -1);
+  EXPECT_TRUE(Shows("this command needs the country table")) << vc.Transcript();
+  EXPECT_EQ(vc.KeysLeft(), 0u);
 }
 
 TEST_F(ReceiptTest, TheReportPrintsTheClaimedScoreOfTheReceipt) {
