@@ -1,14 +1,11 @@
-#include <optional>
-
 #include "checks/dupe_check.h"
 #include "checks/scoring.h"
 #include "commands/report_driver.h"
 #include "commands/report_header.h"
-#include "commands/setup_checks.h"
 #include "commands/result_commands.h"
+#include "commands/setup_checks.h"
 #include "console/dialogue.h"
-#include "logs/qso_lists.h"
-#include "platform/exit.h"
+#include "logs/qso_list_loaders.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
@@ -18,7 +15,7 @@ namespace zelk {
 namespace {
 
 // The receipt's head; unlike a report's, no empty line follows the exchange.
-void WriteReceiptHeader(Program& p, TextWriter& receipt) {
+void WriteReceiptHeader(Program& p, TextBuffer& receipt) {
   const std::string& call = p.lists.station_call;
   receipt.Line(ReadReportTitle(p) + " " + call);
   receipt.Line();
@@ -45,7 +42,7 @@ void GenerateReceipt(Program& p) {
         AskLine(p.console, "Call of log for receipt (none to exit) : "))));
     if (answer.empty()) return;
     const std::string call(CutCall(RootCall(answer)));
-    if (!p.fs.Exists(std::string(kBinaryLogDirectory) + "\\" + call + ".bwr")) {
+    if (!p.fs.Exists(CallFileName(kBinaryLogDirectory, call, ".bwr"))) {
       ReportNoLogFound(p, call);
       continue;
     }
@@ -53,15 +50,13 @@ void GenerateReceipt(Program& p) {
       ShowError(p.console, "I was unable to load in the binary file for this log.");
       continue;
     }
-    const std::string receipt_file = ReceiptFileName(call);
-    std::optional<TextWriter> receipt = OpenTextWrite(p.fs, receipt_file);
-    // The receipt's first write is where a directory removed meanwhile shows.
-    if (!receipt) throw IoFailure{receipt_file, "cannot create file"};
-    WriteReceiptHeader(p, *receipt);
-    receipt->Close();
+    // Built whole, then written in one step, as the reports are.
+    TextBuffer receipt;
+    WriteReceiptHeader(p, receipt);
     s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
-    DupeCheck(p, receipt_file);
-    ScoreLog(p, receipt_file, call, ScoreForm::kReceipt);
+    DupeCheck(p, &receipt);
+    ScoreLog(p, &receipt, call, ScoreForm::kReceipt);
+    p.fs.WriteFile(ReceiptFileName(call), receipt.Text());
   }
 }
 

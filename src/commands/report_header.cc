@@ -49,7 +49,7 @@ void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form) {
   report.Line();
 }
 
-void WriteExchangeLines(Program& p, TextWriter& out) {
+void WriteExchangeLines(Program& p, TextBuffer& out) {
   const QSORecord& first = p.lists.qso_list[0];
   if (first.sent_zone <= 0) {
     out.Line("Your sent HQ multiplier was " + first.sent_society.str());

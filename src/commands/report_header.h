@@ -21,7 +21,7 @@ std::string ReadReportTitle(Program& p);
 
 // The station's own exchange, from the first QSO of the log in the QSOList:
 // the society sent and the scoring zone of the call, or the zone sent.
-void WriteExchangeLines(Program& p, TextWriter& out);
+void WriteExchangeLines(Program& p, TextBuffer& out);
 
 // The header block for the log in the QSOList, followed by an empty line.
 // The one-log form (command R) has an empty line after the title line.
