@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "country_file.h"
 #include "logs/binary_log.h"
@@ -35,6 +36,12 @@ struct Contest {
   zelksim::CountryFile countries;
   std::vector<std::string> country_prefixes;  // by country index
   std::map<std::string, ProgramRun> runs;
+
+  // The country index of a prefix, -1 for none.
+  int CountryIndex(const std::string& prefix) const {
+    auto at = std::find(country_prefixes.begin(), country_prefixes.end(), prefix);
+    return prefix.empty() || at == country_prefixes.end() ? -1 : int(at - country_prefixes.begin());
+  }
 
   std::string Get(const std::string& name) const { return scratch->Get("contest/" + name); }
 
@@ -81,8 +88,12 @@ Contest* MakeContest() {
     const std::string name = entry.path().filename().string();
     contest->logs[name] = DecodeBinaryLog(contest->Get("bwr/" + name), name);
   }
-  // N for all logs, then I, then leave.
-  contest->runs["NI"] = RunZelkcheck(contest->dir, " UNYA UI XX");
+  contest->runs["G"] = RunZelkcheck(contest->dir, " GY2\n XXXX");
+  // In the utility menu: N for all logs, then I, then leave both menus.
+  contest->runs["NI"] = RunZelkcheck(contest->dir, " UNYA I XX");
+  // The uniques counted once per log, and the calls of 2 to 5 QSOs.
+  contest->runs["D"] = RunZelkcheck(contest->dir, " UDYON1\n1\nUNIQUES.TXT\n XX");
+  contest->runs["DM"] = RunZelkcheck(contest->dir, " UDYMN5\n2\nTWOTO5.TXT\n XX");
   return contest;
 }
 
@@ -95,7 +106,10 @@ class UtilityContestTest : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_GE(contest_->logs.size(), 150u) << "no contest was generated and converted";
-    for (const auto& [name, run] : contest_->runs) ASSERT_EQ(run.status, 0) << name << run.errors;
+    for (const auto& [name, run] : contest_->runs) {
+      const size_t tail = run.output.size() > 2000 ? run.output.size() - 2000 : 0;
+      ASSERT_EQ(run.status, 0) << name << ": " << run.errors << run.output.substr(tail);
+    }
   }
   // The binary logs' file names in directory order.
   static std::vector<std::string> LogNames() {
@@ -168,6 +182,59 @@ TEST_F(UtilityContestTest, QSOsPerHourOfTheWholeContest) {
                   counts[hour][0], counts[hour][1], counts[hour][2], counts[hour][3],
                   counts[hour][4], counts[hour][5], total);
     EXPECT_EQ(lines[size_t(3 + hour)], row);
+  }
+}
+
+// The lines of the list of uniques: every database call and every root call
+// worked whose number of logs (or QSOs) lies between the limits, with the
+// database's country, zone and exchange, or the call's country, -1 and no
+// exchange. The list's order depends on which rows were free; it is
+// compared as a set.
+std::multiset<std::string> ExpectedUniques(const Contest& contest, bool every_qso, int lower,
+                                           int upper) {
+  std::map<std::string, long> hits;
+  std::map<std::string, std::string> database;  // call -> "country zone exchange"
+  for (const std::string& line : SplitLines(contest.Get("ZELK.DBA"))) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos) continue;
+    database[line.substr(0, blank)] = line.substr(blank + 1);
+    hits[line.substr(0, blank)] += 0;
+  }
+  for (const auto& [name, log] : contest.logs) {
+    std::set<std::string> counted;
+    for (const QSORecord& qso : log.records) {
+      const std::string root = RootCall(qso.call.str());
+      if (every_qso || counted.insert(root).second) ++hits[root];
+    }
+  }
+  std::multiset<std::string> lines;
+  for (const auto& [call, count] : hits) {
+    if (count < lower || count > upper) continue;
+    auto known = database.find(call);
+    const std::string fields =
+        known != database.end()
+            ? known->second
+            : std::to_string(contest.CountryIndex(contest.CountryOf(call))) + " -1 ";
+    lines.insert(call + " " + fields + " " + std::to_string(count));
+  }
+  return lines;
+}
+
+std::multiset<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines = SplitLines(text);
+  return {lines.begin(), lines.end()};
+}
+
+TEST_F(UtilityContestTest, ListsOfUniques) {
+  const Contest& contest = *contest_;
+  const std::multiset<std::string> uniques = ExpectedUniques(contest, false, 1, 1);
+  EXPECT_GE(uniques.size(), 50u);
+  EXPECT_EQ(LinesOf(contest.Get("UNIQUES.TXT")), uniques);
+  EXPECT_EQ(LinesOf(contest.Get("TWOTO5.TXT")), ExpectedUniques(contest, true, 2, 5));
+  for (const char* run : {"D", "DM"}) {
+    EXPECT_NE(contest.runs.at(run).output.find(
+                  "There were " + std::to_string(contest.logs.size()) + " logs processed."),
+              std::string::npos);
   }
 }
 

@@ -19,6 +19,13 @@ int AskChoiceOf(Console& c, std::string_view prompt, std::string_view answers) {
   }
 }
 
+bool EscapeWaiting(Keyboard& keys) {
+  bool escape = false;
+  while (keys.KeyWaiting())
+    if (keys.ReadKey() == kEscape) escape = true;
+  return escape;
+}
+
 bool AskToProceed(Console& c) { return AskChoiceOf(c, "Okay to proceed? (Y/N) : ", "YN") == 'Y'; }
 
 std::string FileBaseName(std::string_view file) {

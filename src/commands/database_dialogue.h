@@ -19,6 +19,9 @@ void ShowTitleAndText(Console& c, std::string_view title,
 // Escape, and returns it.
 int AskChoiceOf(Console& c, std::string_view prompt, std::string_view answers);
 
+// Reads every key that is waiting; true when one of them was Escape.
+bool EscapeWaiting(Keyboard& keys);
+
 // "Okay to proceed? (Y/N) : " until Y, N or Escape (upper-cased, extended
 // keys are no answer); true for Y.
 bool AskToProceed(Console& c);

@@ -73,14 +73,6 @@ void FinishCandidateSearch(Program& p, GenerationRun& run) {
   SaveBatch(p);
 }
 
-// Reads every waiting key; true when one of them was Escape.
-bool EscapeWaiting(Keyboard& keys) {
-  bool escape = false;
-  while (keys.KeyWaiting())
-    if (keys.ReadKey() == kEscape) escape = true;
-  return escape;
-}
-
 }  // namespace
 
 void GenerateDatabase(Program& p) {

@@ -3,6 +3,7 @@
 #include "commands/database_commands.h"
 #include "commands/log_commands.h"
 #include "commands/menu.h"
+#include "commands/station_list_commands.h"
 #include "commands/statistics_commands.h"
 #include "console/dialogue.h"
 
@@ -26,7 +27,7 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
       {'A', "   A - Find calls that have two consecutive numbers.", FindCallsWithTwoNumbers},
       {'B', "   B - Make backwards log.", MakeBackwardsLogCommand},
       {'C', "   C - List calls in database with different country than root call.", ListCountryMismatches},
-      {'D', "   D - Make list of uniques.", nullptr},
+      {'D', "   D - Make list of uniques.", MakeListOfUniques},
       {'E', "   E - Country Distribution Report.", CountryDistributionReport},
       {'F', "   F - Filter bad calls out of database.", FilterBadCallsFromDatabase},
       {'G', "   G - Guest op list.", GuestOpList},
@@ -35,18 +36,18 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
       {'J', "   J - List non-USA calls in database with unexpected ITU zone.", CheckDatabaseZones},
       {'K', "   K - Filter calls not in database out of UNSTABLE.DAT.", FilterUnstableFile},
       {'L', "   L - Look for calls that were busted a lot times in .RPT files.", BustedManyTimesReport},
-      {'M', "   M - Make list of ZELK QSO Champions.", nullptr},
+      {'M', "   M - Make list of ZELK QSO Champions.", MakeListOfChampions},
       {'N', "   N - Global country report.", CountryPercentageReport},
       {'P', "   P - Generate Soapbox file from Cabrillo logs.", GenerateSoapboxFile},
       {'Q', "   Q - Generate BRC logs for possible calls in reports.", nullptr},
       {'R', "   R - Remove list of calls from database or bad call list.", RemoveListedCalls},
       {'S', "   S - Toggle Score Mode = " + score, ToggleScoreMode},
       {'T', "   T - TEST MODE " + test + " - press T to toggle.", ToggleTestMode},
-      {'U', "   U - Unstable report - show histogram of unstable call data.", nullptr},
+      {'U', "   U - Unstable report - show histogram of unstable call data.", UnstableReport},
       {'V', "   V - Verify that all calls that we have logs for appear in database.", VerifyLogsInDatabase},
       {'W', "   W - Write BWR or BRC file to Text.", DumpBinaryLog},
       {'X', "   X - Exit Utility Menu.", nullptr},
-      {'Y', "   Y - Test WhoWorkedThisStation routine.", nullptr},
+      {'Y', "   Y - Test WhoWorkedThisStation routine.", TestWhoWorkedHim},
       {'Z', "   Z - Find Missing Carriage Returns.", FindMissingCarriageReturns},
   };
 }

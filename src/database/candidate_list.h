@@ -24,7 +24,9 @@ struct ExchangeVariant {
   int16_t country = -1;  // country of the call as the other log wrote it
   int8_t zone = -1;      // ReceivedZone of the sample
   std::string exchange;  // ReceivedSociety of the sample, at most 6 characters
-  int16_t hits = 0;      // samples (one per log) that gave exactly this
+  // Samples that gave exactly this: one per log in the database generation,
+  // every QSO in the unstable report, so more than 16 bits can hold.
+  int32_t hits = 0;
 };
 
 struct CandidateEntry {
