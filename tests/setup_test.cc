@@ -83,6 +83,7 @@ const Command kCommands[] = {
     {'G', "LOOK THROUGH ALL LOG FOR NEW DATABASE CALLS", "\x1b"},
     {'D', "ADD CALLS TO DATABASE FROM LOGS THAT ARE NOT IN IT", "\x1b"},
     {'K', "CHECK ALL ZELK LOGS", "\x1b"},
+    {'Q', "GENERATE RECEIPT FOR ZELK LOG", "\r"},
 };
 
 // Start-up, every command of kCommands once, X.
@@ -128,9 +129,9 @@ TEST(SetUpTest, ABrokenSetUpIsSaidAtStartUpAndItsCommandsRefuse) {
   const BrokenSetUp cases[] = {
       {"sound", [](TestDirectory&) {}, "", "", ""},
       {"empty CTY.DAT", put("CTY.DAT", ""),
-       "Only 0 countries were loaded in from DIR/CTY.DAT" + small, "AWRGD", no_country},
+       "Only 0 countries were loaded in from DIR/CTY.DAT" + small, "AWRGDQ", no_country},
       {"CTY.DAT of random bytes", put("CTY.DAT", Bytes(18, 8192)),
-       "Only 1 countries were loaded in from DIR/CTY.DAT" + small, "AWRGD", no_country},
+       "Only 1 countries were loaded in from DIR/CTY.DAT" + small, "AWRGDQ", no_country},
       {"empty DATEFILE", put("DATEFILE", ""),
        "DATEFILE gives no day number (a line reads 2005-07-09 = 0)\n", "K",
        "DATEFILE gives no day number: no QSO of a log could be dated"},
@@ -140,7 +141,8 @@ TEST(SetUpTest, ABrokenSetUpIsSaidAtStartUpAndItsCommandsRefuse) {
       {"no brc", missing("brc"), missing_line("brc"), "", ""},
       {"no rpt", missing("rpt"), missing_line("rpt"), "AWR",
        "The subdirectory rpt is missing: this command needs it"},
-      {"no receipt", missing("receipt"), missing_line("receipt"), "", ""},
+      {"no receipt", missing("receipt"), missing_line("receipt"), "Q",
+       "The subdirectory receipt is missing: this command needs it"},
   };
   for (const BrokenSetUp& c : cases) {
     TestDirectory dir({"logs", "bwr", "brc", "rpt", "receipt"});
@@ -167,7 +169,7 @@ TEST(SetUpTest, WithoutACountryFileInAnyPlaceTheCountryCommandsRefuse) {
   std::string searched;
   for (const fs::path& place : places) searched += place.string() + ", ";
   RunBrokenSetUp({"no CTY.DAT", [](TestDirectory&) {},
-                  "No CTY.DAT could be read; searched " + searched + "/\n", "AWRGD",
+                  "No CTY.DAT could be read; searched " + searched + "/\n", "AWRGDQ",
                   "No CTY.DAT could be read: this command needs the country table"},
                  dir);
 }

@@ -34,7 +34,7 @@ bool RefuseWithoutCountries(Program& p);
 bool RefuseWithoutDayNumbers(Program& p);
 
 // The subdirectory `name` of the working directory is missing. Command K
-// (bwr) and the report commands A, W and R (rpt).
+// (bwr), the report commands A, W and R (rpt) and the receipt, Q (receipt).
 bool RefuseWithoutDirectory(Program& p, std::string_view name);
 
 }  // namespace zelk
