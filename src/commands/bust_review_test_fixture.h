@@ -5,14 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "commands/report_driver_test_fixture.h"
+#include "console/polled_keyboard.h"
 #include "logs/binary_log.h"
 #include "logs/binary_log_test_files.h"
 
 namespace zelk {
+
+// A 50-row screen in memory with keys typed ahead (a poll sees them).
+struct TypedAheadConsole {
+  explicit TypedAheadConsole(const std::string& keys)
+      : console(Screen(MakeSink()), std::make_unique<PolledKeyboard>(keys)) {}
+  const std::string& Transcript() const { return sink->Transcript(); }
+
+  BufferSink* sink = nullptr;  // owned by the console's screen
+  Console console;
+
+ private:
+  std::unique_ptr<ScreenSink> MakeSink() {
+    auto made = std::make_unique<BufferSink>(50);
+    sink = made.get();
+    return made;
+  }
+};
 
 struct BustReviewFixture : ReportFixture {
   // A QSO on 20 m CW unless told otherwise.

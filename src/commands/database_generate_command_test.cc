@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <deque>
 
 #include "commands/database_commands.h"
 #include "commands/database_generate_batch.h"
 #include "commands/database_test_fixture.h"
 #include "console/plain_sink.h"
+#include "console/polled_keyboard.h"
 #include "platform/exit.h"
 #include "reference/bad_call_list.h"
 #include "reference/console_notices.h"
@@ -183,22 +183,6 @@ TEST_F(GenerateDatabaseTest, AStopBetweenTheSavesKeepsTheUnstableCalls) {
   }
   EXPECT_NE(dir.Get("ZELK.DBA").find("N1UN "), std::string::npos);
 }
-
-// Keys that a poll sees, as on the terminal.
-class PolledKeyboard : public Keyboard {
- public:
-  explicit PolledKeyboard(std::string keys) : keys_(keys.begin(), keys.end()) {}
-  bool KeyWaiting() override { return !keys_.empty(); }
-  int ReadKey() override {
-    if (keys_.empty()) throw ProgramExit{kExitInputEnded};
-    const int key = static_cast<unsigned char>(keys_.front());
-    keys_.pop_front();
-    return key;
-  }
-
- private:
-  std::deque<char> keys_;
-};
 
 TEST_F(GenerateDatabaseTest, EscapeBetweenLogsDropsTheBatchInProgress) {
   PutContest();

@@ -42,6 +42,24 @@ TEST_F(NewBustCallsignsTest, AutoModeAddsTheObviousCallsAndSavesAfterEach) {
   EXPECT_TRUE(vc.Transcript().starts_with("                             NEW BUST CALLSIGNS\n"));
 }
 
+// Escape typed ahead: seen before each report file and, in AutoMode, after
+// each unique; the unique it follows is not decided.
+TEST_F(NewBustCallsignsTest, EscapeEndsAutoModeAtOnce) {
+  struct Case {
+    const char* polled;
+    const char* bad_calls;
+  };
+  const Case cases[] = {{"\x1b", ""}, {"x\x1b", ""}, {"xx\x1b", "Q1AAA         W1QSO\r\n"}};
+  for (const Case& c : cases) {
+    dir.fs().DeleteIfExists("BADCALLS.DAT");
+    TypedAheadConsole typed(std::string("YNY") + c.polled);
+    Program on_typed{dir.fs(), typed.console};
+    NewBustCallsigns(on_typed);
+    EXPECT_EQ(dir.Has("BADCALLS.DAT") ? dir.Get("BADCALLS.DAT") : "", c.bad_calls) << c.polled;
+    EXPECT_EQ(typed.Transcript().find("K1AA.RPT") != std::string::npos, *c.polled == 'x');
+  }
+}
+
 TEST_F(NewBustCallsignsTest, TheReviewScreenShowsUniquesWithALikelyCallOnly) {
   // Q1AAA: Enter on the first call (W1QSO, sorted first); Q1BBB: space;
   // Q1CCC: right arrow, Enter (W1QS2). Q1DDD is not shown.

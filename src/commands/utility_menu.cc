@@ -39,7 +39,7 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
       {'M', "   M - Make list of ZELK QSO Champions.", MakeListOfChampions},
       {'N', "   N - Global country report.", CountryPercentageReport},
       {'P', "   P - Generate Soapbox file from Cabrillo logs.", GenerateSoapboxFile},
-      {'Q', "   Q - Generate BRC logs for possible calls in reports.", nullptr},
+      {'Q', "   Q - Generate BRC logs for possible calls in reports.", GenerateReverseLogsForPossibleCalls},
       {'R', "   R - Remove list of calls from database or bad call list.", RemoveListedCalls},
       {'S', "   S - Toggle Score Mode = " + score, ToggleScoreMode},
       {'T', "   T - TEST MODE " + test + " - press T to toggle.", ToggleTestMode},

@@ -46,17 +46,19 @@ int CreateReverseLog(LogContext& p, std::string_view call, bool quiet) {
     s.WriteLine(std::to_string(found) +
                 " calls found.  Sorting and saving results to .BRC file");
   }
+  WriteReverseLog(p, x, {l.target_list.begin(), l.target_list.begin() + found});
+  l.target_list_count = 0;
+  return found;
+}
+
+void WriteReverseLog(LogContext& p, std::string_view x, std::vector<QSORecord> records) {
   // A root call can be empty (a call of one or two characters) or hold what
   // no file name of the directory may (a separator, a pattern character);
   // nothing is written then.
-  if (found > 0 && FileSystem::IsSafeEntryName(x)) {
-    std::vector<QSORecord> records(l.target_list.begin(), l.target_list.begin() + found);
-    std::stable_sort(records.begin(), records.end(),
-                     [](const QSORecord& a, const QSORecord& b) { return a.minute < b.minute; });
-    p.fs.WriteFile(ReverseLogName(x), EncodeBinaryLog(x, l.target_list_category, records));
-  }
-  l.target_list_count = 0;
-  return found;
+  if (records.empty() || !FileSystem::IsSafeEntryName(x)) return;
+  std::stable_sort(records.begin(), records.end(),
+                   [](const QSORecord& a, const QSORecord& b) { return a.minute < b.minute; });
+  p.fs.WriteFile(ReverseLogName(x), EncodeBinaryLog(x, p.lists.target_list_category, records));
 }
 
 }  // namespace zelk

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "logs/qso_record.h"
 
 namespace zelk {
 
@@ -18,5 +21,11 @@ struct LogContext;
 // afterwards the TargetList count is 0. `quiet` writes no progress lines.
 // Returns the number of records found.
 int CreateReverseLog(LogContext& p, std::string_view call, bool quiet);
+
+// Writes BRC\X.BRC for the root call `x` from the records found for it, in
+// the order found: sorted by minute (equal minutes keep that order), with
+// the TargetList's category as it stands. Nothing is written for no records
+// or an empty root call.
+void WriteReverseLog(LogContext& p, std::string_view x, std::vector<QSORecord> records);
 
 }  // namespace zelk
