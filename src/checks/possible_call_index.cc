@@ -182,14 +182,4 @@ std::vector<int32_t> FindPossibleCalls(const PossibleCallIndex& index,
   return candidates;
 }
 
-std::vector<int32_t> FindPossibleCallsPlainly(
-    const std::vector<PossibleCallEntry>& entries, std::string_view call,
-    std::string_view society) {
-  std::vector<int32_t> found;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (IsFound(entries[i], call, society)) found.push_back(int32_t(i));
-  }
-  return found;
-}
-
 }  // namespace zelk

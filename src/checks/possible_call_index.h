@@ -54,9 +54,4 @@ std::vector<int32_t> FindPossibleCalls(const PossibleCallIndex& index,
                                        std::string_view call,
                                        std::string_view society);
 
-// The same, found by testing every entry in turn.
-std::vector<int32_t> FindPossibleCallsPlainly(
-    const std::vector<PossibleCallEntry>& entries, std::string_view call,
-    std::string_view society);
-
 }  // namespace zelk

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "checks/possible_calls.h"
+
 namespace zelk {
 namespace {
 
@@ -38,6 +40,19 @@ std::string Slipped(std::string call, std::mt19937& random) {
     default: if (i + 1 < call.size()) std::swap(call[i], call[i + 1]);
   }
   return call.substr(0, 12);
+}
+
+// The possible calls found by testing every entry in turn.
+std::vector<int32_t> FindPossibleCallsPlainly(const std::vector<PossibleCallEntry>& entries,
+                                              std::string_view call, std::string_view society) {
+  std::vector<int32_t> found;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const PossibleCallEntry& e = entries[i];
+    if (e.call == kRemovedCall) continue;
+    if ((!society.empty() && e.exchange == society) || IsPossibleCall(e.call, call))
+      found.push_back(int32_t(i));
+  }
+  return found;
 }
 
 void ExpectSameAsPlainSearch(const std::vector<PossibleCallEntry>& entries,

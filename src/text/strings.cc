@@ -161,10 +161,6 @@ std::string LastWord(std::string_view text) {
   return std::string(Cut(LastWordView(text), kShortText));
 }
 
-std::string LastWord160(std::string_view text) {
-  return std::string(LastWordView(Cut(text, kMediumText)));
-}
-
 std::string RemoveLastWord(std::string& text) {
   TrimRight(text);
   const std::string_view word = LastWordView(text);

@@ -64,8 +64,6 @@ std::string RemoveFirstWord(std::string& text);
 // Trailing blanks ignored; everything after the last remaining blank, or the
 // whole trimmed text when it holds no blank. Result up to 80 characters.
 std::string LastWord(std::string_view text);
-// The same on the text cut to 160, result up to 160 (country table lines).
-std::string LastWord160(std::string_view text);
 
 // Trims trailing blanks off `text`, returns its LastWord and leaves in `text`
 // what stands before the last blank (empty when it holds no blank).

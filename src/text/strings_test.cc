@@ -84,8 +84,6 @@ TEST(StringsTest, LastWordAndRemoveLastWord) {
   EXPECT_EQ(LastWord(""), "");
   EXPECT_EQ(LastWord(Repeat('a', 200) + " 42"), "42");
   EXPECT_EQ(LastWord(Repeat('z', 100)), Repeat('z', 80));
-  EXPECT_EQ(LastWord160(Repeat('z', 200)), Repeat('z', 160));
-  EXPECT_EQ(LastWord160(Repeat('a', 170) + " 42"), Repeat('a', 160));
 
   std::string text = "Germany: 14: 28: EU  ";
   EXPECT_EQ(RemoveLastWord(text), "EU");
