@@ -103,7 +103,7 @@ void RunBatch(Program& p, Batch batch) {
   int already_current = 0, written = 0, skipped = 0;
   const LogList logs =
       GatherLogList(p, key == 'W', batch == Batch::kTeamLogs, &already_current);
-  // When not loaded yet.
+  // The database, when it is not loaded yet.
   if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
   CrossCheckLogs other_logs;
   for (const LogListEntry& entry : logs) {
@@ -141,7 +141,7 @@ std::string ReportOutcome(int written, int already_current, int skipped) {
 }
 
 std::string ReportFileName(std::string_view call) {
-  return CallFileName("rpt", call, ".RPT");
+  return CallFileName(kReportDirectory, call, ".RPT");
 }
 
 void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call) {
@@ -177,7 +177,7 @@ void CheckOneLog(Program& p) {
   s.WriteLine("This will generate a .RPT file for a specific log.  Same as running the A");
   s.WriteLine("command - but just for one log at a time.");
   s.NewLine();
-  // When not loaded yet.
+  // The database, when it is not loaded yet.
   if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
   int written = 0, skipped = 0;
   for (;;) {

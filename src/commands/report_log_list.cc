@@ -27,8 +27,8 @@ int16_t QSOCountOf(Program& p, std::string_view call) {
 
 bool ReportNeedsUpdate(Program& p, std::string_view call) {
   const std::string name(call);
-  const std::string report = CallFileName("rpt", name, ".rpt");
-  const std::string log = CallFileName("logs", name, ".log");
+  const std::string report = CallFileName(kReportDirectory, name, ".rpt");
+  const std::string log = CallFileName(kCabrilloLogDirectory, name, ".log");
   if (!p.fs.Exists(report)) return true;
   if (!p.fs.Exists(log))
     FatalStop(p, "Unexpected error - " + name + ".log not found but .RPT file exists.");

@@ -5,6 +5,7 @@
 #include "logs/log_context.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/number_format.h"
 
@@ -128,7 +129,7 @@ std::string BinaryLogName(std::string_view call) {
 }
 
 std::string CabrilloLogName(std::string_view call) {
-  return CallFileName("logs", CutCall(call), ".log");
+  return CallFileName(kCabrilloLogDirectory, CutCall(call), ".log");
 }
 
 std::string ReverseLogName(std::string_view call) {

@@ -385,7 +385,7 @@ bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted) 
   if (!FixLineEnds(p.fs, CabrilloLogName(upper), &bytes)) return false;
   TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
   problems.Line("Converting file " + upper + ".log to binary file.");
-  const std::string report = CallFileName("rpt", upper, ".rpt");
+  const std::string report = CallFileName(kReportDirectory, upper, ".rpt");
   if (p.fs.Exists(report)) {
     problems.Line("Deleting " + report);
     p.fs.DeleteIfExists(report);

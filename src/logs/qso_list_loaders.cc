@@ -6,6 +6,7 @@
 #include "logs/cabrillo.h"
 #include "logs/log_context.h"
 #include "platform/exit.h"
+#include "platform/working_files.h"
 #include "text/callsign.h"
 
 namespace zelk {
@@ -78,7 +79,7 @@ bool LoadLogIntoTargetArray(LogContext& p, std::string_view call) {
 }
 
 bool LoadBRCLogIntoTargetArray(LogContext& p, std::string_view call) {
-  const std::string name = CallFileName("brc", CutCall(call), ".brc");
+  const std::string name = CallFileName(kReverseLogDirectory, CutCall(call), ".brc");
   BinaryLog log = ReadBinaryLog(p.fs, name);
   QSOLists& l = p.lists;
   l.target_list_category = log.category;
