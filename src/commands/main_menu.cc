@@ -26,7 +26,7 @@ std::vector<MenuCommand> MainCommands() {
       {'U', "   U - Utililty Menu.", UtilityMenu},
       {'W', "   W - Generate Log Check Reports for ZELK stations.", CheckTeamLogs},
       {'X', "   X - Exit Program.", nullptr},
-      {'Y', "   Y - Append busted information to Log Check Reports.", nullptr},
+      {'Y', "   Y - Append busted information to Log Check Reports.", AppendBustedQSOInfo},
   };
 }
 

@@ -1,0 +1,82 @@
+#include "checks/busts_in_other_logs.h"
+
+#include <vector>
+
+#include "platform/text_file.h"
+#include "platform/working_files.h"
+#include "text/callsign.h"
+#include "text/number_format.h"
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+bool Holds(std::string_view line, std::string_view piece) {
+  return line.find(piece) != std::string_view::npos;
+}
+
+// "Number busts found in other logs = 5 (2.5%)": the share of the valid
+// QSOs, 0.0 without any.
+std::string CountLine(int matches, int32_t valid_qsos) {
+  const double share = valid_qsos <= 0 ? 0.0 : double(matches) * 100 / double(valid_qsos);
+  return "Number busts found in other logs = " + std::to_string(matches) + " (" +
+         FormatReal(share, 3, 1) + "%)";
+}
+
+}  // namespace
+
+bool ConcernsStation(std::string_view line, std::string_view call) {
+  const std::string c(call);
+  if (Holds(line, c + " is a dupe")) return true;
+  if (Holds(line, "correct") && Holds(line, c + ".")) return true;
+  if (Holds(line, " " + c + " ") && !Holds(line, "Calls with same ")) return true;
+  return LastWord(line) == call && Holds(line, "QSO #");
+}
+
+bool HasBustsFoundSection(const FileSystem& fs, std::string_view path) {
+  std::vector<std::string> lines;
+  if (!OpenTextRead(fs, path, lines)) return false;
+  for (const std::string& line : lines)
+    if (Contains(Cut(line, kShortText), "BUSTS FOUND")) return true;
+  return false;
+}
+
+int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path) {
+  std::vector<std::string> lines;
+  if (!OpenTextRead(fs, path, lines)) return 0;
+  for (const std::string& full : lines) {
+    const std::string_view line = Cut(full, kLongText);
+    if (Holds(line, "Valid QSOs")) return NumberAfter(line, "=");
+  }
+  return 0;
+}
+
+void AppendBustsFoundInOtherLogs(FileSystem& fs, std::string_view call,
+                                 std::string_view path) {
+  TextWriter section = OpenTextAppend(fs, path);
+  section.Line()
+      .Line("BUSTS FOUND IN OTHER LOGS")
+      .Line("-------------------------")
+      .Line("The following information shows contacts you made that were removed from the")
+      .Line("other station's log.  These are not deducted from your score.  They are listed")
+      .Line("for your information only.")
+      .Line();
+  const int32_t valid_qsos = ReadValidQSOs(fs, path);
+  int matches = 0;
+  for (const std::string& name : fs.List(kReportDirectory, kReportPattern)) {
+    const std::string other = CallOfFileName(name);
+    if (other == call) continue;
+    std::vector<std::string> lines;
+    if (!OpenTextRead(fs, std::string(kReportDirectory) + "\\" + name, lines)) continue;
+    for (const std::string& full : lines) {
+      const std::string_view line = Cut(full, kLongText);
+      if (!ConcernsStation(line, call)) continue;
+      section.Line(other + ": " + std::string(line));
+      ++matches;
+    }
+  }
+  section.Line().Line(CountLine(matches, valid_qsos));
+  section.Close();
+}
+
+}  // namespace zelk

@@ -1,0 +1,39 @@
+// The "BUSTS FOUND IN OTHER LOGS" section: appended to a station's report,
+// it quotes every line of the other stations' reports that concerns a QSO
+// with the station (a dupe, a busted call, an exchange error, a
+// not-in-log), for the station's information only; nothing is deducted.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace zelk {
+
+// True when a line of another station's report concerns `call`: it holds
+// call + " is a dupe"; or "correct" and call + "."; or " " + call + " " and
+// not "Calls with same "; or its last word is the call and it holds
+// "QSO #". Texts are compared exactly, over the whole line.
+bool ConcernsStation(std::string_view line, std::string_view call);
+
+// True when a line of the file, looked at in its first 80 characters, holds
+// "BUSTS FOUND"; false when the file cannot be read.
+bool HasBustsFoundSection(const FileSystem& fs, std::string_view path);
+
+// The figure after the first "=" of the first line holding "Valid QSOs"
+// (the report's "      Valid QSOs = N"); 0 without such a line or file, or
+// when it is not a whole number. Held in 32 bits, so that any log's figure
+// is kept whole.
+int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path);
+
+// Appends the section for station `call` to the report at `path`, creating
+// the file when missing: every line of every other report of rpt\*.rpt (in
+// directory order; the reports of files named after `call` are not read)
+// that concerns the call, behind that report's call and ": ", then the count
+// and its share of the report's valid QSOs.
+void AppendBustsFoundInOtherLogs(FileSystem& fs, std::string_view call,
+                                 std::string_view path);
+
+}  // namespace zelk
