@@ -17,33 +17,13 @@
 #include "platform/test_directory.h"
 #include "report_verdicts.h"
 #include "run_program.h"
+#include "sim_faults.h"
 #include "text/callsign.h"
 
 namespace zelk {
 namespace {
 
 namespace fs = std::filesystem;
-
-// One line of the simulator's fault record.
-struct Fault {
-  std::string kind, station, call;
-  int minute = 0, band = 0;
-  std::string true_call, note;
-};
-
-std::vector<Fault> ReadFaults(const std::string& text) {
-  std::vector<Fault> faults;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    Fault fault;
-    fields >> fault.kind >> fault.station >> fault.call >> fault.minute >> fault.band >>
-        fault.true_call >> fault.note;
-    faults.push_back(fault);
-  }
-  return faults;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
