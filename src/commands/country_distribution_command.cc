@@ -27,10 +27,9 @@ void CountryDistributionReport(Program& p) {
                     "countries.  The output will be the callsign.cty in the main directory.", ""});
   const std::string call(CutCall(AskLine(c, "Call of log to process (none to exit) : ")));
   if (call.empty()) return;
-  const std::string file_name = call + ".cty";
-  // A call that could name another place than CALL.cty in the working
-  // directory is a log that does not exist.
-  if (!FileSystem::IsSafeEntryName(file_name) || !LoadLogIntoTargetArray(p, call)) {
+  // A call that no file name can hold names no log either.
+  const std::string file_name = CallFileName("", call, ".cty");
+  if (!LoadLogIntoTargetArray(p, call)) {
     ShowError(c, "Unable to load that log.");
     PressAnyKey(c);
     return;
@@ -49,7 +48,7 @@ void CountryDistributionReport(Program& p) {
   for (int32_t count : counts) percentages.push_back(WholePercentage(count, qsos));
 
   std::optional<TextWriter> file = OpenTextWrite(p.fs, file_name);
-  if (!file) throw IoFailure{file_name, "cannot create file"};
+  if (!file) throw IoFailure{file_name, "cannot create file", "No such file or directory"};
   const int countries = int(percentages.size());
   if (sort == 'N') {
     for (int country = 0; country < countries; ++country)
