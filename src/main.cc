@@ -1,5 +1,6 @@
 // zelkcheck: started without arguments in the contest's working directory.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     return answer->status;
   }
   FileSystem fs(std::filesystem::current_path());
+  // Only the interrupted-save test sets it: the program kills itself (SIGKILL)
+  // after this many changes to the disk.
+  if (const char* changes = std::getenv("ZELKCHECK_KILL_AFTER_CHANGES"))
+    fs.KillAfterChanges(std::atoll(changes));
   std::unique_ptr<Console> console = MakeStandardConsole();
   int status = kExitOk;
   std::string failure_line;  // also for standard error, once the terminal is back

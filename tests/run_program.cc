@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -20,7 +21,8 @@ std::string Slurp(const std::filesystem::path& path) {
 
 ProgramRun RunZelkcheck(const std::filesystem::path& directory,
                         const std::string& keys,
-                        const std::vector<std::string>& arguments) {
+                        const std::vector<std::string>& arguments,
+                        const Environment& environment) {
   std::filesystem::path scratch = directory.parent_path();
   std::string base = directory.filename().string();
   std::filesystem::path in = scratch / (base + ".keys");
@@ -36,6 +38,7 @@ ProgramRun RunZelkcheck(const std::filesystem::path& directory,
   pid_t child = fork();
   if (child == 0) {
     if (chdir(directory.c_str()) != 0) _exit(127);
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     if (!freopen(in.c_str(), "rb", stdin) || !freopen(out.c_str(), "wb", stdout) ||
         !freopen(err.c_str(), "wb", stderr))
       _exit(127);
@@ -45,6 +48,7 @@ ProgramRun RunZelkcheck(const std::filesystem::path& directory,
   int wait_status = 0;
   waitpid(child, &wait_status, 0);
   run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  run.signal = WIFSIGNALED(wait_status) ? WTERMSIG(wait_status) : 0;
   run.output = Slurp(out);
   run.errors = Slurp(err);
   std::filesystem::remove(in);

@@ -3,18 +3,24 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelk {
 
 struct ProgramRun {
-  int status = -1;
+  int status = -1;     // the exit status; -1 when a signal ended the program
+  int signal = 0;      // the signal that ended it, if any
   std::string output;  // standard output (plain, since it is a pipe)
   std::string errors;  // standard error
 };
 
+// Environment variables set for one run only.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 ProgramRun RunZelkcheck(const std::filesystem::path& directory,
                         const std::string& keys,
-                        const std::vector<std::string>& arguments = {});
+                        const std::vector<std::string>& arguments = {},
+                        const Environment& environment = {});
 
 }  // namespace zelk

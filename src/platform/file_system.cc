@@ -363,6 +363,10 @@ void FileSystem::RenameReplacing(std::string_view old_name,
 
 void FileSystem::CopyReplacing(std::string_view old_name, std::string_view new_name) {
   auto [from, r] = SourceAndTarget(old_name, new_name, "cannot copy file");
+  // A second link to the file is its copy already (and a rename onto it
+  // would do nothing).
+  auto existing = MatchFile(r.directory, r.entry);
+  if (existing && existing->device == from.device && existing->inode == from.inode) return;
   fs::path temp = FreshTemporary(r);
   if (::link(from.path.c_str(), temp.c_str()) == 0) {
     AfterChange();
