@@ -5,6 +5,7 @@
 #include <string>
 
 #include "logs/binary_log_cache.h"
+#include "logs/qso_list_loaders.h"
 #include "program.h"
 #include "text/callsign.h"
 #include "text/strings.h"
@@ -20,16 +21,13 @@ std::shared_ptr<const BinaryLog> CurrentLog(Program& p, CrossCheckLogs& logs,
   const std::string key = UpperCase(call);
   if (auto it = logs.current.find(key); it != logs.current.end()) return it->second;
   if (logs.missing.contains(key)) return nullptr;
-  const std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
-  if (!files) {
+  std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, call);
+  if (!log) {
     // Missing, or older than its Cabrillo log (asked again, and said again,
     // each time).
     if (!p.fs.Exists(BinaryLogName(call))) logs.missing.insert(key);
     return nullptr;
   }
-  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
-  if (log->qso_count > kMaxRecords)
-    FatalStop(p, std::string(call) + " has too many calls for target list!!");
   logs.current.emplace(key, log);
   return log;
 }
@@ -64,19 +62,7 @@ std::span<const QSORecord> LastLoadedLog(const CrossCheckLogs& logs) {
 }
 
 void SettleTargetList(Program& p, CrossCheckLogs& logs) {
-  if (logs.loads.empty()) return;
-  QSOLists& l = p.lists;
-  // Newest first, each load fills what the newer ones left beyond their end.
-  size_t filled = 0;
-  for (auto it = logs.loads.rbegin(); it != logs.loads.rend(); ++it) {
-    const std::vector<QSORecord>& records = (*it)->records;
-    std::copy(records.begin() + ptrdiff_t(filled), records.end(),
-              l.target_list.begin() + ptrdiff_t(filled));
-    filled = records.size();
-  }
-  const BinaryLog& last = *logs.loads.back();
-  l.target_list_count = int16_t(last.records.size());
-  l.target_list_category = last.category;
+  FillTargetListAsLoaded(p.lists, logs.loads);
   logs.loads.clear();
 }
 

@@ -44,15 +44,7 @@ void SearchLogsForCandidates(Program& p, GenerationRun& run) {
   Screen& s = p.console.screen();
   if (s.Row() > 1) s.GotoXY(1, s.Row() - 1);
   s.ClearToEndOfLine();
-  BeginBatch(run.search, list);
-  for (const std::string& call : FileBaseNames(p.fs, kBinaryLogDirectory, kBinaryLogPattern)) {
-    if (!LoadLogIntoTargetArray(p, call)) continue;
-    s.GotoXY(1, s.Row());
-    s.Write(call);
-    SampleLog(run.search, list, call,
-              std::span(p.lists.target_list.data(), size_t(p.lists.target_list_count)),
-              p.countries);
-  }
+  SampleLogs(run.search, list, LoadBatchLogs(p, run.logs), p.countries);
   for (const CandidateEntry& entry : list.entries) Decide(p, entry, run.minimum_hits);
 }
 

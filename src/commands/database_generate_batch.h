@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "commands/database_batch_logs.h"
 #include "database/candidate_list.h"
 #include "database/candidate_search.h"
 #include "program.h"
@@ -15,6 +16,7 @@ struct GenerationRun {
   int16_t minimum_hits = 0;  // samples a candidate needs before it is added
   CandidateList candidates;  // the batch
   CandidateSearch search;    // kept from batch to batch
+  BatchLogs logs;            // what the last batch found among the logs
 };
 
 // Does nothing for an empty batch. Each binary log (bwr\*.bwr, directory

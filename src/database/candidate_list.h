@@ -36,7 +36,6 @@ struct CandidateEntry {
   std::string call;  // root call, cut to 8 characters
   std::array<ExchangeVariant, kMaxVariants> variants;
   uint8_t variant_count = 0;
-  bool counted_this_log = false;  // the log being searched gave its sample
 };
 
 struct CandidateList {
@@ -58,13 +57,18 @@ void AddCandidateCall(CandidateList& list, std::string_view call);
 // (cut to 12 characters).
 std::optional<int> FindCandidateCall(const CandidateList& list, std::string_view call);
 
-void ClearCountedFlags(CandidateList& list);
-
 // Counts one QSO record of another log as a sample for `entry`: the worked
 // call (without a trailing "/MM" when longer than 6 characters) gives the
 // country, the received zone and society the rest. A sample of a fifth
 // distinct variant is dropped.
 void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record, CountryTable& countries);
+
+// The call whose country a sample gives: the worked call, without a
+// trailing "/MM" when it is longer than 6 characters.
+std::string_view SampleCall(const QSORecord& record);
+
+// The same with the country of SampleCall(record) given.
+void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record, int16_t country);
 
 enum class CandidateVerdict {
   kNotAdded,  // no sample, or fewer samples than the minimum

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reference/country_lookup.h"
 #include "text/callsign.h"
 
 namespace zelk {
@@ -10,51 +11,63 @@ namespace {
 uint32_t RootNumber(CandidateSearch& search, std::string_view root) {
   auto [it, added] =
       search.root_numbers.try_emplace(std::string(root), uint32_t(search.root_numbers.size()));
+  if (added) search.samples.emplace_back();
   return it->second;
 }
 
-bool SameCalls(const CandidateSearch::LogRoots& log, std::span<const QSORecord> records) {
-  return std::equal(log.calls.begin(), log.calls.end(), records.begin(), records.end(),
-                    [](const ShortText<12>& call, const QSORecord& r) { return call == r.call; });
+// Notes the log's first record for every root call, once per parsed log.
+uint32_t LogNumber(CandidateSearch& search, const std::shared_ptr<const BinaryLog>& log) {
+  auto [it, added] = search.log_numbers.try_emplace(log.get(), uint32_t(search.logs.size()));
+  if (!added) return it->second;
+  const uint32_t number = it->second;
+  search.logs.push_back(log);
+  const std::vector<QSORecord>& records = log->records;
+  for (uint32_t i = 0; i < records.size(); ++i) {
+    std::vector<CandidateSearch::Sample>& samples =
+        search.samples[RootNumber(search, RootCall(CutCall(records[i].call.view())))];
+    if (samples.empty() || samples.back().log != number) samples.push_back({number, i});
+  }
+  return number;
 }
 
-const std::vector<uint32_t>& RootsOfLog(CandidateSearch& search, std::string_view log_call,
-                                        std::span<const QSORecord> records) {
-  CandidateSearch::LogRoots& log = search.logs[std::string(log_call)];
-  if (SameCalls(log, records)) return log.roots;
-  log.calls.clear();
-  log.roots.clear();
-  for (const QSORecord& r : records) {
-    log.calls.push_back(r.call);
-    log.roots.push_back(RootNumber(search, RootCall(CutCall(r.call.view()))));
-  }
-  return log.roots;
+int16_t CountryOf(CandidateSearch& search, const QSORecord& record, CountryTable& countries) {
+  const std::string_view call = SampleCall(record);
+  auto it = search.countries.find(call);
+  if (it == search.countries.end())
+    it = search.countries.emplace(std::string(call), GetCountry(countries, call, true)).first;
+  return it->second;
 }
 
 }  // namespace
 
-void BeginBatch(CandidateSearch& search, const CandidateList& list) {
-  std::vector<uint32_t> numbers;
-  for (const CandidateEntry& entry : list.entries)
-    numbers.push_back(RootNumber(search, entry.call));
-  search.candidate_of_root.assign(search.root_numbers.size(), -1);
-  for (size_t j = 0; j < numbers.size(); ++j) search.candidate_of_root[numbers[j]] = int(j);
-}
-
-void SampleLog(CandidateSearch& search, CandidateList& list, std::string_view log_call,
-               std::span<const QSORecord> records, CountryTable& countries) {
-  const std::vector<uint32_t>& roots = RootsOfLog(search, log_call, records);
-  // Root numbers made after BeginBatch belong to no candidate.
-  const size_t known = search.candidate_of_root.size();
-  ClearCountedFlags(list);
-  for (size_t i = 0; i < roots.size(); ++i) {
-    if (roots[i] >= known) continue;
-    const int j = search.candidate_of_root[roots[i]];
-    if (j < 0) continue;
-    CandidateEntry& entry = list.entries[size_t(j)];
-    if (entry.counted_this_log) continue;
-    RecordExchangeVariant(entry, records[i], countries);
-    entry.counted_this_log = true;
+void SampleLogs(CandidateSearch& search, CandidateList& list,
+                std::span<const std::shared_ptr<const BinaryLog>> logs,
+                CountryTable& countries) {
+  // Where each parsed log stands in the batch (usually once).
+  std::vector<std::vector<uint32_t>> places;
+  for (uint32_t place = 0; place < logs.size(); ++place) {
+    const uint32_t number = LogNumber(search, logs[place]);
+    if (places.size() <= number) places.resize(search.logs.size());
+    places[number].push_back(place);
+  }
+  struct Found {
+    uint32_t place;
+    const QSORecord* record;
+    bool operator<(const Found& o) const { return place < o.place; }
+  };
+  std::vector<Found> found;
+  for (CandidateEntry& entry : list.entries) {
+    auto root = search.root_numbers.find(std::string_view(entry.call));
+    if (root == search.root_numbers.end()) continue;
+    found.clear();
+    for (const CandidateSearch::Sample& s : search.samples[root->second]) {
+      if (s.log >= places.size()) continue;
+      for (uint32_t place : places[s.log])
+        found.push_back({place, &search.logs[s.log]->records[s.record]});
+    }
+    if (!std::is_sorted(found.begin(), found.end())) std::sort(found.begin(), found.end());
+    for (const Found& f : found)
+      RecordExchangeVariant(entry, *f.record, CountryOf(search, *f.record, countries));
   }
 }
 

@@ -2,46 +2,49 @@
 //
 // Each log gives at most one sample per candidate: its first QSO, in record
 // order, whose worked call has the candidate's call as its root call. The
-// logs are searched again for every batch of 1100 candidates, so the root
-// call of every QSO is worked out once per run: each log keeps the number
-// of each record's root call, and a batch maps those numbers to its
-// candidates. A log's numbers are used only while its records hold the same
-// worked calls as when they were made.
+// batches of a run look at the same logs again and again, so each parsed log
+// is gone through once per run: its first record for every root call is
+// noted under that root call, and a batch takes the notes of its candidates'
+// calls, in the order of the batch's logs. The countries of the worked calls
+// are looked up once per run as well (the country table does not change
+// during a run).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "database/candidate_list.h"
-#include "logs/qso_record.h"
+#include "logs/binary_log.h"
 #include "reference/country_table.h"
 #include "reference/text_index.h"
 
 namespace zelk {
 
 struct CandidateSearch {
-  struct LogRoots {
-    std::vector<ShortText<12>> calls;  // the worked call of each record
-    std::vector<uint32_t> roots;       // the number of its root call
+  struct Sample {
+    uint32_t log;     // number of the parsed log
+    uint32_t record;  // its first record with the root call
   };
-  // Root call -> its number.
+  // Every parsed log gone through, by number.
+  std::vector<std::shared_ptr<const BinaryLog>> logs;
+  std::unordered_map<const BinaryLog*, uint32_t> log_numbers;
+  // Root call -> its number; samples by root number, in order of the logs'
+  // numbers.
   std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> root_numbers;
-  std::unordered_map<std::string, LogRoots> logs;  // by log call
-  // Root call number -> index in the batch's candidate list, or -1.
-  std::vector<int> candidate_of_root;
+  std::vector<std::vector<Sample>> samples;
+  // Worked call (without "/MM") -> its country.
+  std::unordered_map<std::string, int16_t, TextHash, std::equal_to<>> countries;
 };
 
-// Maps the root numbers to the candidates of a new batch.
-void BeginBatch(CandidateSearch& search, const CandidateList& list);
-
-// Counts the log's samples for the batch begun last (the list must be the
-// one given to BeginBatch); CountedThisLog marks the candidates it has
-// counted.
-void SampleLog(CandidateSearch& search, CandidateList& list, std::string_view log_call,
-               std::span<const QSORecord> records, CountryTable& countries);
+// Counts the samples of `logs` (the batch's logs in the order they are
+// searched; a log may come more than once) for every candidate of `list`,
+// as searching each log in turn with CountedThisLog would.
+void SampleLogs(CandidateSearch& search, CandidateList& list,
+                std::span<const std::shared_ptr<const BinaryLog>> logs,
+                CountryTable& countries);
 
 }  // namespace zelk

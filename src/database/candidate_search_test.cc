@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <set>
 
 #include "console/virtual_console.h"
 #include "platform/text_file.h"
@@ -12,14 +14,14 @@
 namespace zelk {
 namespace {
 
-// The search as the rule states it: every record looked up in the list.
+// The search of one log as the rule states it: every record looked up in
+// the list, a candidate counted once per log.
 void PlainSample(CandidateList& list, std::span<const QSORecord> records, CountryTable& countries) {
-  ClearCountedFlags(list);
+  std::set<int> counted_this_log;
   for (const QSORecord& r : records) {
     const std::optional<int> j = FindCandidateCall(list, r.call.view());
-    if (!j || list.entries[size_t(*j)].counted_this_log) continue;
+    if (!j || !counted_this_log.insert(*j).second) continue;
     RecordExchangeVariant(list.entries[size_t(*j)], r, countries);
-    list.entries[size_t(*j)].counted_this_log = true;
   }
 }
 
@@ -38,8 +40,9 @@ std::string Variants(const CandidateList& list) {
 }
 
 // Random logs over a small pool of calls in many forms; batches of
-// candidates drawn from the pool; some logs change between batches. Both
-// searches must count the same samples.
+// candidates drawn from the pool; some logs change between batches, some
+// are left out of a batch or searched twice in it. Both searches must count
+// the same samples.
 TEST(CandidateSearchTest, CountsWhatThePlainSearchCounts) {
   VirtualConsole vc;
   ConsoleNotices vc_notices{vc};
@@ -53,16 +56,17 @@ TEST(CandidateSearchTest, CountsWhatThePlainSearchCounts) {
       "N1UN",  "ABCDEFGHIJ", "ABCDEFGH", "K1AB",     "W1AWX", "DL1XYZ/QRP", "N1UN/DL"};
   std::mt19937 random(7);
   auto pick = [&](size_t n) { return size_t(random() % n); };
-  std::vector<std::vector<QSORecord>> logs(12);
-  auto fill = [&](std::vector<QSORecord>& log) {
-    log.clear();
+  std::vector<std::shared_ptr<const BinaryLog>> logs(12);
+  auto fill = [&](std::shared_ptr<const BinaryLog>& log) {
+    auto made = std::make_shared<BinaryLog>();
     for (size_t i = 0, n = 1 + pick(30); i < n; ++i) {
       QSORecord r;
       r.call.Set(pool[pick(pool.size())]);
       r.received_zone = int8_t(pick(3) + 7);
       r.received_society.Set(pick(4) == 0 ? "DARC" : "");
-      log.push_back(r);
+      made->records.push_back(r);
     }
+    log = std::move(made);
   };
   for (auto& log : logs) fill(log);
 
@@ -74,12 +78,15 @@ TEST(CandidateSearchTest, CountsWhatThePlainSearchCounts) {
       AddCandidateCall(indexed, call);
       AddCandidateCall(plain, call);
     }
-    BeginBatch(search, indexed);
+    std::vector<std::shared_ptr<const BinaryLog>> searched;
     for (size_t k = 0; k < logs.size(); ++k) {
       if (pick(4) == 0) fill(logs[k]);
-      SampleLog(search, indexed, "LOG" + std::to_string(k), logs[k], countries);
-      PlainSample(plain, logs[k], countries);
+      for (size_t times = pick(6) == 0 ? 0 : pick(6) == 0 ? 2 : 1; times > 0; --times) {
+        searched.push_back(logs[k]);
+        PlainSample(plain, logs[k]->records, countries);
+      }
     }
+    SampleLogs(search, indexed, searched, countries);
     ASSERT_EQ(Variants(indexed), Variants(plain)) << "batch " << batch;
   }
 }

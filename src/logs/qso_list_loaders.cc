@@ -12,7 +12,7 @@
 namespace zelk {
 namespace {
 
-enum class ListKind { kQSO, kSearch, kTarget };
+enum class ListKind { kQSO, kSearch };
 
 // Copies a parsed log into a list; the loader's own checks come first.
 void Fill(LogContext& p, const BinaryLog& log, std::string_view file_name,
@@ -32,7 +32,6 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, ListKind kind) {
   call = CutCall(call);
   std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
   if (!files) {
-    if (kind == ListKind::kTarget) return false;
     if (!ConvertCabrilloLog(p, call)) return false;
     files = FindCurrentBinaryLog(p, call);
     if (!files) return false;
@@ -53,13 +52,6 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, ListKind kind) {
       Fill(p, *log, name, l.search_list, l.search_list_count,
            "FUNCTION LoadLogIntoSearchArray");
       return l.search_list_count > 0;
-    case ListKind::kTarget:
-      if (log->qso_count > kMaxRecords)
-        FatalStop(p, std::string(call) + " has too many calls for target list!!");
-      l.target_list_category = log->category;
-      Fill(p, *log, name, l.target_list, l.target_list_count,
-           "FUNCTION LoadLogIntoTargetArray");
-      return l.target_list_count > 0;
   }
   return false;
 }
@@ -75,7 +67,40 @@ bool LoadLogIntoSearchArray(LogContext& p, std::string_view call) {
 }
 
 bool LoadLogIntoTargetArray(LogContext& p, std::string_view call) {
-  return LoadBinaryLog(p, call, ListKind::kTarget);
+  std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, call);
+  if (!log) return false;
+  QSOLists& l = p.lists;
+  l.target_list_category = log->category;
+  Fill(p, *log, BinaryLogName(call), l.target_list, l.target_list_count,
+       "FUNCTION LoadLogIntoTargetArray");
+  return l.target_list_count > 0;
+}
+
+std::shared_ptr<const BinaryLog> CurrentTargetLog(LogContext& p, std::string_view call) {
+  call = CutCall(call);
+  const std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
+  if (!files) return nullptr;
+  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
+  if (log->qso_count > kMaxRecords)
+    FatalStop(p, std::string(call) + " has too many calls for target list!!");
+  return log;
+}
+
+void FillTargetListAsLoaded(QSOLists& lists,
+                            std::span<const std::shared_ptr<const BinaryLog>> loads) {
+  if (loads.empty()) return;
+  // Newest first, each load fills what the newer ones left beyond their end.
+  size_t filled = 0;
+  for (auto it = loads.rbegin(); it != loads.rend(); ++it) {
+    const std::vector<QSORecord>& records = (*it)->records;
+    if (records.size() <= filled) continue;
+    std::copy(records.begin() + ptrdiff_t(filled), records.end(),
+              lists.target_list.begin() + ptrdiff_t(filled));
+    filled = records.size();
+  }
+  const BinaryLog& last = *loads.back();
+  lists.target_list_count = int16_t(last.records.size());
+  lists.target_list_category = last.category;
 }
 
 bool LoadBRCLogIntoTargetArray(LogContext& p, std::string_view call) {

@@ -1,11 +1,16 @@
 // Loading a binary or reverse log into one of the three QSO lists.
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string_view>
+
+#include "logs/binary_log.h"
 
 namespace zelk {
 
 struct LogContext;
+struct QSOLists;
 
 // Loaders; the call (cut to 12 characters) names the file. Each returns true
 // when the list now holds at least one entry.
@@ -19,6 +24,16 @@ bool LoadLogIntoSearchArray(LogContext& p, std::string_view call);
 // conversion. A count above 32000 is a fatal stop
 // (CALL + " has too many calls for target list!!").
 bool LoadLogIntoTargetArray(LogContext& p, std::string_view call);
+// The parsed log LoadLogIntoTargetArray would load (the same freshness
+// test, messages and stops), without copying it into the list; null when
+// the binary log is not current.
+std::shared_ptr<const BinaryLog> CurrentTargetLog(LogContext& p, std::string_view call);
+// Writes into the TargetList what loading each of `loads` in turn would
+// leave there: the last one's count, category and entries, and beyond its
+// count the entries of the earlier, longer ones that no later load
+// overwrote. Nothing changes when `loads` is empty.
+void FillTargetListAsLoaded(QSOLists& lists,
+                            std::span<const std::shared_ptr<const BinaryLog>> loads);
 // A reverse log brc\CALL.brc into the TargetList; a missing file is an
 // IoFailure.
 bool LoadBRCLogIntoTargetArray(LogContext& p, std::string_view call);

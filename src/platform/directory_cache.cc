@@ -18,9 +18,11 @@ std::string UpperName(std::string_view s) {
 }
 
 // IN_ATTRIB tells of a change of permissions, of an entry or of the
-// directory itself, which can make a subdirectory unreachable.
+// directory itself, which can make a subdirectory unreachable; it and
+// IN_CLOSE_WRITE also tell of changed time stamps (ChangeStamp).
 constexpr uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                              IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+                              IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF |
+                              IN_ONLYDIR;
 
 bool IsDirectory(const std::filesystem::path& p) {
   struct stat st;
@@ -95,6 +97,8 @@ void DirectoryCache::Refresh() {
         continue;
       }
       if (listing == listings_.end()) continue;
+      listing->second.stamp = ++last_stamp_;
+      if (event->mask == IN_CLOSE_WRITE) continue;  // the names stand as they are
       if (event->len == 0) {
         listing->second.subdirectories.clear();
         continue;
@@ -125,6 +129,7 @@ DirectoryCache::Listing& DirectoryCache::Current(const std::filesystem::path& di
   directory_of_watch_[watch] = key;
   Listing& listing = listings_[key];
   listing.watch = watch;
+  listing.stamp = ++last_stamp_;
   Scan(directory, listing);
   return listing;
 }
@@ -167,6 +172,12 @@ std::optional<std::string> DirectoryCache::Subdirectory(
       spellings->second.size() == 1)
     listing.subdirectories.emplace(asked, *found);
   return found;
+}
+
+uint64_t DirectoryCache::ChangeStamp(const std::filesystem::path& directory) {
+  if (notices_ < 0 || !IsRealDirectory(directory)) return ++last_stamp_;
+  const Listing& listing = Current(directory);
+  return &listing == &scratch_ ? ++last_stamp_ : listing.stamp;
 }
 
 }  // namespace zelk

@@ -43,9 +43,16 @@ class DirectoryCache {
   std::optional<std::string> Subdirectory(const std::filesystem::path& directory,
                                           std::string_view entry);
 
+  // A number that stays the same only while no notice tells of a change in
+  // the directory: an entry created, deleted, renamed, its status changed
+  // (time stamps included), or a file written and closed. A directory
+  // without notices, or reached through a link, gives a new number each time.
+  uint64_t ChangeStamp(const std::filesystem::path& directory);
+
  private:
   struct Listing {
     int watch = -1;
+    uint64_t stamp = 0;  // ChangeStamp
     std::unordered_set<std::string> names;
     std::unordered_map<std::string, std::vector<std::string>> by_upper_name;
     // Remembered subdirectory lookups: the name asked for -> the stored one.
@@ -60,6 +67,7 @@ class DirectoryCache {
   std::unordered_map<std::string, Listing> listings_;  // by directory path
   std::unordered_map<int, std::string> directory_of_watch_;
   Listing scratch_;  // the listing of an unwatched directory
+  uint64_t last_stamp_ = 0;
 };
 
 }  // namespace zelk

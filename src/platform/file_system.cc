@@ -204,6 +204,13 @@ bool FileSystem::DirectoryExists(std::string_view name) const {
   return ResolveParent(std::string(name) + "/x").has_value();
 }
 
+uint64_t FileSystem::ChangeStamp(std::string_view directory) const {
+  directories_.Refresh();
+  auto r = ResolveParent(std::string(directory) + "/x");
+  // An empty path is no directory: a new number.
+  return directories_.ChangeStamp(r ? r->directory : fs::path());
+}
+
 bool FileSystem::CanCreate(std::string_view name) const {
   directories_.Refresh();
   auto r = ResolveParent(name);

@@ -74,6 +74,12 @@ class FileSystem {
   // True when the directory exists (matched without regard to case).
   bool DirectoryExists(std::string_view name) const;
 
+  // A number that is the same at two calls only when nothing in the
+  // directory changed in between (see DirectoryCache::ChangeStamp), so that
+  // what was found out about its files still holds. A missing directory
+  // gives a new number each time.
+  uint64_t ChangeStamp(std::string_view directory) const;
+
   // True when a file of this name could be created: its directory exists
   // and the entry name is safe.
   bool CanCreate(std::string_view name) const;

@@ -62,6 +62,36 @@ TEST(FileSystemTest, ChangesMadeByOthersAreSeenAtOnce) {
   EXPECT_TRUE(fs.Exists("bwr/b.bwr"));
 }
 
+// Every kind of change, by this program or another, gives a new stamp;
+// looking at the files does not.
+TEST(FileSystemTest, ChangeStampsMoveWithEveryChangeInTheDirectory) {
+  TestDirectory dir({"bwr", "logs"});
+  FileSystem& fs = dir.fs();
+  dir.Put("bwr/A.BWR", "x");
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"written here", [&] { fs.WriteFile("BWR\\A.BWR", "y"); }},
+      {"appended here", [&] { fs.AppendFile("bwr/a.bwr", "z"); }},
+      {"written by another", [&] { std::ofstream(dir.path() / "bwr/A.BWR") << "w"; }},
+      {"time set", [&] { fs.SetModificationTime("bwr/A.BWR", FileTime{1000, 0}); }},
+      {"created", [&] { dir.Put("bwr/B.BWR", ""); }},
+      {"renamed", [&] { fs.RenameReplacing("bwr/B.BWR", "bwr/C.BWR"); }},
+      {"deleted", [&] { fs.DeleteIfExists("bwr/C.BWR"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const uint64_t before = fs.ChangeStamp("BWR");
+    std::string bytes;
+    fs.ReadFile("bwr/A.BWR", bytes);
+    fs.Status("bwr/A.BWR");
+    fs.List("bwr", "*.bwr");
+    EXPECT_EQ(fs.ChangeStamp("bwr"), before) << what;
+    const uint64_t logs = fs.ChangeStamp("logs");
+    change();
+    EXPECT_NE(fs.ChangeStamp("bwr"), before) << what;
+    EXPECT_EQ(fs.ChangeStamp("logs"), logs) << what;  // another directory
+  }
+  EXPECT_NE(fs.ChangeStamp("missing"), fs.ChangeStamp("missing"));
+}
+
 TEST(FileSystemTest, StatusIsOneLookAtAnExistingRegularFile) {
   TestDirectory dir({"bwr", "bwr/sub"});
   dir.Put("bwr/K1ABC.Bwr", "12345");
