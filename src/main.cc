@@ -27,26 +27,32 @@ int main(int argc, char** argv) {
     fs.KillAfterChanges(std::atoll(changes));
   std::unique_ptr<Console> console = MakeStandardConsole();
   int status = kExitOk;
-  std::string failure_line;  // also for standard error, once the terminal is back
+  // The line that ended the program (a fatal stop, an input/output failure),
+  // written again once the terminal is back.
+  std::string last_line;
   try {
     auto program = std::make_unique<Program>(fs, *console);
     StartUp(*program);
     MainMenu(*program);
   } catch (const ProgramExit& exit) {
     status = exit.status;
+    if (status == kExitStopped) last_line = console->last_error;
   } catch (const IoFailure& failure) {
     // Written whole, not cut to a screen line: it must name the file.
     Screen& screen = console->screen();
     screen.NewLine();
     screen.SetColour(kRed);
-    failure_line = failure.Message();
-    screen.WriteLine(failure_line);
+    last_line = failure.Message();
+    screen.WriteLine(last_line);
     screen.SetColour(kLightGrey);
     status = kExitIoFailure;
   }
   console->screen().Flush();
   RestoreTerminal();
   if (status == kExitInputEnded) std::fputs("input ended\n", stderr);
-  if (!failure_line.empty()) std::fprintf(stderr, "%s\n", failure_line.c_str());
+  // The alternate screen that showed it is gone: show it on the shell's. An
+  // input/output failure goes to standard error in every mode.
+  const bool repeated = !last_line.empty() && RepeatOnRestoredScreen(last_line);
+  if (status == kExitIoFailure && !repeated) std::fprintf(stderr, "%s\n", last_line.c_str());
   return status;
 }

@@ -41,6 +41,7 @@ void RunMenuCommand(Program& p, const std::vector<MenuCommand>& commands, char k
 char ReadMenuKey(Program& p) {
   int key = AskChoice(p.console, "  Enter desired command : ");
   p.settings.last_command = char(key);
+  p.console.last_error.clear();  // a new command: the errors before it are seen
   return char(key);
 }
 

@@ -1,29 +1,10 @@
 #include "console/ansi_sink.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "platform/terminal.h"
 
 namespace zelk {
-namespace {
 
-void WriteFd(int fd, std::string_view bytes) {
-  const char* data = bytes.data();
-  size_t size = bytes.size();
-  while (size > 0) {
-    ssize_t done = ::write(fd, data, size);
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return;  // the screen is gone: nothing useful can be done
-    }
-    data += done;
-    size -= size_t(done);
-  }
-}
-
-}  // namespace
-
-AnsiSink::AnsiSink(int fd) : out_([fd](std::string_view bytes) { WriteFd(fd, bytes); }) {}
+AnsiSink::AnsiSink(int fd) : out_([fd](std::string_view bytes) { WriteToFd(fd, bytes); }) {}
 
 AnsiSink::~AnsiSink() { Flush(); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -22,6 +23,9 @@ class Console {
   int dit_length = 33;    // milliseconds, 1200 / words per minute
   int morse_tone = 700;   // hertz
   int spinner = 0;
+  // The last error line shown (ShowError), whole: a fatal stop's message is
+  // written again once the terminal is restored. The menus clear it.
+  std::string last_error;
 
  private:
   Screen screen_;

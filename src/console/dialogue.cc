@@ -64,9 +64,13 @@ void ShowTitle(Console& c, std::string_view text) {
   c.screen().NewLine();
 }
 
-void ShowError(Console& c, std::string_view text) { ShowWholeError(c, Cut(text)); }
+void ShowError(Console& c, std::string_view text) {
+  ShowWholeError(c, Cut(text));
+  c.last_error = text;  // whole, for the shell's screen after a stop
+}
 
 void ShowWholeError(Console& c, std::string_view text) {
+  c.last_error = text;
   c.screen().SetColour(kRed);
   c.screen().Write(text);
   c.screen().Bell();

@@ -3,9 +3,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 
 #include "console/ansi_sink.h"
@@ -30,20 +28,6 @@ void AtExit() {
   RestoreTerminalState();
 }
 
-void WriteStdout(std::string_view bytes) {
-  const char* data = bytes.data();
-  size_t size = bytes.size();
-  while (size > 0) {
-    ssize_t done = ::write(1, data, size);
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    data += done;
-    size -= size_t(done);
-  }
-}
-
 // A buffer in front of standard output (base-from-member for PlainSink).
 struct StdoutBuffer {
   std::string bytes;
@@ -55,7 +39,7 @@ struct StdoutBuffer {
     if (bytes.empty()) return;
     std::string out;
     out.swap(bytes);
-    WriteStdout(out);
+    WriteToFd(1, out);
   }
 };
 
@@ -94,13 +78,17 @@ class FlushingKeyboard : public Keyboard {
   ScreenSink* sink_;
 };
 
-int TerminalRows() {
-  for (int fd : {1, 0, 2}) {
-    struct winsize size {};
-    if (::isatty(fd) && ::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0)
-      return size.ws_row;
-  }
-  return kDefaultRows;
+// Whether standard output is the terminal's screen (set once, at start-up).
+bool g_terminal_screen = false;
+
+// The terminal's size on terminal output; plain output is laid out as the
+// 80 x 50 screen, whatever terminal may be elsewhere.
+Screen MakeScreen(std::unique_ptr<ScreenSink> sink) {
+  struct winsize size {};
+  if (g_terminal_screen && ::ioctl(1, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
+      size.ws_col > 0)
+    return Screen(std::move(sink), size.ws_row, size.ws_col);
+  return Screen(std::move(sink), kDefaultRows, Screen::kWidth);
 }
 
 }  // namespace
@@ -116,8 +104,9 @@ std::unique_ptr<Console> MakeStandardConsole() {
   }
 
   std::unique_ptr<ScreenSink> sink;
-  if (::isatty(1)) {
-    SetAnsiScreenInUse(true);
+  g_terminal_screen = ::isatty(1);
+  if (g_terminal_screen) {
+    EnterAnsiScreen();
     sink = std::make_unique<StdoutAnsiSink>();
   } else {
     sink = std::make_unique<StdoutPlainSink>();
@@ -133,12 +122,20 @@ std::unique_ptr<Console> MakeStandardConsole() {
     keys = std::make_unique<ScriptedKeyboard>(StandardInputBytes());
   }
   auto keyboard = std::make_unique<FlushingKeyboard>(std::move(keys), raw_sink);
-  return std::make_unique<Console>(Screen(std::move(sink), TerminalRows()), std::move(keyboard));
+  return std::make_unique<Console>(MakeScreen(std::move(sink)), std::move(keyboard));
 }
 
 void RestoreTerminal() {
   FlushStandardSink();
   RestoreTerminalState();
+}
+
+bool RepeatOnRestoredScreen(std::string_view line) {
+  if (!g_terminal_screen) return false;
+  const std::string text = std::string(line) + "\n";
+  WriteToFd(2, text);
+  if (!::isatty(2)) WriteToFd(1, text);
+  return true;
 }
 
 }  // namespace zelk

@@ -4,6 +4,8 @@
 //            light red; ends normally (status 0).
 //   wait     writes "READY" and waits for keys forever (end it by a signal).
 //   crash    enters raw mode, writes "READY", then aborts.
+//   stop     writes "READY" and a red "Stopped here", then ends with status 1,
+//            writing that line again once the terminal is restored.
 #include <cstdlib>
 #include <string>
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Console> console = MakeStandardConsole();
   Screen& screen = console->screen();
   int status = kExitOk;
+  std::string last_line;
   try {
     screen.SetColour(kWhite);
     screen.Write("READY");
@@ -36,6 +39,11 @@ int main(int argc, char** argv) {
       screen.NewLine();
     } else if (mode == "wait") {
       for (;;) console->keyboard().ReadKey();
+    } else if (mode == "stop") {
+      last_line = "Stopped here";
+      screen.SetColour(kRed);
+      screen.WriteLine(last_line);
+      status = kExitStopped;
     } else if (mode == "crash") {
       screen.Flush();
       std::abort();
@@ -45,5 +53,6 @@ int main(int argc, char** argv) {
   }
   screen.Flush();
   RestoreTerminal();
+  if (!last_line.empty()) RepeatOnRestoredScreen(last_line);
   return status;
 }

@@ -364,8 +364,29 @@ TEST(TerminalModeTest, ColourOutput) {
   ASSERT_TRUE(probe.WaitFor("K122;"));
   EXPECT_NE(probe.Output().find("\x1b[0;91;40mK122;"), std::string::npos) << probe.Output();
   ExpectExitStatus(probe.Wait(), 0);
-  // The way out resets the attributes and shows the cursor.
-  EXPECT_NE(probe.Output().find("\x1b[0m\x1b[?25h"), std::string::npos);
+  // The program runs on the alternate screen; the way out resets the
+  // attributes, shows the cursor and brings the shell's screen back.
+  EXPECT_TRUE(probe.Output().starts_with("\x1b[?1049h")) << probe.Output();
+  EXPECT_TRUE(probe.Output().ends_with("\x1b[0m\x1b[?25h\x1b[?1049l")) << probe.Output();
+}
+
+TEST(TerminalModeTest, TheStoppingLineIsWrittenAgainOnTheShellsScreen) {
+  Probe probe({"stop"});
+  ExpectExitStatus(probe.Wait(), 1);
+  const std::string& out = probe.Output();
+  const size_t restored = out.find("\x1b[?1049l");
+  ASSERT_NE(restored, std::string::npos) << out;
+  EXPECT_LT(out.find("\x1b[0;31;40mStopped here"), restored);
+  EXPECT_EQ(out.substr(restored), "\x1b[?1049lStopped here\r\n");
+}
+
+TEST(TerminalModeTest, PlainOutputKeepsTheStoppingLineOnce) {
+  Probe::Options options;
+  options.stdout_to_pipe = true;
+  Probe probe({"stop"}, options);
+  ExpectExitStatus(probe.Wait(), 1);
+  EXPECT_EQ(probe.PipeOutput(), "READY\nStopped here\n");
+  EXPECT_EQ(probe.Output(), "") << "nothing on the terminal";
 }
 
 TEST(TerminalModeTest, RestoredAfterSigterm) {
@@ -375,7 +396,7 @@ TEST(TerminalModeTest, RestoredAfterSigterm) {
   ::kill(probe.pid(), SIGTERM);
   ExpectExitStatus(probe.Wait(), 128 + SIGTERM);
   ExpectRestored(probe);
-  EXPECT_NE(probe.Output().find("\x1b[0m\x1b[?25h"), std::string::npos);
+  EXPECT_TRUE(probe.Output().ends_with("\x1b[0m\x1b[?25h\x1b[?1049l")) << probe.Output();
 }
 
 TEST(TerminalModeTest, RestoredAfterSighup) {
@@ -402,6 +423,7 @@ TEST(TerminalModeTest, RestoredAfterCrash) {
   ASSERT_TRUE(WIFSIGNALED(status)) << status;
   EXPECT_EQ(WTERMSIG(status), SIGABRT);
   ExpectRestored(probe);
+  EXPECT_TRUE(probe.Output().ends_with("\x1b[?1049l")) << probe.Output();
 }
 
 TEST(TerminalModeTest, TerminalKeysWithPlainOutput) {

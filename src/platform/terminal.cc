@@ -21,23 +21,11 @@ volatile sig_atomic_t g_raw_active = 0;
 volatile sig_atomic_t g_ansi_screen = 0;
 bool g_installed = false;
 
-void WriteAll(int fd, const char* text, size_t size) {
-  while (size > 0) {
-    ssize_t done = ::write(fd, text, size);
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    text += done;
-    size -= size_t(done);
-  }
-}
 
 void RestoreSafely() {
   int saved_errno = errno;
   if (g_ansi_screen) {
-    static const char kReset[] = "\x1b[0m\x1b[?25h";
-    WriteAll(kScreenFd, kReset, sizeof kReset - 1);
+    WriteToFd(kScreenFd, "\x1b[0m\x1b[?25h\x1b[?1049l");
     g_ansi_screen = 0;
   }
   if (g_raw_active) {
@@ -74,6 +62,20 @@ void Install(int sig, void (*handler)(int)) {
 void AtExit() { RestoreSafely(); }
 
 }  // namespace
+
+void WriteToFd(int fd, std::string_view bytes) {
+  const char* data = bytes.data();
+  size_t size = bytes.size();
+  while (size > 0) {
+    ssize_t done = ::write(fd, data, size);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    data += done;
+    size -= size_t(done);
+  }
+}
 
 void InstallTerminalHandlers() {
   if (g_installed) return;
@@ -117,9 +119,11 @@ bool EnterRawKeyboard() {
   return result == 0;
 }
 
-void SetAnsiScreenInUse(bool in_use) {
-  if (in_use) InstallTerminalHandlers();
-  g_ansi_screen = in_use ? 1 : 0;
+void EnterAnsiScreen() {
+  if (g_ansi_screen) return;
+  InstallTerminalHandlers();
+  WriteToFd(kScreenFd, "\x1b[?1049h");
+  g_ansi_screen = 1;
 }
 
 void RestoreTerminalState() { RestoreSafely(); }

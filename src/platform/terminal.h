@@ -7,7 +7,13 @@
 // The state is process-wide: there is one terminal.
 #pragma once
 
+#include <string_view>
+
 namespace zelk {
+
+// Writes all of `bytes` to a file descriptor, retrying after interrupts; a
+// failure (the terminal is gone) drops the rest. Async-signal-safe.
+void WriteToFd(int fd, std::string_view bytes);
 
 // Installs the signal and crash handlers and the atexit hook (once). Called
 // by EnterRawKeyboard; also usable alone, so that a run on pipes ends with
@@ -19,9 +25,11 @@ void InstallTerminalHandlers();
 // Returns false, changing nothing, when fd 0 is not a terminal.
 bool EnterRawKeyboard();
 
-// Marks standard output as an ANSI screen: on the way out its attributes are
-// reset ("\x1b[0m") and the cursor shown.
-void SetAnsiScreenInUse(bool in_use);
+// Marks standard output as an ANSI screen and switches the terminal to its
+// alternate screen ("\x1b[?1049h"), as full-screen programs do: on the way
+// out the attributes are reset ("\x1b[0m"), the cursor shown and the shell's
+// screen brought back ("\x1b[?1049l"). Once only.
+void EnterAnsiScreen();
 
 // Puts the keyboard settings and the screen attributes back. Idempotent and
 // async-signal-safe (tcsetattr and write only). Raw mode may be entered again.
