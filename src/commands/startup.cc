@@ -2,11 +2,19 @@
 
 #include "commands/setup_checks.h"
 #include "console/dialogue.h"
+#include "console/screen_size.h"
 #include "reference/country_file.h"
 
 namespace zelk {
 
 void StartUp(Program& p) {
+  Screen& s = p.console.screen();
+  s.ClearScreen();  // not over whatever the shell showed
+  if (const std::string notice = ScreenSizeNotice(s); !notice.empty()) {
+    s.SetColour(kYellow);
+    s.WriteLine(notice);
+    s.SetColour(kLightGrey);
+  }
   p.settings.test_mode = false;
   SetMorseSpeed(p.console, 36, 700);
   LoadCountryTable(p.notices, p.country_file_places, p.countries);

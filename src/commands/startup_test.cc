@@ -42,6 +42,18 @@ TEST(StartUpTest, AFullBadCallListWaitsForAKeyBeforeTheDatabase) {
   EXPECT_LT(wait, t.find("There were 0 entries found in ZELK.DBA."));
 }
 
+TEST(StartUpTest, ASmallTerminalIsToldFirstWhatNeedsFiftyRows) {
+  const std::string notice =
+      "The terminal is 80x25: the utility menu and the review screen need 50 rows\n";
+  StartUpRun small(25);
+  EXPECT_EQ(small.Run("abc"), std::nullopt);
+  EXPECT_TRUE(small.vc.Transcript().starts_with(notice)) << small.vc.Transcript();
+  EXPECT_EQ(small.vc.Transcript().find("need 50 rows", notice.size()), std::string::npos);
+  StartUpRun full;
+  EXPECT_EQ(full.Run("abc"), std::nullopt);
+  EXPECT_EQ(full.vc.Transcript().find("need 50 rows"), std::string::npos);
+}
+
 TEST(StartUpTest, AllFilesPresentWriteTheirCountLinesInOrder) {
   StartUpRun run;
   TestDirectory& dir = run.dir;

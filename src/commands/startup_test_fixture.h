@@ -17,7 +17,8 @@ struct StartUpRun {
   TestDirectory dir{{"logs", "bwr", "brc", "rpt", "receipt"}};
   VirtualConsole vc;
   Program program{dir.fs(), vc};
-  StartUpRun() {
+  // `rows`: the terminal's.
+  explicit StartUpRun(int rows = 50) : vc(rows) {
     program.country_file_places = {dir.path()};
     dir.Put("DATEFILE", "2006-07-08 = 0\r\n");
   }

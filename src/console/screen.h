@@ -37,8 +37,11 @@ class Screen {
  public:
   static constexpr int kWidth = 80;
 
-  explicit Screen(std::unique_ptr<ScreenSink> sink, int rows = 50)
-      : sink_(std::move(sink)), rows_(rows) {}
+  // `rows` and `columns`: the size of the terminal (the laid-out 80 x 50 when
+  // the output is no terminal). Output is laid out for 80 columns whatever
+  // the terminal has.
+  explicit Screen(std::unique_ptr<ScreenSink> sink, int rows = 50, int columns = kWidth)
+      : sink_(std::move(sink)), rows_(rows), columns_(columns) {}
 
   void Write(std::string_view text);
   void NewLine();
@@ -61,11 +64,13 @@ class Screen {
   int Row() const { return row_; }
   int Colour() const { return colour_; }
   int Rows() const { return rows_; }
+  int Columns() const { return columns_; }
   ScreenSink& Sink() { return *sink_; }
 
  private:
   std::unique_ptr<ScreenSink> sink_;
   int rows_;
+  int columns_;
   int column_ = 1;
   int row_ = 1;
   int colour_ = kLightGrey;
