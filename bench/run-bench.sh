@@ -1,24 +1,38 @@
 #!/usr/bin/env bash
-# Times the checker's main commands on simulated contests of growing size.
+# Times the checker's main commands on simulated contests of growing size and
+# sets them against the floor (bench/floor.cc: every Cabrillo and binary log
+# read once and each QSO joined with its partner's by a hash).
 #
-#   bench/run-bench.sh [SIZES...]      (default: 1000 2000 4000 logs)
+#   bench/run-bench.sh [SIZES...]      (default: 4000 8000 logs)
 #
-# Each size gets a fresh contest from zelksim (about 400 QSOs a log, 1.5
-# million QSOs at 4,000 logs) under build/bench; then K (convert all logs),
-# G (generate the database, at least 2 hits), D (add the logs' own calls) and
-# A (check all logs) run one after the other, each as a run of build/zelkcheck
-# with its keys piped in. For each step: wall time and peak memory. A step
-# whose command the menu does not carry out yet is reported as skipped.
+# Settings (environment): REPEAT runs of each size (3; the medians are
+# shown), CORES the cores the programs are pinned to with taskset (0,1; empty
+# for no pinning), BUILD the build directory (build).
+#
+# Each size gets a contest from zelksim (about 400 QSOs a log, 1.5 million
+# QSOs at 4,000 logs) in build/bench/contest-SIZE; each run copies it afresh
+# (the last run's copy, checked, is left there in the end), then K
+# (convert all logs), G (generate the database, at least 2 hits), D (add the
+# logs' own calls) and A (check all logs) run one after the other, each as a
+# run of build/zelkcheck with its keys piped in; A1 is A again on a copy of
+# what D left, single-threaded (ZELKCHECK_THREADS=1). Printed: the median
+# wall time and the largest peak memory of each step, then the ratios: all
+# four steps to the floor, each step's growth from one size to the next, and
+# A1 to A. Needs /usr/bin/time (Debian package `time`) and taskset.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
 work=$build/bench
+repeat=${REPEAT:-3}
+cores=${CORES-0,1}
 sizes=("$@")
-[ ${#sizes[@]} -gt 0 ] || sizes=(1000 2000 4000)
+[ ${#sizes[@]} -gt 0 ] || sizes=(4000 8000)
 
-cmake -S "$root" -B "$build" >/dev/null &&
-  cmake --build "$build" --target zelkcheck zelksim -j2 >/dev/null || exit 1
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+  cmake --build "$build" --target zelkcheck zelksim floor -j4 >/dev/null || exit 1
 mkdir -p "$work"
+pin=()
+[ -n "$cores" ] && pin=(taskset -c "$cores")
 
 # Keys, one byte each: the key after the start-up lines, the command and its
 # answers, then X until the program has left (a spare X answers any "Press
@@ -28,6 +42,7 @@ declare -A keys=(
   [G]=$' GY2\n'     # Okay to proceed? Y; Minimum number of hits: 2
   [D]=' DY'         # Okay to proceed? Y
   [A]=' AA'         # (A)ll logs or only ones (W)ithout current reports? A
+  [A1]=' AA'
 )
 # The title a step shows when the menu carries it out.
 declare -A titles=(
@@ -35,44 +50,93 @@ declare -A titles=(
   [G]='LOOK THROUGH ALL LOG FOR NEW DATABASE CALLS'
   [D]='ADD CALLS TO DATABASE FROM LOGS THAT ARE NOT IN IT'
   [A]='CHECK ALL IARU HF LOGS'
+  [A1]='CHECK ALL IARU HF LOGS'
 )
+steps=(K G D A A1)
 
 # Whether the step left what it should: binary logs, a database, reports.
 produced() {
   case $1 in
     K) [ -n "$(find bwr -maxdepth 1 -iname '*.bwr' -print -quit)" ] ;;
     G|D) [ -s ZELK.DBA ] ;;
-    A) [ -n "$(find rpt -maxdepth 1 -iname '*.rpt' -print -quit)" ] ;;
+    A|A1) [ -n "$(find rpt -maxdepth 1 -iname '*.rpt' -print -quit)" ] ;;
   esac
 }
 
-megabytes() { awk -v kb="${1:-0}" 'BEGIN { printf "%.1f", kb / 1024 }'; }
+# One step in `dir`; appends "wall peak_kb" to $work/SIZE-STEP.times.
+run_step() {
+  local size=$1 step=$2 dir=$3 threads=()
+  [ "$step" = A1 ] && threads=(env ZELKCHECK_THREADS=1)
+  local out=$work/$size-$step.out
+  (cd "$dir" && printf '%sXXXX' "${keys[$step]}" |
+    "${threads[@]}" /usr/bin/time -f '%e %M' -o "$work/$size-$step.time" \
+      "${pin[@]}" "$build/zelkcheck" >"$out" 2>&1)
+  local status=$?
+  # time writes "Command exited with non-zero status N" first when it did.
+  tail -n 1 "$work/$size-$step.time" >>"$work/$size-$step.times"
+  if ! grep -q "${titles[$step]}" "$out"; then
+    echo "skipped: not on the menu yet" >"$work/$size-$step.result"
+  elif (cd "$dir" && produced "$step"); then
+    echo "ok (exit $status)" >"$work/$size-$step.result"
+  else
+    echo "no output files (exit $status), see $out" >"$work/$size-$step.result"
+  fi
+}
 
-printf '%-6s %-5s %10s %12s  %s\n' logs step 'wall s' 'peak MB' result
+median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The median wall time of a size's step, and its largest peak in MB.
+wall_of() { awk '{ print $1 }' "$work/$1-$2.times" | median; }
+peak_of() { awk '$2 > m { m = $2 } END { printf "%.1f", m / 1024 }' "$work/$1-$2.times"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+printf '%-6s %-6s %10s %12s  %s\n' logs step 'wall s' 'peak MB' result
 for size in "${sizes[@]}"; do
   contest=$work/contest-$size
-  rm -rf "$contest"
-  /usr/bin/time -f '%e %M' -o "$work/zelksim-$size.time" \
-    "$build/tools/zelksim/zelksim" --seed 1 --logs "$size" --qsos 400 "$contest" \
+  rm -rf "$contest" "$work/$size"-*.times "$work/$size"-*.result
+  "$build/tools/zelksim/zelksim" --seed 1 --logs "$size" --qsos 400 "$contest" \
     >"$work/zelksim-$size.out" || exit 1
-  read -r wall peak_kb < <(tail -n 1 "$work/zelksim-$size.time")
-  printf '%-6s %-5s %10s %12s  %s\n' "$size" sim "$wall" "$(megabytes "$peak_kb")" \
-    "$(grep -o '[0-9]* QSO lines' "$work/zelksim-$size.out")"
-  for step in K G D A; do
-    out=$work/$size-$step.out
-    (cd "$contest" && printf '%sXXXX' "${keys[$step]}" |
-      /usr/bin/time -f '%e %M' -o "$work/$size-$step.time" "$build/zelkcheck" >"$out" 2>&1)
-    status=$?
-    # time writes "Command exited with non-zero status N" first when it did.
-    read -r wall peak_kb < <(tail -n 1 "$work/$size-$step.time")
-    peak=$(megabytes "$peak_kb")
-    if ! grep -q "${titles[$step]}" "$out"; then
-      result="skipped: not on the menu yet"
-    elif (cd "$contest" && produced "$step"); then
-      result="ok (exit $status)"
-    else
-      result="no output files (exit $status), see $out"
-    fi
-    printf '%-6s %-5s %10s %12s  %s\n' "$size" "$step" "$wall" "$peak" "$result"
+  for ((run = 1; run <= repeat; ++run)); do
+    rm -rf "$work/run" "$work/run-a1"
+    cp -a "$contest" "$work/run"
+    for step in K G D; do run_step "$size" "$step" "$work/run"; done
+    cp -a "$work/run" "$work/run-a1"
+    run_step "$size" A "$work/run"
+    run_step "$size" A1 "$work/run-a1"
+    /usr/bin/time -f '%e %M' -o "$work/$size-floor.time" \
+      "${pin[@]}" "$build/bench/floor" "$work/run" >"$work/$size-floor.out"
+    tail -n 1 "$work/$size-floor.time" >>"$work/$size-floor.times"
+    cut -d: -f2- "$work/$size-floor.out" >"$work/$size-floor.result"
   done
+  # The last run's contest stays, checked, for the other benchmarks.
+  rm -rf "$contest" "$work/run-a1"
+  mv "$work/run" "$contest"
+  for step in "${steps[@]}" floor; do
+    result=$(cat "$work/$size-$step.result")
+    printf '%-6s %-6s %10s %12s  %s\n' "$size" "$step" "$(wall_of "$size" "$step")" \
+      "$(peak_of "$size" "$step")" "$result"
+  done
+done
+
+echo
+echo "Ratios (medians${cores:+, pinned to cores $cores}):"
+previous=
+for size in "${sizes[@]}"; do
+  total=$(for step in K G D A; do wall_of "$size" "$step"; done | awk '{ s += $1 } END { print s }')
+  printf '  %s logs: K+G+D+A %s s = %s x the floor; A1 / A = %s\n' "$size" "$total" \
+    "$(ratio "$total" "$(wall_of "$size" floor)")" \
+    "$(ratio "$(wall_of "$size" A1)" "$(wall_of "$size" A)")"
+  if [ -n "$previous" ]; then
+    line="  growth $previous -> $size logs:"
+    for step in K G D A A1 floor; do
+      before=$(wall_of "$previous" "$step")
+      # Steps under 0.1 s are left out: their times are mostly start-up.
+      if awk -v t="$before" 'BEGIN { exit !(t > 0.1) }'; then
+        line+=" $step $(ratio "$(wall_of "$size" "$step")" "$before")"
+      else
+        line+=" $step -"
+      fi
+    done
+    echo "$line"
+  fi
+  previous=$size
 done
