@@ -11,36 +11,19 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "checks/possible_calls.h"
 #include "platform/test_directory.h"
 #include "report_verdicts.h"
 #include "run_program.h"
 #include "sim_faults.h"
+#include "text_lines.h"
 #include "text/callsign.h"
 
 namespace zelk {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

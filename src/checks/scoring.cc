@@ -84,9 +84,9 @@ std::optional<int32_t> FindClaimedScore(const std::vector<std::string>& lines) {
   return std::nullopt;
 }
 
-int32_t ReadClaimedScore(const Program& p, std::string_view station_call) {
+int32_t ReadClaimedScore(const Program& p, std::string_view log_call) {
   std::vector<std::string> lines;
-  if (!OpenTextRead(p.fs, ReceiptFileName(station_call), lines))
+  if (!OpenTextRead(p.fs, ReceiptFileName(log_call), lines))
     return 0;
   return FindClaimedScore(lines).value_or(0);
 }
@@ -103,7 +103,7 @@ void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm 
   const int8_t own_zone = first.sent_society.empty()
                               ? first.sent_zone
                               : int8_t(GetITUZone(p.countries, station_call));
-  const int32_t claimed_score = ReadClaimedScore(p, station_call);
+  const int32_t claimed_score = ReadClaimedScore(p, log_call);
 
   out->Line("MULTIPLIER CALCULATION").Line("----------------------");
   ScoreTally tally;

@@ -22,9 +22,12 @@ enum class ScoreForm {
 
 // Scores the QSOList from the statuses the checks left, sets each entry's
 // QSOPoints and writes the section into `out`. Nothing happens for an empty
-// list or a null `out`. `log_call` names the log in the message of a
-// QSO on a non-contest band or mode, which is a fatal stop. In TestMode the
-// points of every QSO are listed in TEST.TXT.
+// list or a null `out`. `log_call` names the log: the report's claimed score
+// is read from the log's receipt (ReceiptFileName of the log call, which is
+// what command Q writes, also when the log's own call is a portable one such
+// as EA6ET/M), and the message of a QSO on a non-contest band or mode, a
+// fatal stop, names the log. In TestMode the points of every QSO are listed
+// in TEST.TXT.
 void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm form);
 
 // "receipt\" + call + ".txt".
@@ -37,6 +40,6 @@ std::optional<int32_t> FindClaimedScore(const std::vector<std::string>& lines);
 
 // The claimed score of a receipt: the last word of its first line holding
 // "claimed score before"; 0 without the file or the line.
-int32_t ReadClaimedScore(const Program& p, std::string_view station_call);
+int32_t ReadClaimedScore(const Program& p, std::string_view log_call);
 
 }  // namespace zelk

@@ -119,6 +119,12 @@ TEST_F(ScoreLogTest, ReportFormCountsEveryStatusAndReadsTheClaimedScore) {
   EXPECT_FALSE(dir.Has("TEST.TXT"));
 }
 
+TEST_F(ScoreLogTest, TheClaimedScoreIsThatOfTheLogsReceiptAlsoForAPortableCall) {
+  dir.Put("receipt/W1XX.txt", "W1XX\r\nYour claimed score before log checking = 30\r\n");
+  Load("W1XX/P", kMixedLog);  // the log's own call; its file and receipt are W1XX's
+  EXPECT_NE(Score(ScoreForm::kReport).find("\r\n   Claimed score = 30\r\n"), std::string::npos);
+}
+
 TEST_F(ScoreLogTest, ReceiptFormEndsWithTheScoreBeforeChecking) {
   Load("W1XX", kMixedLog);
   EXPECT_EQ(Score(ScoreForm::kReceipt),
