@@ -131,6 +131,19 @@ TEST_F(MenuFixture, UtilityMenuTogglesSettingsAndReturns) {
   EXPECT_EQ(program.settings.score_mode, ScoreMode::kCountUniques);
 }
 
+// B and N at the main menu, L and Q at the utility menu, each left at its
+// first question.
+TEST_F(MenuFixture, TheBustReviewKeysStartTheirCommands) {
+  dir.Put("DATEFILE", "2006-07-08 = 0\n");
+  EXPECT_EQ(Run(" BNNNUL\nQNXX"), kExitOk);
+  const std::string& t = vc.Transcript();
+  for (const char* title : {"BUST CALLSIGNS\n", "NEW BUST CALLSIGNS\n",
+                            "LOOK FOR CALLS THAT ARE BUSTED MANY TIMES\n",
+                            "GENERATE BACKWARDS LOGS FOR ALL POSSIBLE CALLS IN REPORT FILES\n"})
+    EXPECT_NE(t.find(title), std::string::npos) << title;
+  EXPECT_EQ(vc.KeysLeft(), 0u);
+}
+
 TEST_F(MenuFixture, EndOfInputAtTheMenu) {
   dir.Put("DATEFILE", "2006-07-08 = 0\n");
   EXPECT_EQ(Run(" "), kExitInputEnded);
