@@ -20,14 +20,14 @@ step "configuring (build/)" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInf
 step "building zelkcheck and zelksim" cmake --build build -j "$jobs" --target zelkcheck zelksim
 
 sample=build/sample-contest
-if [ "$fresh" = yes ]; then rm -rf "$sample"; fi
+if [ "$fresh" = yes ]; then step "removing the old sample contest" rm -rf "$sample"; fi
 if [ ! -d "$sample" ]; then
   # Written beside it first, so that a failed run leaves no half sample.
   rm -rf "$sample.new"
   step "writing the sample contest ($sample)" \
     build/tools/zelksim/zelksim --seed 1 --logs 60 "$sample.new"
-  mv "$sample.new" "$sample"
+  step "moving the sample contest into place" mv "$sample.new" "$sample"
 fi
 echo "$script: starting zelkcheck in $sample"
-cd "$sample"
+cd "$sample" || fail "cannot enter $sample"
 exec "$root/build/zelkcheck"
