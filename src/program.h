@@ -3,6 +3,7 @@
 #pragma once
 
 #include "checks/possible_call_index.h"
+#include "checks/qso_findings.h"
 #include "database/call_database.h"
 #include "logs/log_context.h"
 #include "logs/qso_list_loaders.h"
@@ -45,6 +46,9 @@ struct Program : LogContext {
   ZeroPointList zero_point_calls;          // ZEROPT.DAT
   // The database's possible-call index, rebuilt only when the database changed.
   std::optional<PossibleCallIndex> possible_calls;
+  // The checks' notes on single QSOs of the log under check, for the
+  // verdict table (kept only while a report command wants one).
+  QSOFindings findings;
   // What the last report command did; the main menu shows it under its
   // commands until the next key.
   std::string last_outcome;

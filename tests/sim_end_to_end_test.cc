@@ -11,9 +11,11 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "checks/possible_calls.h"
 #include "platform/test_directory.h"
+#include "csv_rows.h"
 #include "report_verdicts.h"
 #include "run_program.h"
 #include "sim_faults.h"
@@ -51,6 +53,7 @@ struct Contest {
   std::string problems_after_k;            // ZELKLOG.DAT as K left it
   std::set<std::string> database, unstable;
   std::map<std::string, ReportVerdicts> reports;  // by call
+  std::map<std::string, std::string> report_texts, tables;  // by call
 
   std::string Get(const std::string& name) const { return scratch->Get("contest/" + name); }
 };
@@ -61,6 +64,7 @@ Contest* MakeContest() {
                         contest->dir.string() + "' >/dev/null";
   if (std::system(command.c_str()) != 0) return contest;
   contest->faults = ReadFaults(contest->Get("SIMFAULT.TXT"));
+  fs::create_directory(contest->dir / "verdicts");
   for (const auto& entry : fs::directory_iterator(contest->dir / "logs")) {
     if (entry.path().extension() == ".log") contest->calls.push_back(entry.path().stem());
   }
@@ -76,8 +80,11 @@ Contest* MakeContest() {
   contest->unstable = FirstWords(contest->Get("UNSTABLE.DAT"));
   for (const std::string& call : contest->calls) {
     if (fs::exists(contest->dir / "rpt" / (call + ".RPT"))) {
-      contest->reports[call] = ReadReportVerdicts(contest->Get("rpt/" + call + ".RPT"));
+      contest->report_texts[call] = contest->Get("rpt/" + call + ".RPT");
+      contest->reports[call] = ReadReportVerdicts(contest->report_texts[call]);
     }
+    if (fs::exists(contest->dir / "verdicts" / (call + ".csv")))
+      contest->tables[call] = contest->Get("verdicts/" + call + ".csv");
   }
   return contest;
 }
@@ -289,6 +296,56 @@ TEST_F(SimulatedContestTest, ReportsRemoveAtLeast95PercentOfTheFindableFaults) {
     EXPECT_GT(findable, 30) << tally.name;
     EXPECT_GE(fraction, 95.0) << tally.name;
   }
+}
+
+// Each verdict table says what its report says: one row per QSO, and the
+// QSOs that the report's sections name, by verdict, band and call as the
+// line shows it, are the rows of that status; the counted rows are the
+// report's valid QSOs.
+TEST_F(SimulatedContestTest, EveryTableAgreesWithItsReport) {
+  const Contest& contest = *contest_;
+  using Named = std::multiset<std::tuple<Verdict, int, std::string>>;
+  const std::map<std::string, Verdict> kVerdictOf = {
+      {"dupe", Verdict::Dupe},           {"bad_call", Verdict::BadCall},
+      {"unique", Verdict::Unique},       {"bad_exchange", Verdict::BadExchange},
+      {"not_in_log", Verdict::NotInLog}};
+  int uniques = 0, found_elsewhere = 0;
+  for (const auto& [call, report] : contest.reports) {
+    ASSERT_TRUE(contest.tables.contains(call)) << call;
+    const std::vector<CsvRecord> rows = ReadCsvRecords(contest.tables.at(call));
+    EXPECT_EQ(static_cast<int>(rows.size()), report.qsos) << call;
+    Named in_report, in_table;
+    for (const VerdictLine& line : report.lines)
+      in_report.insert({line.verdict, line.band, line.call});
+    int counted = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const CsvRecord& row = rows[i];
+      EXPECT_EQ(row.at("position"), std::to_string(i + 1)) << call;
+      counted += row.at("counted") == "yes";
+      found_elsewhere += !row.at("other_call").empty();
+      auto verdict = kVerdictOf.find(row.at("status"));
+      if (verdict == kVerdictOf.end()) {
+        EXPECT_TRUE(row.at("status") == "valid" || row.at("status") == "zero_points")
+            << call << " " << row.at("status");
+        continue;
+      }
+      uniques += verdict->second == Verdict::Unique;
+      // The lines show a bad exchange's root call, a wrong country's call
+      // without "/MM".
+      std::string shown = row.at("call");
+      if (verdict->second == Verdict::BadExchange) shown = RootCall(shown);
+      if (verdict->second == Verdict::BadCall && shown.size() > 6 && shown.ends_with("/MM"))
+        shown.resize(shown.size() - 3);
+      in_table.insert({verdict->second, std::stoi(row.at("band")), shown});
+    }
+    EXPECT_EQ(in_table, in_report) << call;
+    const std::string& text = contest.report_texts.at(call);
+    const size_t valid = text.find("      Valid QSOs = ");
+    ASSERT_NE(valid, std::string::npos) << call;
+    EXPECT_EQ(std::stoi(text.substr(valid + 19)), counted) << call;
+  }
+  EXPECT_GT(uniques, 20);
+  EXPECT_GT(found_elsewhere, 1000);
 }
 
 TEST(ReportVerdictsTest, ReadsEachSectionsQsoLines) {

@@ -66,6 +66,7 @@ void JudgeCountry(Run& run, int i, const QSORecord& qso, int database_index) {
 
 void JudgeUnique(Run& run, int i, const QSORecord& qso) {
   ++run.counters.uniques;
+  if (QSOFinding* note = FindingOf(run.p.findings, i)) note->unique = true;
   if (run.p.settings.score_mode == ScoreMode::kCountUniques) {
     if (!run.report) return;
     run.report->Line(QSOPrefix(qso, qso.call) + " is unique.  Freq = " +
@@ -94,6 +95,7 @@ void JudgeCall(Run& run, int i) {
   if (std::optional<std::string> correct = FindBustedCall(run.p, qso)) {
     SetQSOListStatus(run.p, i, QSOStatus::QSOBadCall);
     ++run.counters.judged_incorrect;
+    if (QSOFinding* note = FindingOf(run.p.findings, i)) note->correct_call = *correct;
     if (run.report) {
       run.report->Line(QSOPrefix(qso, qso.call) +
                        " is a busted call.  The correct call is " + *correct +

@@ -77,9 +77,11 @@ void CrossCheckWith(Program& p, TextBuffer* report,
     if (qso.status != QSOStatus::QSOValid || IsIgnoreCrossCheckCall(p, RootCall(qso.call)))
       continue;
     ++n.considered;
-    switch (lookup(p, qso, own_root)) {
+    const QSORecord* found_at = nullptr;
+    switch (lookup(p, qso, own_root, &found_at)) {
       case CrossCheckResult::kFound:
         ++n.cross_checked;
+        NoteFoundAt(p.findings, i, found_at);
         break;
       case CrossCheckResult::kNotInLog:
         SetQSOListStatus(p, i, QSOStatus::QSONotInLog);
@@ -105,14 +107,16 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call) {
 void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                 CrossCheckLogs& logs) {
   CrossCheckWith(p, report, log_call,
-                 [&logs](Program& p, const QSORecord& qso, std::string_view own_root) {
+                 [&logs](Program& p, const QSORecord& qso, std::string_view own_root,
+                         const QSORecord** found_at) {
                    // The search may wait for a key here (test mode, a full
                    // bad-call list); files may change while it waits.
                    if (p.settings.test_mode || BadCallListFull(p.bad_calls))
                      ForgetFreshness(logs);
                    if (!LoadOtherLog(p, logs, RootCall(qso.call)))
                      return CrossCheckResult::kNotAvailable;
-                   return FindQSOInLoadedLog(p, LastLoadedLog(logs), qso, own_root);
+                   return FindQSOInLoadedLog(p, LastLoadedLog(logs), qso, own_root,
+                                             found_at);
                  });
   // A run whose own station lacks its exchange may have waited for a key.
   if (!OwnStationHasExchange(p, RootCall(log_call))) ForgetFreshness(logs);

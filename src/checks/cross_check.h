@@ -30,9 +30,11 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call);
 void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                 CrossCheckLogs& logs);
 
-// How one QSO is looked up in the worked station's log.
+// How one QSO is looked up in the worked station's log; when found, the
+// entry that decided goes to `found_at`.
 using OtherLogLookup = std::function<CrossCheckResult(
-    Program& p, const QSORecord& qso, std::string_view own_root)>;
+    Program& p, const QSORecord& qso, std::string_view own_root,
+    const QSORecord** found_at)>;
 
 // The cross check with the lookup given, e.g. FindQSOInOtherLog, which
 // loads the TargetList for every QSO.

@@ -107,9 +107,10 @@ std::map<std::string, std::vector<QSOStatus>> RunBatch(ContestFixture& f, const 
     return c.logs.count(x) && c.logs.count(y) && c.logs.at(x).size() > c.logs.at(y).size();
   });
   const OtherLogLookup reload_from_disk = [](Program& p, const QSORecord& qso,
-                                             std::string_view own_root) {
+                                             std::string_view own_root,
+                                             const QSORecord** found_at) {
     p.lists.cache.Clear();
-    return FindQSOInOtherLog(p, qso, own_root);
+    return FindQSOInOtherLog(p, qso, own_root, found_at);
   };
   std::map<std::string, std::vector<QSOStatus>> statuses;
   for (const std::string& call : order) {

@@ -27,22 +27,31 @@ int Distance(const QSORecord& entry, const QSORecord& qso) {
   return std::abs(int(entry.minute) - int(qso.minute));
 }
 
-// Any entry of the band and mode whose root call is the own root, at any time.
-bool HasRootMatch(std::span<const QSORecord> other, const QSORecord& qso,
-                  std::string_view own_root) {
+// The first entry of the band and mode whose root call is the own root, at
+// any time; null when there is none.
+const QSORecord* FirstRootMatch(std::span<const QSORecord> other, const QSORecord& qso,
+                                std::string_view own_root) {
   for (const QSORecord& e : other)
-    if (SameBandAndMode(e, qso) && RootCall(e.call) == own_root) return true;
-  return false;
+    if (SameBandAndMode(e, qso) && RootCall(e.call) == own_root) return &e;
+  return nullptr;
+}
+
+// Found at `entry`, which the caller may want to know.
+CrossCheckResult FoundAt(const QSORecord* entry, const QSORecord** found_at) {
+  if (found_at) *found_at = entry;
+  return CrossCheckResult::kFound;
 }
 
 CrossCheckResult SearchSmallLog(Program& p, std::span<const QSORecord> other,
-                                const QSORecord& qso, std::string_view own_root) {
-  if (HasRootMatch(other, qso, own_root)) return CrossCheckResult::kFound;
+                                const QSORecord& qso, std::string_view own_root,
+                                const QSORecord** found_at) {
+  if (const QSORecord* match = FirstRootMatch(other, qso, own_root))
+    return FoundAt(match, found_at);
   for (const QSORecord& e : other) {
     if (SameBandAndMode(e, qso) && Distance(e, qso) <= kSearchWindow &&
         CallsAreSimilar(e.call, own_root)) {
       AddBadCallAutomatically(p, e.call, own_root);
-      return CrossCheckResult::kFound;
+      return FoundAt(&e, found_at);
     }
   }
   return CrossCheckResult::kNotInLog;
@@ -63,7 +72,8 @@ void ShowRange(Program& p, std::span<const QSORecord> other, const QSORecord& qs
 }
 
 CrossCheckResult SearchLargeLog(Program& p, std::span<const QSORecord> other,
-                                const QSORecord& qso, std::string_view own_root) {
+                                const QSORecord& qso, std::string_view own_root,
+                                const QSORecord** found_at) {
   const AddressRange range =
       DetermineAddressRange(p, other, qso.call, qso.minute, kSearchWindow);
   if (p.settings.test_mode) ShowRange(p, other, qso, range);
@@ -73,7 +83,7 @@ CrossCheckResult SearchLargeLog(Program& p, std::span<const QSORecord> other,
   for (int k = range.first_address; k <= range.second_address; ++k) {
     const QSORecord& e = other[size_t(k)];
     if (!SameBandAndMode(e, qso)) continue;
-    if (e.call == own_root) return CrossCheckResult::kFound;
+    if (e.call == own_root) return FoundAt(&e, found_at);
     if (CallsAreSimilar(e.call, own_root)) {
       ++similar_count;
       similar = &e;
@@ -82,25 +92,28 @@ CrossCheckResult SearchLargeLog(Program& p, std::span<const QSORecord> other,
   if (similar_count == 1) {
     if (Distance(*similar, qso) <= kBustWindow)
       AddBadCallAutomatically(p, similar->call, own_root);
-    return CrossCheckResult::kFound;
+    return FoundAt(similar, found_at);
   }
   // None or several similar calls nearby: only the own call, at any time, counts.
-  return HasRootMatch(other, qso, own_root) ? CrossCheckResult::kFound
-                                            : CrossCheckResult::kNotInLog;
+  if (const QSORecord* match = FirstRootMatch(other, qso, own_root))
+    return FoundAt(match, found_at);
+  return CrossCheckResult::kNotInLog;
 }
 
 }  // namespace
 
 CrossCheckResult FindQSOInLoadedLog(Program& p, std::span<const QSORecord> other,
-                                    const QSORecord& qso, std::string_view own_root) {
-  if (int(other.size()) < kSmallLog) return SearchSmallLog(p, other, qso, own_root);
-  return SearchLargeLog(p, other, qso, own_root);
+                                    const QSORecord& qso, std::string_view own_root,
+                                    const QSORecord** found_at) {
+  if (int(other.size()) < kSmallLog)
+    return SearchSmallLog(p, other, qso, own_root, found_at);
+  return SearchLargeLog(p, other, qso, own_root, found_at);
 }
 
 CrossCheckResult FindQSOInOtherLog(Program& p, const QSORecord& qso,
-                                   std::string_view own_root) {
+                                   std::string_view own_root, const QSORecord** found_at) {
   if (!LoadLogIntoTargetArray(p, RootCall(qso.call))) return CrossCheckResult::kNotAvailable;
-  return FindQSOInLoadedLog(p, LoadedTargetList(p), qso, own_root);
+  return FindQSOInLoadedLog(p, LoadedTargetList(p), qso, own_root, found_at);
 }
 
 }  // namespace zelk

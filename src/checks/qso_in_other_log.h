@@ -22,13 +22,16 @@ enum class CrossCheckResult : int {
 // of the station under check, near the QSO's minute. A slightly wrong call
 // found there is put on the bad-call list (AddBadCallAutomatically) as a
 // bust of `own_root`. In test mode the search range is shown and a key is
-// awaited; Escape ends the program.
+// awaited; Escape ends the program. When found and `found_at` is given, it
+// points to the entry of `other` that decided.
 CrossCheckResult FindQSOInLoadedLog(Program& p, std::span<const QSORecord> other,
-                                    const QSORecord& qso, std::string_view own_root);
+                                    const QSORecord& qso, std::string_view own_root,
+                                    const QSORecord** found_at = nullptr);
 
 // Loads the worked station's log (its root call) into the TargetList and
 // looks for `qso` in it.
 CrossCheckResult FindQSOInOtherLog(Program& p, const QSORecord& qso,
-                                   std::string_view own_root);
+                                   std::string_view own_root,
+                                   const QSORecord** found_at = nullptr);
 
 }  // namespace zelk

@@ -10,6 +10,7 @@
 #include "checks/exchange_check.h"
 #include "checks/scoring.h"
 #include "commands/setup_checks.h"
+#include "commands/verdict_files.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/qso_list_loaders.h"
@@ -151,11 +152,13 @@ void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call) {
 
 void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
                     CrossCheckLogs& other_logs) {
+  StartVerdicts(p);
   if (DupeCheck(p, &report)) ForgetFreshness(other_logs);  // it waited for a key
   CallsignCheck(p, &report);
   ExchangeCheck(p, &report);
   CrossCheck(p, &report, log_call, other_logs);
   ScoreLog(p, &report, log_call, ScoreForm::kReport);
+  WriteVerdicts(p, log_call);
 }
 
 void ReportNoLogFound(Program& p, std::string_view call) {

@@ -25,7 +25,8 @@ struct Program;
 std::string ReportFileName(std::string_view call);
 
 // Runs the checks and the scoring of the log in the QSOList, in their fixed
-// order, each writing its section into the report after the one before.
+// order, each writing its section into the report after the one before;
+// then, when verdicts\ exists, writes the log's verdict table.
 void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call);
 
 // The same within a batch: the cross check uses and adds to what the batch

@@ -390,6 +390,8 @@ bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted) 
     problems.Line("Deleting " + report);
     p.fs.DeleteIfExists(report);
   }
+  // The verdict table of the old binary log goes too, silently.
+  p.fs.DeleteIfExists(CallFileName(kVerdictDirectory, upper, ".csv"));
   // The station call comes from the file name and CALLSIGN: lines only: the
   // header check for a "CALL=" text looks at an empty text, so it never
   // replaces the call and never reports a mismatch.

@@ -49,4 +49,9 @@ inline constexpr std::string_view kCabrilloLogPattern = "*.log";
 inline constexpr std::string_view kBinaryLogPattern = "*.bwr";
 inline constexpr std::string_view kReportPattern = "*.rpt";
 
+// Made only by the committee: when it exists, the report commands also write
+// each log's verdict table CALL.csv there, and A the clock estimate.
+inline constexpr std::string_view kVerdictDirectory = "verdicts";
+inline constexpr std::string_view kClockFile = "verdicts/CLOCKS.csv";
+
 }  // namespace zelk

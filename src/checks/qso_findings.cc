@@ -1,0 +1,23 @@
+#include "checks/qso_findings.h"
+
+namespace zelk {
+
+void StartFindings(QSOFindings& findings, bool wanted, int qso_count) {
+  findings.wanted = wanted;
+  findings.qsos.assign(wanted ? size_t(qso_count) : 0, QSOFinding{});
+}
+
+QSOFinding* FindingOf(QSOFindings& findings, int index) {
+  if (!findings.wanted || index < 0 || size_t(index) >= findings.qsos.size()) return nullptr;
+  return &findings.qsos[size_t(index)];
+}
+
+void NoteFoundAt(QSOFindings& findings, int index, const QSORecord* entry) {
+  QSOFinding* note = FindingOf(findings, index);
+  if (!note || !entry) return;
+  note->found_in_other_log = true;
+  note->other_call = entry->call;
+  note->other_minute = entry->minute;
+}
+
+}  // namespace zelk

@@ -1,0 +1,38 @@
+// What the checks decide about single QSOs beyond their statuses, noted for
+// the verdict table while a report is built: which calls were uniques, the
+// correct call of a busted call, and where the cross check found the QSO in
+// the other station's log. Nothing is noted unless the table is wanted.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "logs/qso_record.h"
+
+namespace zelk {
+
+struct QSOFinding {
+  bool unique = false;          // the callsign check found the call in no list
+  std::string correct_call;     // a busted call's correct call
+  bool found_in_other_log = false;
+  ShortText<12> other_call;     // as the other station logged the own call
+  int16_t other_minute = -1;    // that QSO's minute in the other log
+};
+
+struct QSOFindings {
+  bool wanted = false;
+  std::vector<QSOFinding> qsos;  // by QSOList position, when wanted
+};
+
+// Starts the notes of a log of `qso_count` QSOs; nothing is kept unless
+// `wanted`.
+void StartFindings(QSOFindings& findings, bool wanted, int qso_count);
+
+// The note of QSO `index`, or null when no notes are kept.
+QSOFinding* FindingOf(QSOFindings& findings, int index);
+
+// Notes that the cross check found QSO `index` at `entry` of the other log.
+void NoteFoundAt(QSOFindings& findings, int index, const QSORecord* entry);
+
+}  // namespace zelk
