@@ -1,5 +1,5 @@
 // The program killed (SIGKILL) at every change it makes to the disk during
-// K, G, D and A on a generated contest: after each kill every file is whole,
+// K, G, D, A and Y on a generated contest: after each kill every file is whole,
 // as it was before the command or as the command leaves it; no log is missing
 // from logs/; ZELKLOG.DAT holds whole lines; and running the command again
 // cleans up the temporaries the kill left and ends as an uninterrupted run.
@@ -103,7 +103,7 @@ TEST(InterruptedSave, EveryFileStaysWholeWhereverTheProgramIsKilled) {
   ASSERT_EQ(std::system(generate.c_str()), 0);
   // Each command with its answers, then keys for its closing wait and X.
   const std::pair<const char*, const char*> steps[] = {
-      {"K", " KY"}, {"G", " GY2\n"}, {"D", " DY"}, {"A", " AA"}};
+      {"K", " KY"}, {"G", " GY2\n"}, {"D", " DY"}, {"A", " AA"}, {"Y", " YY"}};
   constexpr int kMostChanges = 400;
   for (const auto& [command, answers] : steps) {
     const std::string keys = std::string(answers) + "XXXX";

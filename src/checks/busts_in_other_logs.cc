@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
@@ -53,7 +54,14 @@ int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path) {
 
 void AppendBustsFoundInOtherLogs(FileSystem& fs, std::string_view call,
                                  std::string_view path) {
-  TextWriter section = OpenTextAppend(fs, path);
+  // The report is written again whole, its new section at the end, and moved
+  // into place in one step: a stop or a full disk never leaves a section cut
+  // short, which would count as done.
+  const std::string report_name = fs.StoredName(path);
+  std::string report;
+  if (fs.Exists(report_name) && !fs.ReadFile(report_name, report))
+    throw IoFailure{report_name, "cannot read file", LastSystemError()};
+  TextBuffer section;
   section.Line()
       .Line("BUSTS FOUND IN OTHER LOGS")
       .Line("-------------------------")
@@ -76,7 +84,7 @@ void AppendBustsFoundInOtherLogs(FileSystem& fs, std::string_view call,
     }
   }
   section.Line().Line(CountLine(matches, valid_qsos));
-  section.Close();
+  fs.WriteFile(report_name, report + section.Text());
 }
 
 }  // namespace zelk

@@ -29,7 +29,8 @@ bool HasBustsFoundSection(const FileSystem& fs, std::string_view path);
 int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path);
 
 // Appends the section for station `call` to the report at `path`, creating
-// the file when missing: every line of every other report of rpt\*.rpt (in
+// the file when missing (the report is written again whole, through a
+// temporary moved into place): every line of every other report of rpt\*.rpt (in
 // directory order; the reports of files named after `call` are not read)
 // that concerns the call, behind that report's call and ": ", then the count
 // and its share of the report's valid QSOs.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/busts_section_text.h"
+#include "platform/exit.h"
 #include "platform/test_directory.h"
 
 namespace zelk {
@@ -100,6 +101,21 @@ TEST_F(BustsFoundTest, SharesOfTheValidQSOs) {
   PutReport("Q1AAA", "", 250);
   AppendBustsFoundInOtherLogs(dir.fs(), "Q1AAB", "rpt\\Q1AAB.RPT");  // a new file
   EXPECT_EQ(dir.Get("rpt/Q1AAB.RPT"), BustsSection("", "0 (0.0%)"));
+}
+
+// On a full disk the report stays as it was, without a section cut short
+// that the next run would count as done; the report keeps its spelling.
+TEST_F(BustsFoundTest, ASectionThatCannotBeWrittenWholeLeavesTheReportAsItWas) {
+  PutReport("Q1AAC", " 40CW  Q1AAA QSO not found in log.\r\n", 3);
+  dir.Put("rpt/q1aaa.rpt", "TITLE Q1AAA\r\n      Valid QSOs = 3\r\n");
+  FailingFileSystem full(dir.path());
+  full.allowed = 40;
+  EXPECT_THROW(AppendBustsFoundInOtherLogs(full, "Q1AAA", "rpt\\Q1AAA.RPT"), IoFailure);
+  EXPECT_EQ(dir.Get("rpt/q1aaa.rpt"), "TITLE Q1AAA\r\n      Valid QSOs = 3\r\n");
+  EXPECT_FALSE(HasBustsFoundSection(dir.fs(), "rpt\\Q1AAA.RPT"));
+  AppendBustsFoundInOtherLogs(dir.fs(), "Q1AAA", "rpt\\Q1AAA.RPT");
+  EXPECT_TRUE(HasBustsFoundSection(dir.fs(), "rpt\\q1aaa.rpt"));
+  EXPECT_EQ(dir.fs().List("rpt", "Q1AAA.*"), std::vector<std::string>{"q1aaa.rpt"});
 }
 
 }  // namespace

@@ -345,10 +345,10 @@ ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view ca
 }
 
 bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents) {
-  // One look gives the log's stored spelling, which the repaired log keeps.
-  std::optional<FileStatus> log = fs.Status(name);
+  // The repaired log keeps the log's stored spelling.
+  const std::string stored = fs.StoredName(name);
   std::string bytes;
-  if (!log || !fs.ReadFile(name, bytes)) return false;
+  if (!fs.ReadFile(stored, bytes)) return false;
   size_t bare = std::string::npos;
   for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
     if (at == 0 || bytes[at - 1] != '\r') {
@@ -363,9 +363,6 @@ bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents) {
       if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) fixed += '\r';
       fixed += bytes[i];
     }
-    size_t slash = name.find_last_of("\\/");
-    std::string directory(slash == std::string_view::npos ? "" : name.substr(0, slash + 1));
-    const std::string stored = directory + log->path.filename().string();
     // The original is kept as the name before its first "." plus ".MCR",
     // and the repaired log replaces the log in one step: the log is never
     // missing, whatever stops the program. A log that vanished since it was

@@ -167,6 +167,15 @@ std::optional<fs::path> FileSystem::Find(std::string_view name) const {
   return std::move(status->path);
 }
 
+std::string FileSystem::StoredName(std::string_view name) const {
+  auto path = Find(name);
+  if (!path) return std::string(name);
+  const size_t slash = name.find_last_of("\\/");
+  const std::string_view directory =
+      slash == std::string_view::npos ? std::string_view() : name.substr(0, slash + 1);
+  return std::string(directory) + path->filename().string();
+}
+
 bool FileSystem::Exists(std::string_view name) const {
   directories_.Refresh();
   return LookUp(name).has_value();

@@ -64,6 +64,11 @@ class FileSystem {
   // The absolute path of an existing regular file, if any.
   std::optional<std::filesystem::path> Find(std::string_view name) const;
 
+  // The name with its entry spelled as the existing file is stored (the
+  // name itself when there is none), so that a file written again in place
+  // keeps its spelling.
+  std::string StoredName(std::string_view name) const;
+
   // Entry names (as stored) in `dir` matching a wildcard pattern (* and ?,
   // case-insensitive), in directory order. A missing directory gives none.
   // A name that no other operation can name (one holding `*`, `?` or `\`)
