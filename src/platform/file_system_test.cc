@@ -250,5 +250,60 @@ TEST(FileSystemTest, FailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(fs.List("", "*"), std::vector<std::string>{"ZELK.DBA"});
 }
 
+// A temporary that a stop left behind, in any spelling, is removed when the
+// next save of its file begins.
+TEST(FileSystemTest, StaleTemporariesGoWhenTheirFileIsSavedAgain) {
+  TestDirectory dir({"rpt", "logs"});
+  dir.Put("rpt/.K1AA.RPT.new", "cut sho");
+  dir.Put("rpt/.k1aa.rpt.new", "cut");
+  dir.Put("rpt/.K2AA.RPT.new", "another file's");
+  dir.fs().WriteFile("rpt\\K1AA.RPT", "whole");
+  EXPECT_FALSE(dir.Has("rpt/.K1AA.RPT.new"));
+  EXPECT_FALSE(dir.Has("rpt/.k1aa.rpt.new"));
+  EXPECT_TRUE(dir.Has("rpt/.K2AA.RPT.new"));
+  EXPECT_EQ(dir.Get("rpt/K1AA.RPT"), "whole");
+  dir.Put("logs/K1AA.log", "log");
+  dir.Put("logs/.k1aa.mcr.new", "log");
+  dir.fs().CopyReplacing("logs\\K1AA.log", "logs\\K1AA.MCR");
+  EXPECT_FALSE(dir.Has("logs/.k1aa.mcr.new"));
+  EXPECT_EQ(dir.Get("logs/K1AA.MCR"), "log");
+}
+
+// Every failure line names the file, what failed and the system's reason.
+TEST(FileSystemTest, FailureLinesGiveTheReason) {
+  TestDirectory dir({"rpt"});
+  dir.Put("rpt/PT5A.RPT", "header\r\n");
+  FailingFileSystem full(dir.path());
+  const struct {
+    std::function<void()> action;
+    const char* line;
+  } cases[] = {
+      {[&] { full.WriteFile("ZELK.DBA", "more than three bytes"); },
+       "I/O error: cannot write file: ZELK.DBA (No space left on device)"},
+      {[&] { full.AppendFile("rpt\\PT5A.RPT", "a section"); },
+       "I/O error: cannot append to file: rpt\\PT5A.RPT (No space left on device)"},
+      {[&] { full.WriteFile("receipt\\PT5A.txt", "x"); },
+       "I/O error: cannot create file: receipt\\PT5A.txt (No such file or directory)"},
+      {[&] { full.AppendFile("receipt\\PT5A.txt", "x"); },
+       "I/O error: cannot open file for appending: receipt\\PT5A.txt (No such file or "
+       "directory)"},
+      {[&] { full.WriteFile("rpt\\A?B.RPT", "x"); },
+       "I/O error: cannot create file: rpt\\A?B.RPT (Invalid argument)"},
+      {[&] { full.RenameReplacing("rpt\\NONE.RPT", "rpt\\X.RPT"); },
+       "I/O error: cannot rename file: rpt\\NONE.RPT (No such file or directory)"},
+      {[&] { CompareFileTimes(full, "rpt\\PT5A.RPT", "logs\\PT5A.log"); },
+       "I/O error: cannot read time stamp of file: logs\\PT5A.log (No such file or "
+       "directory)"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.action();
+      ADD_FAILURE() << "no failure: " << c.line;
+    } catch (const IoFailure& failure) {
+      EXPECT_EQ(failure.Message(), c.line);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zelk
