@@ -5,6 +5,7 @@
 #include "database/call_database.h"
 #include "fuzz_support.h"
 #include "platform/text_file.h"
+#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 using namespace zelk;
@@ -13,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CountryTable countries = [] {
     CountryTable table;
     VirtualConsole quiet;
-    ReadCountryFile(quiet.console(),
+    ConsoleNotices notices(quiet.console());
+    ReadCountryFile(notices,
                     SplitLines("United States: 05: 08: NA: 0: 0: 5.0: K:\n    K,W,N,AA;\n"
                                "Germany: 14: 28: EU: 0: 0: -1.0: DL:\n    DL,DA;\n"),
                     "CTY.DAT", table);
@@ -22,14 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestDirectory& dir = fuzz::Scratch();
   dir.Put("ZELK.DBA", std::string(fuzz::Bytes(data, size)));
   VirtualConsole console;
+  ConsoleNotices notices(console.console());
   CallDatabase db;
   fuzz::Guarded([&] {
-    LoadDatabase(console.console(), dir.fs(), countries, db);
+    LoadDatabase(notices, dir.fs(), countries, db);
     for (int i = 0; i < DatabaseCount(db) && i < 64; ++i)
       DatabaseLookup(db, GetDatabaseCall(db, i));
     SaveDatabase(dir.fs(), db, "ZELK.DBA");
     CallDatabase again;
-    LoadDatabase(console.console(), dir.fs(), countries, again);
+    LoadDatabase(notices, dir.fs(), countries, again);
     if (again.entries.empty()) return;  // an empty database saves an empty file
     fuzz::Require(again.entries.size() <= db.entries.size());
   });

@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 #include "logs/date_table.h"
 #include "reference/bad_call_list.h"
+#include "reference/console_notices.h"
 #include "reference/dupe_exceptions.h"
 #include "reference/ignore_cross_check.h"
 #include "reference/seen_before.h"
@@ -20,30 +21,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dir.Put(name, bytes);
   VirtualConsole console;
   Console& c = console.console();
+  ConsoleNotices notices(c);
   BadCallList bad_calls;
   fuzz::Guarded([&] {
-    LoadBadCalls(c, dir.fs(), bad_calls);
+    LoadBadCalls(notices, dir.fs(), bad_calls);
     const size_t loaded = BadCallCount(bad_calls);
     SaveBadCalls(dir.fs(), bad_calls);
     BadCallList again;
-    LoadBadCalls(c, dir.fs(), again);
+    LoadBadCalls(notices, dir.fs(), again);
     fuzz::Require(loaded == 0 || BadCallCount(again) <= loaded);
   });
   fuzz::Guarded([&] {
     UnstableCallList list;
-    LoadUnstableCalls(c, dir.fs(), list);
+    LoadUnstableCalls(notices, dir.fs(), list);
   });
   fuzz::Guarded([&] {
     DupeExceptionList list;
-    LoadDupeExceptions(c, dir.fs(), list);
+    LoadDupeExceptions(notices, dir.fs(), list);
   });
   fuzz::Guarded([&] {
     IgnoreCrossCheckList list;
-    LoadIgnoreCrossCheck(c, dir.fs(), list);
+    LoadIgnoreCrossCheck(notices, dir.fs(), list);
   });
   fuzz::Guarded([&] {
     ZeroPointList list;
-    LoadZeroPointCalls(c, dir.fs(), list);
+    LoadZeroPointCalls(notices, dir.fs(), list);
     IsZeroPointCall(list, "K1ABC");
   });
   fuzz::Guarded([&] {
