@@ -99,9 +99,10 @@ void NewBustCallsigns(Program& p) {
   if (!AskOkayToProceed(c)) return;
   const std::optional<Choices> choices = AskChoices(c);
   if (!choices) return;
-  // The review screen is laid out for 50 rows; AutoMode draws none.
-  if (!choices->auto_mode && !HasFullScreenRows(c.screen())) {
-    ShowError(c, kFullScreenNotice);
+  // The review screen is laid out for 80 x 50; AutoMode draws none.
+  if (const std::string notice = ScreenSizeNotice(c.screen());
+      !choices->auto_mode && !notice.empty()) {
+    ShowError(c, notice);
     PressAnyKey(c);
     return;
   }

@@ -2,7 +2,6 @@
 
 #include "commands/bust_review_commands.h"
 #include "commands/bust_review_test_fixture.h"
-#include "console/screen_size.h"
 #include "reference/bad_call_list.h"
 
 namespace zelk {
@@ -108,7 +107,8 @@ TEST_F(NewBustCallsignsTest, ASmallTerminalGetsTheNoticeInsteadOfTheScreen) {
   small.Keys("YNNN ");
   NewBustCallsigns(on_small);
   EXPECT_EQ(small.KeysLeft(), 0u);
-  EXPECT_NE(small.Transcript().find(std::string(kFullScreenNotice) + "\n\nPress any key"),
+  EXPECT_NE(small.Transcript().find("(Y/N) : N\nThe terminal is 80x24: the utility menu and "
+                                    "the review screen need 50 rows\n\nPress any key"),
             std::string::npos);
   EXPECT_FALSE(dir.Has("SEENB4.DAT"));
   // AutoMode draws no screen and runs.
