@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "checks/busts_in_other_logs.h"
 #include "platform/test_directory.h"
 #include "run_program.h"
 #include "text_lines.h"
@@ -59,6 +60,7 @@ ReportFigures ReadFigures(const std::string& report) {
 struct Contest {
   std::unique_ptr<TestDirectory> scratch = std::make_unique<TestDirectory>();
   fs::path dir = scratch->path() / "contest";
+  fs::path before_y = scratch->path() / "before-y";  // a copy taken just before Y
   std::vector<std::string> calls;             // the logs, in directory order
   std::vector<std::string> receipt_calls;     // every other log
   std::map<std::string, ProgramRun> runs;     // by step
@@ -92,6 +94,7 @@ Contest* MakeContest() {
       {"C", "SCORES.TXT"}, {"P1", "QSOPTSUM.TXT"}, {"P2", "QSOPTSUM.TXT"},
       {"MN", "ZELKCLM.TXT"}, {"MY", "ZELKCLM.TXT"}};
   for (const auto& [step, keys] : steps) {
+    if (step == "Y1") fs::copy(contest->dir, contest->before_y, fs::copy_options::recursive);
     contest->runs[step] = RunZelkcheck(contest->dir, keys + "XX");
     if (written.contains(step)) contest->files[step] = contest->Get(written.at(step));
     if (step == "Y1")
@@ -277,6 +280,22 @@ TEST_F(SimulatedResultsTest, BustsFoundInOtherLogsOncePerReport) {
         << call;
   }
   for (const char* kind : {"dupe", "bust", "nil", "exchange"}) EXPECT_GT(kinds[kind], 0) << kind;
+}
+
+// Y gives each report the section that appending one report after the
+// other, each time reading every other report, gives.
+TEST_F(SimulatedResultsTest, BustsFoundAreThoseOfOneReportAfterTheOther) {
+  FileSystem before_y(contest_->before_y);
+  for (const std::string& name : before_y.List("rpt", "*.rpt")) {
+    const std::string path = "rpt\\" + name;
+    if (!HasBustsFoundSection(before_y, path))
+      AppendBustsFoundInOtherLogs(before_y, name.substr(0, name.find('.')), path);
+  }
+  for (const std::string& call : contest_->calls) {
+    std::string report;
+    ASSERT_TRUE(before_y.ReadFile("rpt/" + call + ".RPT", report));
+    EXPECT_EQ(contest_->reports_after_first_y.at(call), report) << call;
+  }
 }
 
 // Command P on the reports of a contest of 4,000 logs: no stop.

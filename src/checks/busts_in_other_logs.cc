@@ -52,8 +52,8 @@ int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path) {
   return 0;
 }
 
-void AppendBustsFoundInOtherLogs(FileSystem& fs, std::string_view call,
-                                 std::string_view path) {
+void AppendBustsFoundSection(FileSystem& fs, std::string_view path,
+                             const std::vector<std::string>& quoted) {
   // The report is written again whole, its new section at the end, and moved
   // into place in one step: a stop or a full disk never leaves a section cut
   // short, which would count as done.
@@ -69,8 +69,14 @@ void AppendBustsFoundInOtherLogs(FileSystem& fs, std::string_view call,
       .Line("other station's log.  These are not deducted from your score.  They are listed")
       .Line("for your information only.")
       .Line();
-  const int32_t valid_qsos = ReadValidQSOs(fs, path);
-  int matches = 0;
+  for (const std::string& line : quoted) section.Line(line);
+  section.Line().Line(CountLine(int(quoted.size()), ReadValidQSOs(fs, path)));
+  fs.WriteFile(report_name, report + section.Text());
+}
+
+void AppendBustsFoundInOtherLogs(FileSystem& fs, std::string_view call,
+                                 std::string_view path) {
+  std::vector<std::string> quoted;
   for (const std::string& name : fs.List(kReportDirectory, kReportPattern)) {
     const std::string other = CallOfFileName(name);
     if (other == call) continue;
@@ -78,13 +84,10 @@ void AppendBustsFoundInOtherLogs(FileSystem& fs, std::string_view call,
     if (!OpenTextRead(fs, std::string(kReportDirectory) + "\\" + name, lines)) continue;
     for (const std::string& full : lines) {
       const std::string_view line = Cut(full, kLongText);
-      if (!ConcernsStation(line, call)) continue;
-      section.Line(other + ": " + std::string(line));
-      ++matches;
+      if (ConcernsStation(line, call)) quoted.push_back(other + ": " + std::string(line));
     }
   }
-  section.Line().Line(CountLine(matches, valid_qsos));
-  fs.WriteFile(report_name, report + section.Text());
+  AppendBustsFoundSection(fs, path, quoted);
 }
 
 }  // namespace zelk

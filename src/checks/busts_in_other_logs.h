@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -27,6 +28,14 @@ bool HasBustsFoundSection(const FileSystem& fs, std::string_view path);
 // when it is not a whole number. Held in 32 bits, so that any log's figure
 // is kept whole.
 int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path);
+
+// Appends the section to the report at `path`, creating the file when
+// missing (the report is written again whole, through a temporary moved
+// into place): its title lines, the quoted lines (each "CALL: line" of
+// another report), then their count and its share of the report's valid
+// QSOs.
+void AppendBustsFoundSection(FileSystem& fs, std::string_view path,
+                             const std::vector<std::string>& quoted);
 
 // Appends the section for station `call` to the report at `path`, creating
 // the file when missing (the report is written again whole, through a

@@ -1,3 +1,4 @@
+#include "checks/busts_found_batch.h"
 #include "checks/busts_in_other_logs.h"
 #include "commands/result_commands.h"
 #include "commands/setup_checks.h"
@@ -26,13 +27,10 @@ void AppendToNamedReports(Program& p) {
 // done earlier in the run is read with its new section.
 void AppendToAllReports(Program& p) {
   Screen& s = p.console.screen();
-  for (const std::string& name : p.fs.List(kReportDirectory, kReportPattern)) {
-    const std::string call = CallOfFileName(name);
+  AppendBustsFoundToAllReports(p.fs, [&](const std::string& call) {
     s.ClearLine();
     s.Write("Processing " + call);
-    const std::string path = std::string(kReportDirectory) + "\\" + name;
-    if (!HasBustsFoundSection(p.fs, path)) AppendBustsFoundInOtherLogs(p.fs, call, path);
-  }
+  });
 }
 
 }  // namespace
