@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FileTime stamp{1000000, 0};
   dir.fs().SetModificationTime("logs/K1ABC.log", stamp);
   dir.fs().SetModificationTime("bwr/K1ABC.BWR", stamp);
-  VirtualConsole console;
-  LogContext context(dir.fs(), console.console());
+  fuzz::QuietConsole quiet;
+  LogContext context(dir.fs(), quiet.console);
   fuzz::Guarded([&] { LoadLogIntoQSOArray(context, "K1ABC"); });
   fuzz::Guarded([&] { LoadBRCLogIntoTargetArray(context, "K1ABC"); });
   fuzz::Guarded([&] {

@@ -13,9 +13,8 @@ using namespace zelk;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CountryTable countries = [] {
     CountryTable table;
-    VirtualConsole quiet;
-    ConsoleNotices notices(quiet.console());
-    ReadCountryFile(notices,
+    fuzz::QuietConsole quiet;
+    ReadCountryFile(quiet.notices,
                     SplitLines("United States: 05: 08: NA: 0: 0: 5.0: K:\n    K,W,N,AA;\n"
                                "Germany: 14: 28: EU: 0: 0: -1.0: DL:\n    DL,DA;\n"),
                     "CTY.DAT", table);
@@ -23,16 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   TestDirectory& dir = fuzz::Scratch();
   dir.Put("ZELK.DBA", std::string(fuzz::Bytes(data, size)));
-  VirtualConsole console;
-  ConsoleNotices notices(console.console());
+  fuzz::QuietConsole quiet;
   CallDatabase db;
   fuzz::Guarded([&] {
-    LoadDatabase(notices, dir.fs(), countries, db);
+    LoadDatabase(quiet.notices, dir.fs(), countries, db);
     for (int i = 0; i < DatabaseCount(db) && i < 64; ++i)
       DatabaseLookup(db, GetDatabaseCall(db, i));
     SaveDatabase(dir.fs(), db, "ZELK.DBA");
     CallDatabase again;
-    LoadDatabase(notices, dir.fs(), countries, again);
+    LoadDatabase(quiet.notices, dir.fs(), countries, again);
     if (again.entries.empty()) return;  // an empty database saves an empty file
     fuzz::Require(again.entries.size() <= db.entries.size());
   });

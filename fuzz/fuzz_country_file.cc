@@ -12,10 +12,9 @@ using namespace zelk;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = fuzz::Bytes(data, size);
-  VirtualConsole console;
-  ConsoleNotices notices(console.console());
+  fuzz::QuietConsole quiet;
   CountryTable table;
-  fuzz::Guarded([&] { ReadCountryFile(notices, SplitLines(bytes), "CTY.DAT", table); });
+  fuzz::Guarded([&] { ReadCountryFile(quiet.notices, SplitLines(bytes), "CTY.DAT", table); });
   std::vector<std::string> calls = {"K1ABC", "DL/K1ABC/P", "W7/N2AB", "KG4AA", "3D2AA/R",
                                     "VP2E", "A", "/", "//", "9A8?", "", "K1ABC/MM"};
   std::istringstream words{std::string(bytes.substr(0, 256))};

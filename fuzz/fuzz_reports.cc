@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (IsFullCallsignLine(line)) ReadFullCallsign(line);
     ReportWord(line, 3);
   }
-  VirtualConsole console;
-  Program program(dir.fs(), console.console());
+  fuzz::QuietConsole quiet;
+  Program program(dir.fs(), quiet.console);
   ReadClaimedScore(program, "K1ABC");
   return 0;
 }

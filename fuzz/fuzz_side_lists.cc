@@ -19,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* name : {"BADCALLS.DAT", "UNSTABLE.DAT", "DUPEXCPT.DAT", "IGNORECC.DAT",
                            "ZEROPT.DAT", "DATEFILE", "SEENB4.DAT"})
     dir.Put(name, bytes);
-  VirtualConsole console;
-  Console& c = console.console();
-  ConsoleNotices notices(c);
+  fuzz::QuietConsole quiet;
+  Notices& c = quiet.notices;
   BadCallList bad_calls;
   fuzz::Guarded([&] {
     LoadBadCalls(notices, dir.fs(), bad_calls);
@@ -50,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   });
   fuzz::Guarded([&] {
     DateTable dates;
-    LoadDateFile(c, dir.fs(), dates);
+    LoadDateFile(quiet.console, dir.fs(), dates);
     DayOfDate(dates, "2025-07-12");
   });
   fuzz::Guarded([&] { SeenBefore(dir.fs(), bytes.substr(0, 80)); });

@@ -10,6 +10,7 @@
 #include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
+#include "reference/console_notices.h"
 
 namespace zelk::fuzz {
 
@@ -19,6 +20,13 @@ inline TestDirectory& Scratch() {
   static TestDirectory directory({"logs", "bwr", "brc", "rpt", "receipt"});
   return directory;
 }
+
+// A console no one reads, and the loaders' notices on it.
+struct QuietConsole {
+  VirtualConsole virtual_console;
+  Console& console = virtual_console.console();
+  ConsoleNotices notices{console};
+};
 
 inline std::string_view Bytes(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
