@@ -5,7 +5,6 @@
 #include "database/call_database.h"
 #include "fuzz_support.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 using namespace zelk;

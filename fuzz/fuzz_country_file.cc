@@ -5,7 +5,6 @@
 #include "fuzz_support.h"
 #include "platform/text_file.h"
 #include "reference/country_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_lookup.h"
 
 using namespace zelk;

@@ -4,7 +4,6 @@
 #include "fuzz_support.h"
 #include "logs/date_table.h"
 #include "reference/bad_call_list.h"
-#include "reference/console_notices.h"
 #include "reference/dupe_exceptions.h"
 #include "reference/ignore_cross_check.h"
 #include "reference/seen_before.h"
@@ -20,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            "ZEROPT.DAT", "DATEFILE", "SEENB4.DAT"})
     dir.Put(name, bytes);
   fuzz::QuietConsole quiet;
-  Notices& c = quiet.notices;
+  Notices& notices = quiet.notices;
   BadCallList bad_calls;
   fuzz::Guarded([&] {
     LoadBadCalls(notices, dir.fs(), bad_calls);
