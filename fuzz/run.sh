@@ -27,7 +27,8 @@ targets=(fuzz_cabrillo fuzz_binary_log fuzz_country_file fuzz_call_database
 seconds=$(( total / ${#targets[@]} ))
 [ "$seconds" -ge 1 ] || seconds=1
 
-install_missing clang cmake make
+# libclang-rt-dev: the libFuzzer and sanitizer run-time libraries of clang.
+install_missing clang libclang-rt-dev cmake make
 step "configuring ($build)" env CXX=clang++ cmake -S . -B "$build" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELK_FUZZ=ON -DZELK_TESTS=OFF
 step "building the fuzz targets" cmake --build "$build" -j "$jobs" \
