@@ -5,6 +5,7 @@
 #include "commands/qso_points_report.h"
 #include "commands/result_commands.h"
 #include "commands/score_record.h"
+#include "database/call_database.h"
 
 namespace zelk {
 namespace {
@@ -74,13 +75,34 @@ TEST_F(ScoreCollectionTest, QSOPointsByModeReportIsTheSameWhenRunTwice) {
   EXPECT_EQ(dir.Get("QSOPTSUM.TXT"), Expected("CountUniques", "QSOPTSUM.TXT"));
 }
 
-// Files of one line each, as many as a contest of 10,000 logs has reports.
+// Small reports, as many as a contest of 10,000 logs has, each of a station
+// the database knows.
 struct ManyReportsTest : ReportFixture {
+  ManyReportsTest() {
+    ConsoleNotices notices{vc};
+    AddDatabaseEntry(notices, program.countries, program.database, "K1AA", -1, 8, "", 0);
+  }
   void PutReports(size_t count) {
     for (size_t i = 0; i < count; ++i)
-      dir.Put("rpt/R" + std::to_string(i) + ".RPT", "   CW QSO Points = 1\r\n");
+      dir.Put("rpt/R" + std::to_string(i) + ".RPT",
+              "TITLE K1AA\r\n     Final score = " + std::to_string(i) +
+                  "\r\n   CW QSO Points = 1\r\n");
   }
 };
+
+TEST_F(ManyReportsTest, CollectScoresHoldsEveryReportOfTenThousandLogs) {
+  PutReports(kMaxScoreRecords);
+  EXPECT_EQ(Run(CollectScores, "YA "), -1);
+  const std::string scores = dir.Get("SCORES.TXT");
+  EXPECT_EQ(std::count(scores.begin(), scores.end(), '\n'), 10001);
+  EXPECT_NE(scores.find("\r\nK1AA            0    0    0    0    0    0    0    0    0    0"
+                        "    0    0      0  0/0   0/0   0/0   0/0   0/0   0/0      0      0"
+                        "     9999   0.0\r\n"),
+            std::string::npos);
+  dir.Put("rpt/S.RPT", "TITLE K1AA\r\n");
+  EXPECT_EQ(Run(CollectScores, "YA"), kExitStopped);
+  EXPECT_TRUE(Shows("MaxScoreRecords reached\n"));
+}
 
 TEST_F(ManyReportsTest, QSOPointsByModeReportHoldsEveryReportOfTenThousandLogs) {
   PutReports(kMaxQSOPointReportEntries);

@@ -48,6 +48,12 @@ TEST(ScoreRecordTest, ScoreTableRowsGiveTheValidColumnByLabel) {
   EXPECT_EQ(r.valid_count[2][kCW], 0);    // after the table
   EXPECT_EQ(r.total_valid, 500);
   EXPECT_EQ(r.total_qso_points, 511);
+  // Counts beyond 16 bits (and multipliers beyond 8) are kept whole.
+  const ScoreRecord big = ReadScoreRecord({
+      "T", "MULTIPLIER CALCULATION", "160 Meters Zones (300 mults): 1", "",
+      "BAND/MODE", "---", "  20CW  40000 0 0 0 0 40000 0 40000", ""});
+  EXPECT_EQ(big.valid_count[k20][kCW], 40000);
+  EXPECT_EQ(big.zone_mult_count[k160], 300);
 }
 
 TEST(ScoreRecordTest, ClosingLines) {
