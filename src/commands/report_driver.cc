@@ -9,6 +9,7 @@
 #include "checks/dupe_check.h"
 #include "checks/exchange_check.h"
 #include "checks/scoring.h"
+#include "commands/clock_file.h"
 #include "commands/setup_checks.h"
 #include "commands/verdict_files.h"
 #include "console/dialogue.h"
@@ -127,6 +128,7 @@ void RunBatch(Program& p, Batch batch) {
     }
     StopIfOperatorAborts(p, other_logs);
   }
+  if (batch == Batch::kAllLogs && key == 'A') WriteClockFile(p, logs);
   SaveBadCalls(p.fs, p.bad_calls);
   PlayDoneTune(p.console);
   ShowOutcome(p, written, already_current, skipped);

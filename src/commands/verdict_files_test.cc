@@ -1,72 +1,12 @@
 #include "commands/verdict_files.h"
 
-#include <filesystem>
-#include <map>
-
-#include "commands/report_driver.h"
-#include "commands/report_driver_test_fixture.h"
 #include "checks/verdict_rows.h"
+#include "commands/report_driver.h"
+#include "commands/verdict_test_fixture.h"
 #include "logs/cabrillo.h"
-#include "logs/qso_list_loaders.h"
-#include "reference/bad_call_list.h"
-#include "reference/zero_point_calls.h"
 
 namespace zelk {
 namespace {
-
-// K1AA's log holds one QSO of every verdict; W1AA, W1BB and W1CC sent logs.
-struct VerdictFileTest : ReportFixture {
-  explicit VerdictFileTest(bool with_verdicts = true) {
-    if (with_verdicts) std::filesystem::create_directory(dir.path() / "verdicts");
-    // Countries: 0 United States, 1 Germany, 2 Brazil.
-    dir.Put("ZELK.DBA",
-            "K1AA 0 8 \r\nW1AA 0 8 \r\nW1BB 0 8 \r\nW1CC 0 8 \r\nDL1AA 1 28 \r\n"
-            "PT5A 2 15 \r\nN1ZZ 0 8 \r\n");
-    AddBadCallPair(program.bad_calls, "W1AX", "W1AA");
-    dir.Put("ZEROPT.DAT", "N1ZZ\r\n");
-    VirtualConsole quiet;
-    ConsoleNotices quiet_notices{quiet};
-    LoadZeroPointCalls(quiet_notices, dir.fs(), program.zero_point_calls);
-    Put("K1AA", "8",
-        {"14025 CW 2025-07-12 1200 W1AA 599 8",        // found at W1AA's 12:00
-         "14025 CW 2025-07-12 1201 W1AA 599 8",        // dupe
-         "14025 CW 2025-07-12 1202 W1AX 599 8",        // busted, W1AA
-         "14025 CW 2025-07-12 1203 ZZ9ZZ 599 8",       // unique
-         "7025 CW 2025-07-12 1204 DL1AA 599 28",       // valid, 5 points, no log
-         "14250 SSB 2025-07-12 1205 PT5A 59 8",        // exchange should be 15
-         "14025 CW 2025-07-12 1206 W1CC 599 8",        // not in W1CC's log
-         "14025 CW 2025-07-12 1207 N1ZZ 599 8",        // zero points
-         "14025 CW 2025-07-12 1208 W1BB 599 8",        // W1BB logged K1AB
-         "21025 CW 2025-07-13 0030 DL/W1AA 599 \"8\""});  // wrong country
-    Put("W1AA", "8", {"14025 CW 2025-07-12 1200 K1AA 599 8"});
-    Put("W1BB", "8", {"14025 CW 2025-07-12 1205 K1AB 599 8"});
-    Put("W1CC", "8", {"14025 CW 2025-07-12 1200 DL1AA 599 8"});
-  }
-
-  void Put(const std::string& call, const std::string& sent,
-           const std::vector<std::string>& qsos) {
-    std::string text = "START-OF-LOG: 3.0\r\nCALLSIGN: " + call + "\r\n";
-    for (const std::string& qso : qsos) {
-      // Frequency, mode, date, time, then the own call, RST and exchange.
-      std::string q = qso;
-      const size_t call_at = q.find(' ', q.find(' ', q.find(' ', q.find(' ') + 1) + 1) + 1);
-      q.insert(call_at, " " + call + " 599 " + sent);
-      text += "QSO: " + q + "\r\n";
-    }
-    dir.Put("logs/" + call + ".log", text + "END-OF-LOG:\r\n");
-  }
-
-  // Every file below the working directory, by its path there.
-  std::map<std::string, std::string> Files() const {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
-      if (!e.is_regular_file()) continue;
-      const std::string name = std::filesystem::relative(e.path(), dir.path()).string();
-      files[name] = dir.Get(name);
-    }
-    return files;
-  }
-};
 
 TEST_F(VerdictFileTest, EveryQSOGetsARowWithWhatTheChecksDecided) {
   EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
@@ -119,7 +59,7 @@ TEST_F(VerdictFileTest, ConvertingALogAgainDeletesItsTable) {
 }
 
 // The same contest checked without verdicts\: the very same files, but for
-// the tables, and no verdicts directory.
+// the tables and the clock estimate, and no verdicts directory.
 TEST_F(VerdictFileTest, WithoutTheDirectoryNothingElseChanges) {
   struct WithoutVerdicts : VerdictFileTest {
     WithoutVerdicts() : VerdictFileTest(false) {}
@@ -129,16 +69,16 @@ TEST_F(VerdictFileTest, WithoutTheDirectoryNothingElseChanges) {
   EXPECT_EQ(plain.Run(CheckAllLogs, "A"), -1);
   std::map<std::string, std::string> with = Files(), without = plain.Files();
   EXPECT_FALSE(std::filesystem::exists(plain.dir.path() / "verdicts"));
-  int tables = 0;
+  int added = 0;
   for (auto it = with.begin(); it != with.end();) {
     if (!it->first.starts_with("verdicts/")) {
       ++it;
       continue;
     }
-    ++tables;
+    ++added;
     it = with.erase(it);
   }
-  EXPECT_EQ(tables, 4);
+  EXPECT_EQ(added, 5);
   EXPECT_EQ(with, without);
   EXPECT_EQ(plain.vc.Transcript(), vc.Transcript());
 }

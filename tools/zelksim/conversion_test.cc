@@ -68,6 +68,7 @@ TEST(ConversionTest, TheConversionTakesEveryQsoButTheRejectedOnesAndFindsEachFau
       ++qso_lines;
     }
     for (const RecordedFault& fault : faults[call]) {
+      if (fault.kind == "clock") continue;  // the log's clock, no QSO
       if (fault.kind == "date" || fault.kind == "mode") {
         ++rejected;
         continue;

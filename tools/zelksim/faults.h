@@ -10,9 +10,11 @@
 namespace zelksim {
 
 struct Fault {
-  std::string kind;       // bust, nil, exchange, dupe, unique, portable, date, mode
+  // bust, nil, exchange, dupe, unique, portable, date, mode; and one clock
+  // line for each log, with its clock's offset as the minute and band 0.
+  std::string kind;
   std::string station;    // the log's call (its file name)
-  std::string call;       // the call as logged
+  std::string call;       // the call as logged (clock: the station's call)
   int minute = 0;         // as logged, from 12:00 UTC of day 0; -2 for a date not in DATEFILE
   int band = 0;           // 160, 80, 40, 20, 15 or 10
   std::string true_call;  // the call of the station really worked

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zelksim [--seed N] [--logs N] [--qsos MEAN] [--faults PATH] OUTDIR\n"
+    "usage: zelksim [--seed N] [--logs N] [--qsos MEAN] [--faults PATH] [--far-clock] OUTDIR\n"
     "\n"
     "Writes a complete synthetic contest working directory into OUTDIR (which\n"
     "must be new or empty): CTY.DAT, DATEFILE, TITLE.DAT, INTRO.DAT, the side\n"
@@ -20,7 +20,9 @@ constexpr const char* kUsage =
     "  --seed N      the contest to make; the same seed gives the same files (1)\n"
     "  --logs N      the number of submitted logs, up to 10000 (60)\n"
     "  --qsos MEAN   the mean number of QSOs per log (150)\n"
-    "  --faults PATH where to record every fault put in (OUTDIR/SIMFAULT.TXT)\n";
+    "  --faults PATH where to record every fault put in (OUTDIR/SIMFAULT.TXT)\n"
+    "  --far-clock   the busiest single operator's clock runs 20 minutes fast\n"
+    "                (each log's clock offset is in the fault record, kind clock)\n";
 
 bool ReadNumber(std::string_view text, long long low, long long high, long long& value) {
   char* end = nullptr;
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
+    }
+    if (arg == "--far-clock") {
+      options.far_clock = true;
+      continue;
     }
     long long value = 0;
     bool has_value = i + 1 < argc;

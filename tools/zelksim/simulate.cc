@@ -62,6 +62,7 @@ Outcome Simulate(const Options& options, const ReferenceFiles& references) {
   }
 
   std::vector<Station> stations = BuildStations(options.seed, options.logs, countries, pool);
+  if (options.far_clock) GiveFarClock(stations, kFarClockMinutes);
   std::vector<Contact> contacts = MakeContacts(options.seed, stations, options.logs,
                                                options.mean_qsos);
   std::vector<std::vector<uint32_t>> by_station = ContactsByStation(contacts, stations.size());
@@ -82,6 +83,9 @@ Outcome Simulate(const Options& options, const ReferenceFiles& references) {
   std::vector<Fault> faults;
   size_t qsos = 0;
   for (int index = 0; index < submitters; ++index) {
+    const Station& station = stations[index];
+    faults.push_back({"clock", zelk::RootCall(station.call), station.call, station.clock_offset,
+                      0, station.call, ""});
     std::vector<LogLine> lines = BuildLog(options.seed, stations, index, contacts,
                                           by_station[index], styles[index].extras, countries,
                                           pool, faults);
@@ -93,8 +97,9 @@ Outcome Simulate(const Options& options, const ReferenceFiles& references) {
   written = WriteFile(fault_file, FaultFileText(faults)) && written;
   if (!written) return {2, "zelksim: could not write all files into " + options.out.string()};
   return {0, "zelksim: " + std::to_string(submitters) + " logs with " + std::to_string(qsos) +
-                 " QSO lines and " + std::to_string(faults.size()) + " faults written to " +
-                 options.out.string() + " (countries from " + country_source + ")"};
+                 " QSO lines and " + std::to_string(faults.size() - submitters) +
+                 " faults written to " + options.out.string() + " (countries from " +
+                 country_source + ")"};
 }
 
 }  // namespace zelksim

@@ -13,7 +13,10 @@ struct Options {
   int mean_qsos = 150;
   std::filesystem::path out;     // the contest directory; new or empty
   std::filesystem::path faults;  // the fault record; empty: out/SIMFAULT.TXT
+  bool far_clock = false;        // one log's clock kFarClockMinutes off
 };
+
+inline constexpr int kFarClockMinutes = 20;
 
 // Where the real country file and call list may be installed; a missing
 // file is replaced by the simulator's own country file and made-up calls.

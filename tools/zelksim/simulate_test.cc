@@ -36,12 +36,13 @@ std::map<std::string, std::string> Contents(const fs::path& directory) {
 }
 
 Outcome Simulated(const fs::path& out, uint64_t seed, int logs = 30, int qsos = 60,
-            ReferenceFiles references = {}) {
+            ReferenceFiles references = {}, bool far_clock = false) {
   Options options;
   options.seed = seed;
   options.logs = logs;
   options.mean_qsos = qsos;
   options.out = out;
+  options.far_clock = far_clock;
   return Simulate(options, references);
 }
 
@@ -56,6 +57,70 @@ TEST(SimulateTest, SameSeedGivesTheSameDirectoryByteForByte) {
     EXPECT_GT(one.size(), 40u);
     EXPECT_TRUE(one == Contents(temp.path() / "two"));
   }
+}
+
+// FNV-1a over every file's name and bytes, the fault record's clock lines
+// left out.
+uint64_t Digest(const std::map<std::string, std::string>& files) {
+  uint64_t hash = 14695981039346656037ull;
+  auto add = [&hash](const std::string& text) {
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  };
+  for (const auto& [name, bytes] : files) {
+    add(name);
+    if (name != "SIMFAULT.TXT") {
+      add(bytes);
+      continue;
+    }
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("clock ", 0) != 0) add(line + "\n");
+  }
+  return hash;
+}
+
+// A contest made as it was before the clock offsets were recorded: only the
+// fault record's new lines differ.
+TEST(SimulateTest, ContestsStayAsTheyWereMade) {
+  zelk::TestDirectory temp;
+  ASSERT_EQ(Simulated(temp.path() / "contest", 7, 30, 60, kNoInstalledFiles).status, 0);
+  EXPECT_EQ(Digest(Contents(temp.path() / "contest")), 13439319102523012783ull);
+}
+
+// The clock lines of a fault record, by station: "clock STATION CALL OFFSET 0 CALL".
+std::map<std::string, int> ClockOffsets(const std::string& record) {
+  std::map<std::string, int> offsets;
+  std::istringstream lines(record);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string kind, station, call;
+    int offset = 0;
+    if (words >> kind >> station >> call >> offset && kind == "clock") offsets[station] = offset;
+  }
+  return offsets;
+}
+
+// --far-clock changes one log, the busiest single operator's, and its clock
+// line: 20 minutes off.
+TEST(SimulateTest, TheFarClockMovesOneLogTwentyMinutes) {
+  zelk::TestDirectory temp;
+  ASSERT_EQ(Simulated(temp.path() / "plain", 7, 30, 60, kNoInstalledFiles).status, 0);
+  ASSERT_EQ(Simulated(temp.path() / "far", 7, 30, 60, kNoInstalledFiles, true).status, 0);
+  auto plain = Contents(temp.path() / "plain"), far = Contents(temp.path() / "far");
+  std::map<std::string, int> plain_offsets = ClockOffsets(plain.at("SIMFAULT.TXT"));
+  std::map<std::string, int> far_offsets = ClockOffsets(far.at("SIMFAULT.TXT"));
+  EXPECT_EQ(plain_offsets.size(), 30u);
+  ASSERT_EQ(far_offsets.size(), 30u);
+  std::vector<std::string> changed_logs, changed_clocks;
+  for (const auto& [name, bytes] : plain) {
+    if (far.at(name) != bytes && name != "SIMFAULT.TXT") changed_logs.push_back(name);
+  }
+  for (const auto& [station, offset] : plain_offsets) {
+    if (far_offsets.at(station) != offset) changed_clocks.push_back(station);
+  }
+  ASSERT_EQ(changed_clocks.size(), 1u);
+  EXPECT_EQ(far_offsets.at(changed_clocks[0]), kFarClockMinutes);
+  EXPECT_EQ(changed_logs, std::vector<std::string>{"logs/" + changed_clocks[0] + ".log"});
 }
 
 TEST(SimulateTest, AnotherSeedGivesAnotherContest) {

@@ -47,6 +47,16 @@ void SetUpSingle(Station& station, Rng& rng, const CountryFile& countries) {
 
 }  // namespace
 
+void GiveFarClock(std::vector<Station>& stations, int minutes) {
+  Station* busiest = nullptr;
+  for (Station& station : stations) {
+    if (station.submits && station.role == Role::Single &&
+        (!busiest || station.drive > busiest->drive))
+      busiest = &station;
+  }
+  if (busiest) busiest->clock_offset = minutes;
+}
+
 bool IsTeamCall(const std::string& call) {
   return call.size() == 4 && call[0] == 'P' && (call[1] == 'T' || call[1] == 'W') &&
          call[2] == '5';

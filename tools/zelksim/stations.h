@@ -43,6 +43,10 @@ struct CallPool {
 std::vector<Station> BuildStations(uint64_t seed, int logs, const CountryFile& countries,
                                    CallPool& pool);
 
+// Gives the busiest submitting single operator a clock `minutes` off, in
+// place of its own offset, so that nothing else in the contest changes.
+void GiveFarClock(std::vector<Station>& stations, int minutes);
+
 // The team station call format: P, T or W, 5, one more character.
 bool IsTeamCall(const std::string& call);
 
