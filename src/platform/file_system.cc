@@ -350,7 +350,8 @@ void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
 void FileSystem::DeleteIfExists(std::string_view name) {
   auto path = Find(name);
   if (!path) return;
-  if (::unlink(path->c_str()) != 0)
+  // A file that vanished in the meantime is deleted as well as can be.
+  if (::unlink(path->c_str()) != 0 && errno != ENOENT)
     throw IoFailure{std::string(name), "cannot delete file", ErrorText()};
   AfterChange();
 }

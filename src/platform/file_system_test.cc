@@ -305,5 +305,29 @@ TEST(FileSystemTest, FailureLinesGiveTheReason) {
   }
 }
 
+// A file to be replaced keeps its old text when a stop ends the writing
+// early; an appended text written so far is kept, and a moved-from writer
+// writes nothing.
+TEST(FileSystemTest, AStopWhileWritingLeavesTheOldFile) {
+  TestDirectory dir;
+  dir.Put("SOAPBOX.TXT", "old\r\n");
+  try {
+    std::optional<TextWriter> soapbox = OpenTextWrite(dir.fs(), "SOAPBOX.TXT");
+    TextWriter problems = OpenTextAppend(dir.fs(), "ZELKLOG.DAT");
+    soapbox->Line("half");
+    problems.Line("seen before the stop");
+    throw ProgramExit{kExitStopped};
+  } catch (const ProgramExit&) {
+  }
+  EXPECT_EQ(dir.Get("SOAPBOX.TXT"), "old\r\n");
+  EXPECT_EQ(dir.Get("ZELKLOG.DAT"), "seen before the stop\r\n");
+  {
+    TextWriter first(dir.fs(), "LIST.TXT", TextWriter::Kind::kReplace);
+    first.Line("whole");
+    TextWriter second(std::move(first));
+  }
+  EXPECT_EQ(dir.Get("LIST.TXT"), "whole\r\n");
+}
+
 }  // namespace
 }  // namespace zelk

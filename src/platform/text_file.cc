@@ -1,5 +1,8 @@
 #include "platform/text_file.h"
 
+#include <exception>
+#include <utility>
+
 #include "platform/exit.h"
 
 namespace zelk {
@@ -34,10 +37,19 @@ bool OpenTextRead(const FileSystem& fs, std::string_view name,
 }
 
 TextWriter::TextWriter(FileSystem& fs, std::string name, Kind kind)
-    : fs_(&fs), name_(std::move(name)), kind_(kind) {}
+    : fs_(&fs), name_(std::move(name)), kind_(kind), stops_at_start_(std::uncaught_exceptions()) {}
+
+TextWriter::TextWriter(TextWriter&& other) noexcept
+    : TextBuffer(std::move(other)),
+      fs_(other.fs_),
+      name_(std::move(other.name_)),
+      kind_(other.kind_),
+      open_(std::exchange(other.open_, false)),
+      stops_at_start_(other.stops_at_start_) {}
 
 TextWriter::~TextWriter() {
-  if (!open_ || fs_ == nullptr) return;
+  if (!open_) return;
+  if (kind_ == Kind::kReplace && std::uncaught_exceptions() > stops_at_start_) return;
   try {
     Close();
   } catch (const IoFailure&) {

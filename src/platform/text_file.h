@@ -44,8 +44,11 @@ class TextWriter : public TextBuffer {
  public:
   enum class Kind { kReplace, kAppend };
   TextWriter(FileSystem& fs, std::string name, Kind kind);
-  TextWriter(TextWriter&&) = default;
-  ~TextWriter();  // closes if still open (errors then go unreported)
+  TextWriter(TextWriter&& other) noexcept;  // the moved-from writer writes nothing
+  // Closes if still open (errors then go unreported), except a replacing
+  // writer left by a stop (an exception on its way out): the file it was
+  // to replace stays as it was rather than taking a text cut short.
+  ~TextWriter();
 
   TextWriter& Write(std::string_view text) {
     TextBuffer::Write(text);
@@ -63,6 +66,7 @@ class TextWriter : public TextBuffer {
   std::string name_;
   Kind kind_;
   bool open_ = true;
+  int stops_at_start_;  // exceptions on their way out when it was made
 };
 
 // A writer that creates (or empties) the file when closed. The result is
