@@ -148,6 +148,7 @@ TEST(InterruptedSave, EveryFileStaysWholeWhereverTheProgramIsKilled) {
       }
     }
     EXPECT_TRUE(finished) << command << " made more than " << kMostChanges << " changes";
+    RecordProperty(std::string(command) + "_kill_points", changes - 1);
     EXPECT_GT(changes, 1) << command << " changed nothing";
   }
 }
