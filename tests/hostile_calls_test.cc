@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kHostileCalls = {
     "9A8?", "*", "../x", "A/B\\C", "\\9A8M", ".\\DA0HQ", "./K1AA", "..", ".", "logs/K1AA",
-    "/etc/passwd", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "K1\x01" "AA", "DL\x1f" "1BB"};
+    "/etc/passwd", ".hidden", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "K1\x01" "AA", "DL\x1f" "1BB"};
 
 // Every entry below `dir` but `skip`, with its bytes ("/" for a directory).
 std::map<std::string, std::string> Snapshot(const TestDirectory& scratch, const fs::path& dir,

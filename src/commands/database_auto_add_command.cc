@@ -41,7 +41,7 @@ std::optional<OwnStation> ReadOwnStation(const std::vector<std::string>& lines) 
 // True when an entry was added.
 bool AddOwnStation(Program& p, const std::string& name) {
   // A name that no call file can have ("*", "9A8?") names no log.
-  if (!FileSystem::IsSafeEntryName(name)) return false;
+  if (!CallNamesAFile(name)) return false;
   std::vector<std::string> lines;
   if (!OpenTextRead(p.fs, CabrilloLogName(name), lines))
     FatalStop(p, "Unable to open " + name + ".log in AutoAddCall.");

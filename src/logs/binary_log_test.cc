@@ -145,7 +145,7 @@ TEST_F(BinaryLogTest, HostileCallsNameNoFile) {
   SameTime("bwr/K1ABC.BWR", "logs/K1ABC.log");
   ASSERT_TRUE(BinaryLogIsCurrent(context, "K1ABC"));
   for (const char* call : {"K1*", "K1?BC", "*", "\\K1ABC", "/K1ABC", ".\\K1ABC",
-                           "./K1ABC", "bwr/K1ABC", ".", "..", "../K1ABC"}) {
+                           "./K1ABC", "bwr/K1ABC", ".", "..", "../K1ABC", ".K1ABC"}) {
     EXPECT_FALSE(BinaryLogIsCurrent(context, call)) << call;
     EXPECT_FALSE(context.fs.Exists(BinaryLogName(call))) << call;
     EXPECT_FALSE(context.fs.Exists(CabrilloLogName(call))) << call;

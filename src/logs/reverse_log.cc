@@ -55,7 +55,7 @@ void WriteReverseLog(LogContext& p, std::string_view x, std::vector<QSORecord> r
   // A root call can be empty (a call of one or two characters) or hold what
   // no file name of the directory may (a separator, a pattern character);
   // nothing is written then.
-  if (records.empty() || !FileSystem::IsSafeEntryName(x)) return;
+  if (records.empty() || !CallNamesAFile(x)) return;
   std::stable_sort(records.begin(), records.end(),
                    [](const QSORecord& a, const QSORecord& b) { return a.minute < b.minute; });
   p.fs.WriteFile(ReverseLogName(x), EncodeBinaryLog(x, p.lists.target_list_category, records));

@@ -71,10 +71,16 @@ std::string ErrorText(int error) { return std::strerror(error); }
 
 }  // namespace
 
+bool CallNamesAFile(std::string_view call) {
+  // A call beginning with "." would name a hidden file, which no listing or
+  // lookup of the program sees.
+  return FileSystem::IsSafeEntryName(call) && call.front() != '.';
+}
+
 std::string CallFileName(std::string_view directory, std::string_view call,
                          std::string_view extension) {
   std::string entry(call);
-  if (!FileSystem::IsSafeEntryName(call)) {
+  if (!CallNamesAFile(call)) {
     for (char& c : entry)
       if (c == '/' || c == '\\' || c == '\0') c = '?';
     if (entry.find_first_of("*?") == std::string::npos) entry = "?" + entry;

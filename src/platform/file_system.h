@@ -179,11 +179,15 @@ class FileSystem {
 
 // The name of the file of a call sign in `directory` ("" for the working
 // directory): directory + "\" + call + extension. A call that could leave
-// the directory or act as a pattern (holding `/`, `\`, `*`, `?` or a NUL, or
-// empty, "." or "..") gives a name whose entry holds `?`, which names no
-// file: nothing is found, read, deleted or created under it.
+// the directory, act as a pattern or name a hidden file (holding `/`, `\`,
+// `*`, `?` or a NUL, empty, or beginning with ".") gives a name whose entry
+// holds `?`, which names no file: nothing is found, read, deleted or created
+// under it.
 std::string CallFileName(std::string_view directory, std::string_view call,
                          std::string_view extension);
+
+// False for a call whose CallFileName names no file.
+bool CallNamesAFile(std::string_view call);
 
 // The system's words for the last failure (errno), for IoFailure reasons.
 std::string LastSystemError();
