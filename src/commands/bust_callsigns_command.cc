@@ -6,12 +6,13 @@
 #include "console/dialogue.h"
 #include "reference/seen_before.h"
 #include "text/callsign.h"
+#include "text/number_format.h"
 #include "text/strings.h"
 
 namespace zelk {
 namespace {
 
-constexpr size_t kUniqueField = 12;
+constexpr int kUniqueField = 12;
 
 enum class Review { kGoOn, kExit };
 
@@ -46,8 +47,7 @@ Review ReviewReport(Program& p, ReportText& report, bool& entered) {
 
 std::string BustDisplayLine(std::string_view unique_call,
                             const std::vector<std::string>& possible_calls) {
-  std::string line = std::string(unique_call) + "  ";
-  if (line.size() < kUniqueField) line.insert(0, kUniqueField - line.size(), ' ');
+  std::string line = PadLeft(std::string(unique_call) + "  ", kUniqueField);
   for (const std::string& call : possible_calls) line += " " + call;
   return std::string(Cut(line, kShortText));
 }

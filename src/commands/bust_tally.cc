@@ -9,15 +9,9 @@
 namespace zelk {
 namespace {
 
-constexpr size_t kCallField = 8;
+constexpr int kCallField = 8;
 constexpr int kListedFromQSOs = 5;
 constexpr int kListedFromPercent = 10;
-
-std::string PaddedCall(const std::string& call) {
-  std::string text = call;
-  if (text.size() < kCallField) text.resize(kCallField, ' ');
-  return text;
-}
 
 std::string Counts(const BustTallyEntry& e) {
   return FormatInt(e.counts[kBustedCall], 8) + FormatInt(e.counts[kBadExchange], 11) +
@@ -74,14 +68,15 @@ std::vector<std::string> BustTallyTable(const BustTally& tally, int reports,
   if (!with_estimates) {
     lines.push_back("Call      BustCall     BustEx    NIL   Total");
     lines.push_back("----      --------     ------    ---   -----");
-    for (const BustTallyEntry& e : tally.entries) lines.push_back(PaddedCall(e.call) + Counts(e));
+    for (const BustTallyEntry& e : tally.entries)
+      lines.push_back(PadRight(e.call, kCallField) + Counts(e));
     return lines;
   }
   lines.push_back("Call    Est%    BustCall   BustEx    NIL   Total   Est QSOs");
   lines.push_back("----    ----    --------   ------    ---   -----   --------");
   for (const BustTallyEntry& e : tally.entries) {
     if (e.estimated_qsos < kListedFromQSOs || e.estimated_percent < kListedFromPercent) continue;
-    lines.push_back(PaddedCall(e.call) + FormatInt(e.estimated_percent, 4) + Counts(e) +
+    lines.push_back(PadRight(e.call, kCallField) + FormatInt(e.estimated_percent, 4) + Counts(e) +
                     FormatInt(e.estimated_qsos, 8));
   }
   return lines;

@@ -13,9 +13,7 @@ namespace zelk {
 namespace {
 
 std::string DistributionLine(const CountryTable& table, int country, int64_t percentage) {
-  std::string prefix = GetCountryID(table, country);
-  if (prefix.size() < 10) prefix.insert(0, 10 - prefix.size(), ' ');
-  return prefix + FormatInt(percentage, 6);
+  return PadLeft(GetCountryID(table, country), 10) + FormatInt(percentage, 6);
 }
 
 }  // namespace
@@ -34,7 +32,7 @@ void CountryDistributionReport(Program& p) {
     PressAnyKey(c);
     return;
   }
-  const int sort = AskChoiceOf(c, "Do you want to sort by percentage? (Y/N) : ", "YN");
+  const int sort = AskYesNoOrEscape(c, "Do you want to sort by percentage? (Y/N) : ");
   if (sort == kEscape) return;
   c.screen().NewLine();
 
