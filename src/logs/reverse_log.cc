@@ -8,7 +8,6 @@
 #include "logs/qso_list_loaders.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
-#include "text/strings.h"
 
 namespace zelk {
 
@@ -25,7 +24,7 @@ int CreateReverseLog(LogContext& p, std::string_view call, bool quiet) {
   for (const std::string& file : p.fs.List(kBinaryLogDirectory, kBinaryLogPattern)) {
     // Names as the directory search of the original platform gives them:
     // upper-cased.
-    const std::string name = UpperCase(CutCall(file.substr(0, file.find('.'))));
+    const std::string name = CallOfFileName(file);
     if ((!name.empty() && name[0] == '#') || name == x) continue;
     if (!LoadLogIntoSearchArray(p, name) || l.search_list_count == 0) continue;
     if (!quiet) {

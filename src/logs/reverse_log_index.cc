@@ -7,7 +7,6 @@
 #include "logs/reverse_log.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
-#include "text/strings.h"
 
 namespace zelk {
 
@@ -16,7 +15,7 @@ ReverseLogIndex BuildReverseLogIndex(LogContext& p) {
   QSOLists& l = p.lists;
   std::unordered_set<std::string> worked;  // the root calls seen in this log
   for (const std::string& file : p.fs.List(kBinaryLogDirectory, kBinaryLogPattern)) {
-    const std::string name = UpperCase(CutCall(file.substr(0, file.find('.'))));
+    const std::string name = CallOfFileName(file);
     if (!name.empty() && name[0] == '#') continue;
     if (!LoadLogIntoSearchArray(p, name) || l.search_list_count == 0) continue;
     worked.clear();
