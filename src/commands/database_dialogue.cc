@@ -26,7 +26,7 @@ bool EscapeWaiting(Keyboard& keys) {
   return escape;
 }
 
-bool AskToProceed(Console& c) { return AskChoiceOf(c, "Okay to proceed? (Y/N) : ", "YN") == 'Y'; }
+bool AskToProceed(Console& c) { return AskYesNoOrEscape(c, "Okay to proceed? (Y/N) : ") == 'Y'; }
 
 std::string FileBaseName(std::string_view file) {
   const size_t dot = file.find('.');

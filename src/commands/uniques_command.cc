@@ -18,7 +18,7 @@ void MakeListOfUniques(Program& p) {
   if (NoDatabaseYet(p) || !AskOkayToProceed(c)) return;
   const int counting = AskOnceOrMultiple(c);
   if (counting == kEscape) return;
-  const int team_only = AskChoiceOf(c, "Process only ZELK logs? (Y/N) : ", "YN");
+  const int team_only = AskYesNoOrEscape(c, "Process only ZELK logs? (Y/N) : ");
   if (team_only == kEscape) return;
   s.NewLine();
   const int32_t upper = AskInteger(c, "Maximum # of hits (enter 1 for just uniques) : ");

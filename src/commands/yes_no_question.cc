@@ -5,12 +5,9 @@
 namespace zelk {
 
 std::optional<bool> AskYesNo(Console& c, std::string_view prompt) {
-  for (;;) {
-    const int key = AskChoice(c, prompt);
-    if (key == 'Y') return true;
-    if (key == 'N') return false;
-    if (key == kEscape) return std::nullopt;
-  }
+  const int key = AskYesNoOrEscape(c, prompt);
+  if (key == kEscape) return std::nullopt;
+  return key == 'Y';
 }
 
 bool EscapePressed(Console& c) {

@@ -8,8 +8,7 @@
 
 namespace zelk {
 
-// Asks (AskKey, upper-cased; extended keys are no answer) until the key is
-// Y, N or Escape: true for Y, false for N, nothing for Escape.
+// AskYesNoOrEscape's answer: true for Y, false for N, nothing for Escape.
 std::optional<bool> AskYesNo(Console& c, std::string_view prompt);
 
 // Reads one waiting key, if there is one: true when it is Escape.
