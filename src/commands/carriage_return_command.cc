@@ -20,21 +20,17 @@ bool FirstLineLacksCarriageReturn(std::string_view bytes) {
 void FindMissingCarriageReturns(Program& p) {
   Console& c = p.console;
   Screen& s = c.screen();
-  s.ClearScreen();
-  s.SetColour(kYellow);
-  WriteCentred(c, "FIND MISSING CARRIAGE RETURNS");
-  s.SetColour(kCyan);
-  s.NewLine();
-  s.WriteLine("Sometimes, UNIX guys only have OAh at the end of a line instead of the ODh");
-  s.WriteLine("OAh that DOS likes to see.  If this happens, the first QSO will be ignored.");
-  s.NewLine();
+  ShowTitleAndText(c, "FIND MISSING CARRIAGE RETURNS",
+                   {"Sometimes, UNIX guys only have OAh at the end of a line instead of the ODh",
+                    "OAh that DOS likes to see.  If this happens, the first QSO will be ignored.",
+                    ""});
   if (!AskToProceed(c)) return;
   s.NewLine();
   TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
   for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
     if (file.starts_with('#')) continue;
     std::string bytes;
-    const std::string name = "logs\\" + file;
+    const std::string name = std::string(kCabrilloLogDirectory) + "\\" + file;
     if (!p.fs.ReadFile(name, bytes)) throw IoFailure{name, "cannot read file", LastSystemError()};
     s.ClearLine();
     s.Write(file);
