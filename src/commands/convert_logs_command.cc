@@ -8,9 +8,6 @@
 #include "text/strings.h"
 
 namespace zelk {
-namespace {
-
-}  // namespace
 
 void ConvertAllLogs(Program& p) {
   if (RefuseWithoutDayNumbers(p) || RefuseWithoutDirectory(p, kBinaryLogDirectory)) return;
