@@ -71,10 +71,10 @@ void LoadHighlightedList(Program& p, std::vector<PossibleCall>& calls, size_t hi
       s.Write("Please stand-by - I must generate this reverse log...");
       last_row = std::max(last_row, kListRow);  // cleared like a list line
       CreateReverseLog(p, x.call, true);
+      // Judging the new reverse log leaves it loaded.
       x.status = ActiveInReverseLog(p, x.call, unique.band, unique.mode, unique.minute)
                      ? PossibleStatus::ReverseLogActive
                      : PossibleStatus::ReverseLogQuiet;
-      LoadPossibleCallReverseLog(p, x.call);
       DrawPossibleCalls(s, calls, highlighted);
       if (p.console.keyboard().KeyWaiting()) p.console.keyboard().ReadKey();
       break;
