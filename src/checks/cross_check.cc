@@ -106,17 +106,20 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call) {
 
 void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                 CrossCheckLogs& logs) {
+  const std::string root = RootCall(log_call);
+  logs.similar.Begin(root);
+  const OwnCall own{root, p.lists.indexes.Calls().Number(root), logs.similar};
   CrossCheckWith(p, report, log_call,
-                 [&logs](Program& p, const QSORecord& qso, std::string_view own_root,
-                         const QSORecord** found_at) {
+                 [&logs, &own](Program& p, const QSORecord& qso, std::string_view,
+                               const QSORecord** found_at) {
                    // The search may wait for a key here (test mode, a full
                    // bad-call list); files may change while it waits.
                    if (p.settings.test_mode || BadCallListFull(p.bad_calls))
                      ForgetFreshness(logs);
                    if (!LoadOtherLog(p, logs, RootCall(qso.call)))
                      return CrossCheckResult::kNotAvailable;
-                   return FindQSOInLoadedLog(p, LastLoadedLog(logs), qso, own_root,
-                                             found_at);
+                   return FindQSOInIndexedLog(p, LastLoadedLog(logs), LastLoadedIndex(p, logs),
+                                              qso, own, found_at);
                  });
   // A run whose own station lacks its exchange may have waited for a key.
   if (!OwnStationHasExchange(p, RootCall(log_call))) ForgetFreshness(logs);

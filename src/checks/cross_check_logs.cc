@@ -61,6 +61,10 @@ std::span<const QSORecord> LastLoadedLog(const CrossCheckLogs& logs) {
   return logs.loads.back()->records;
 }
 
+const LogIndex& LastLoadedIndex(Program& p, const CrossCheckLogs& logs) {
+  return p.lists.indexes.Get(logs.loads.back());
+}
+
 void SettleTargetList(Program& p, CrossCheckLogs& logs) {
   FillTargetListAsLoaded(p.lists, logs.loads);
   logs.loads.clear();

@@ -25,7 +25,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "checks/similar_calls.h"
 #include "logs/binary_log.h"
+#include "logs/log_index.h"
 #include "logs/qso_record.h"
 
 namespace zelk {
@@ -41,6 +43,8 @@ struct CrossCheckLogs {
   // current, and calls without one.
   std::unordered_map<std::string, std::shared_ptr<const BinaryLog>> current;
   std::unordered_set<std::string> missing;
+  // Which calls are similar to the own root call of the log under check.
+  SimilarCalls similar;
 };
 
 // As LoadLogIntoTargetArray (same freshness test, messages and stops, same
@@ -55,6 +59,9 @@ void ForgetLogFreshness(CrossCheckLogs& logs, std::string_view call);
 
 // The records of the log loaded last (empty before any load).
 std::span<const QSORecord> LastLoadedLog(const CrossCheckLogs& logs);
+
+// The compact index of the log loaded last (there must be one).
+const LogIndex& LastLoadedIndex(Program& p, const CrossCheckLogs& logs);
 
 // Writes what the loads leave into the TargetList and empties `logs`.
 void SettleTargetList(Program& p, CrossCheckLogs& logs);

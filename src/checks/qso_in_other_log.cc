@@ -19,85 +19,130 @@ constexpr int kSearchWindow = 10;
 // A lone similar call at most this far off is taken as a bust of the own call.
 constexpr int kBustWindow = 5;
 
-bool SameBandAndMode(const QSORecord& entry, const QSORecord& qso) {
-  return entry.band == qso.band && entry.mode == qso.mode;
+// The other log as the search reads it: its records, and what is asked of
+// entry k, answered from the records themselves.
+struct RecordView {
+  std::span<const QSORecord> records;
+  std::string_view own_root;
+
+  int Size() const { return int(records.size()); }
+  int Minute(int k) const { return records[size_t(k)].minute; }
+  std::string_view Call(int k) const { return records[size_t(k)].call.view(); }
+  bool SameBandAndMode(int k, const QSORecord& qso) const {
+    return records[size_t(k)].band == qso.band && records[size_t(k)].mode == qso.mode;
+  }
+  bool IsOwnCall(int k) const { return Call(k) == own_root; }
+  bool IsSimilar(int k) const { return CallsAreSimilar(Call(k), own_root); }
+  AddressRange Range(Program& p, const QSORecord& qso) const {
+    return DetermineAddressRange(p, records, qso.call, qso.minute, kSearchWindow);
+  }
+  // The first entry of the band and mode whose root call is the own root, at
+  // any time; -1 when there is none.
+  int FirstRootMatch(const QSORecord& qso) const {
+    for (int k = 0; k < Size(); ++k)
+      if (SameBandAndMode(k, qso) && RootCall(Call(k)) == own_root) return k;
+    return -1;
+  }
+};
+
+// The same answered from the log's compact index.
+struct IndexView {
+  std::span<const QSORecord> records;
+  const LogIndex& index;
+  const CallTable& calls;
+  std::string_view own_root;
+  uint32_t own_root_number;
+  SimilarCalls& similar;
+
+  int Size() const { return int(records.size()); }
+  int Minute(int k) const { return index.minutes[size_t(k)]; }
+  std::string_view Call(int k) const { return records[size_t(k)].call.view(); }
+  bool SameBandAndMode(int k, const QSORecord& qso) const {
+    return index.band_modes[size_t(k)] == BandModeOf(qso.band, qso.mode);
+  }
+  bool IsOwnCall(int k) const { return index.calls[size_t(k)] == own_root_number; }
+  bool IsSimilar(int k) const { return similar.Similar(calls, index.calls[size_t(k)]); }
+  AddressRange Range(Program& p, const QSORecord& qso) const {
+    return DetermineAddressRange(p, std::span<const int16_t>(index.minutes), qso.call,
+                                 qso.minute, kSearchWindow);
+  }
+  int FirstRootMatch(const QSORecord& qso) const {
+    return FirstWithRootOn(index, own_root_number, BandModeOf(qso.band, qso.mode));
+  }
+};
+
+template <class View>
+int Distance(const View& other, int k, const QSORecord& qso) {
+  return std::abs(other.Minute(k) - int(qso.minute));
 }
 
-int Distance(const QSORecord& entry, const QSORecord& qso) {
-  return std::abs(int(entry.minute) - int(qso.minute));
-}
-
-// The first entry of the band and mode whose root call is the own root, at
-// any time; null when there is none.
-const QSORecord* FirstRootMatch(std::span<const QSORecord> other, const QSORecord& qso,
-                                std::string_view own_root) {
-  for (const QSORecord& e : other)
-    if (SameBandAndMode(e, qso) && RootCall(e.call) == own_root) return &e;
-  return nullptr;
-}
-
-// Found at `entry`, which the caller may want to know.
-CrossCheckResult FoundAt(const QSORecord* entry, const QSORecord** found_at) {
-  if (found_at) *found_at = entry;
+// Found at entry k, which the caller may want to know.
+template <class View>
+CrossCheckResult FoundAt(const View& other, int k, const QSORecord** found_at) {
+  if (found_at) *found_at = &other.records[size_t(k)];
   return CrossCheckResult::kFound;
 }
 
-CrossCheckResult SearchSmallLog(Program& p, std::span<const QSORecord> other,
-                                const QSORecord& qso, std::string_view own_root,
+template <class View>
+CrossCheckResult SearchSmallLog(Program& p, const View& other, const QSORecord& qso,
                                 const QSORecord** found_at) {
-  if (const QSORecord* match = FirstRootMatch(other, qso, own_root))
-    return FoundAt(match, found_at);
-  for (const QSORecord& e : other) {
-    if (SameBandAndMode(e, qso) && Distance(e, qso) <= kSearchWindow &&
-        CallsAreSimilar(e.call, own_root)) {
-      AddBadCallAutomatically(p, e.call, own_root);
-      return FoundAt(&e, found_at);
+  if (const int match = other.FirstRootMatch(qso); match >= 0)
+    return FoundAt(other, match, found_at);
+  for (int k = 0; k < other.Size(); ++k) {
+    if (other.SameBandAndMode(k, qso) && Distance(other, k, qso) <= kSearchWindow &&
+        other.IsSimilar(k)) {
+      AddBadCallAutomatically(p, other.Call(k), other.own_root);
+      return FoundAt(other, k, found_at);
     }
   }
   return CrossCheckResult::kNotInLog;
 }
 
 // Test mode: the range found, then a key; Escape ends the program.
-void ShowRange(Program& p, std::span<const QSORecord> other, const QSORecord& qso,
-               AddressRange range) {
+template <class View>
+void ShowRange(Program& p, const View& other, const QSORecord& qso, AddressRange range) {
   Screen& screen = p.console.screen();
   screen.WriteLine("Returned from DetermineAddressRangeInTargetList");
-  screen.WriteLine(
-      qso.call.str() + " FirstAddress = " + std::to_string(range.first_address) +
-      " SecondAddress = " + std::to_string(range.second_address) +
-      " FirstMinute = " + std::to_string(other[size_t(range.first_address)].minute) +
-      " SecondMinute = " + std::to_string(other[size_t(range.second_address)].minute));
+  screen.WriteLine(qso.call.str() + " FirstAddress = " + std::to_string(range.first_address) +
+                   " SecondAddress = " + std::to_string(range.second_address) +
+                   " FirstMinute = " + std::to_string(other.Minute(range.first_address)) +
+                   " SecondMinute = " + std::to_string(other.Minute(range.second_address)));
   screen.Flush();
   if (p.console.keyboard().ReadKey() == kEscape) FreeMemoryAndHalt(p);
 }
 
-CrossCheckResult SearchLargeLog(Program& p, std::span<const QSORecord> other,
-                                const QSORecord& qso, std::string_view own_root,
+template <class View>
+CrossCheckResult SearchLargeLog(Program& p, const View& other, const QSORecord& qso,
                                 const QSORecord** found_at) {
-  const AddressRange range =
-      DetermineAddressRange(p, other, qso.call, qso.minute, kSearchWindow);
+  const AddressRange range = other.Range(p, qso);
   if (p.settings.test_mode) ShowRange(p, other, qso, range);
 
   int similar_count = 0;
-  const QSORecord* similar = nullptr;
+  int similar = -1;
   for (int k = range.first_address; k <= range.second_address; ++k) {
-    const QSORecord& e = other[size_t(k)];
-    if (!SameBandAndMode(e, qso)) continue;
-    if (e.call == own_root) return FoundAt(&e, found_at);
-    if (CallsAreSimilar(e.call, own_root)) {
+    if (!other.SameBandAndMode(k, qso)) continue;
+    if (other.IsOwnCall(k)) return FoundAt(other, k, found_at);
+    if (other.IsSimilar(k)) {
       ++similar_count;
-      similar = &e;
+      similar = k;
     }
   }
   if (similar_count == 1) {
-    if (Distance(*similar, qso) <= kBustWindow)
-      AddBadCallAutomatically(p, similar->call, own_root);
-    return FoundAt(similar, found_at);
+    if (Distance(other, similar, qso) <= kBustWindow)
+      AddBadCallAutomatically(p, other.Call(similar), other.own_root);
+    return FoundAt(other, similar, found_at);
   }
   // None or several similar calls nearby: only the own call, at any time, counts.
-  if (const QSORecord* match = FirstRootMatch(other, qso, own_root))
-    return FoundAt(match, found_at);
+  if (const int match = other.FirstRootMatch(qso); match >= 0)
+    return FoundAt(other, match, found_at);
   return CrossCheckResult::kNotInLog;
+}
+
+template <class View>
+CrossCheckResult Search(Program& p, const View& other, const QSORecord& qso,
+                        const QSORecord** found_at) {
+  if (other.Size() < kSmallLog) return SearchSmallLog(p, other, qso, found_at);
+  return SearchLargeLog(p, other, qso, found_at);
 }
 
 }  // namespace
@@ -105,9 +150,15 @@ CrossCheckResult SearchLargeLog(Program& p, std::span<const QSORecord> other,
 CrossCheckResult FindQSOInLoadedLog(Program& p, std::span<const QSORecord> other,
                                     const QSORecord& qso, std::string_view own_root,
                                     const QSORecord** found_at) {
-  if (int(other.size()) < kSmallLog)
-    return SearchSmallLog(p, other, qso, own_root, found_at);
-  return SearchLargeLog(p, other, qso, own_root, found_at);
+  return Search(p, RecordView{other, own_root}, qso, found_at);
+}
+
+CrossCheckResult FindQSOInIndexedLog(Program& p, std::span<const QSORecord> other,
+                                     const LogIndex& index, const QSORecord& qso,
+                                     const OwnCall& own, const QSORecord** found_at) {
+  return Search(p,
+                IndexView{other, index, p.lists.indexes.Calls(), own.root, own.number, own.similar},
+                qso, found_at);
 }
 
 CrossCheckResult FindQSOInOtherLog(Program& p, const QSORecord& qso,

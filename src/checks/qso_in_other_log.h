@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "checks/similar_calls.h"
+#include "logs/log_index.h"
 #include "logs/qso_record.h"
 
 namespace zelk {
@@ -27,6 +29,21 @@ enum class CrossCheckResult : int {
 CrossCheckResult FindQSOInLoadedLog(Program& p, std::span<const QSORecord> other,
                                     const QSORecord& qso, std::string_view own_root,
                                     const QSORecord** found_at = nullptr);
+
+// The root call of the station under check as the indexed search asks about
+// it: its text, its number in the indexes' call table, and the memory of
+// which calls are similar to it (begun for it).
+struct OwnCall {
+  std::string_view root;
+  uint32_t number;
+  SimilarCalls& similar;
+};
+
+// The same over the other log's compact index (made from the program's
+// index cache, whose call table numbers the calls).
+CrossCheckResult FindQSOInIndexedLog(Program& p, std::span<const QSORecord> other,
+                                     const LogIndex& index, const QSORecord& qso,
+                                     const OwnCall& own, const QSORecord** found_at = nullptr);
 
 // Loads the worked station's log (its root call) into the TargetList and
 // looks for `qso` in it.

@@ -24,13 +24,28 @@ struct FindCase {
 // The QSO under check: K1ABC worked W1AW on 20 CW at minute 200.
 const QSORecord kQso = Cw20(200, "W1AW");
 
+// Each case is searched in the records and in their compact index alike;
+// both find the QSO at the same entry.
 void RunCases(const std::vector<FindCase>& cases) {
   for (const FindCase& c : cases) {
-    ContestFixture f;
-    f.InDatabase("K1ABC", 8);
-    EXPECT_EQ(FindQSOInLoadedLog(f.p, c.other, kQso, "K1ABC"), c.expected) << c.name;
-    EXPECT_EQ(f.BadCalls(), c.added) << c.name;
-    EXPECT_EQ(f.console.Transcript(), "") << c.name;
+    std::vector<const QSORecord*> found_at;
+    for (const bool indexed : {false, true}) {
+      ContestFixture f;
+      f.InDatabase("K1ABC", 8);
+      const LogIndex index = MakeLogIndex(f.p.lists.indexes.Calls(), c.other);
+      SimilarCalls similar;
+      similar.Begin("K1ABC");
+      const OwnCall own{"K1ABC", f.p.lists.indexes.Calls().Number("K1ABC"), similar};
+      const QSORecord* at = nullptr;
+      const CrossCheckResult found =
+          indexed ? FindQSOInIndexedLog(f.p, c.other, index, kQso, own, &at)
+                  : FindQSOInLoadedLog(f.p, c.other, kQso, "K1ABC", &at);
+      found_at.push_back(at);
+      EXPECT_EQ(found, c.expected) << c.name << (indexed ? " (indexed)" : "");
+      EXPECT_EQ(f.BadCalls(), c.added) << c.name << (indexed ? " (indexed)" : "");
+      EXPECT_EQ(f.console.Transcript(), "") << c.name;
+    }
+    EXPECT_EQ(found_at[0], found_at[1]) << c.name;
   }
 }
 

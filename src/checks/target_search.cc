@@ -14,12 +14,11 @@ constexpr int kMaxSingleSteps = 5;
 
 // The range around the found spot: every entry within the window, plus the
 // first one beyond it on each side, at least 11 entries when there are.
-AddressRange WidenAroundSpot(Program& p, std::span<const QSORecord> list,
-                             int spot, int source_minute, int window) {
-  const int n = int(list.size());
+template <class Minutes>
+AddressRange WidenAroundSpot(Program& p, const Minutes& m, int n, int spot,
+                             int source_minute, int window) {
   const bool trace = p.settings.test_mode;
   Screen& screen = p.console.screen();
-  auto m = [&](int k) { return int(list[size_t(k)].minute); };
 
   int first = spot;
   if (trace) {
@@ -42,15 +41,12 @@ AddressRange WidenAroundSpot(Program& p, std::span<const QSORecord> list,
   return {first, second};
 }
 
-}  // namespace
-
-AddressRange DetermineAddressRange(Program& p, std::span<const QSORecord> list,
-                                   std::string_view call, int source_minute,
-                                   int window) {
-  const int n = int(list.size());
+// The jump search over n entries, `m`(k) giving the minute of entry k.
+template <class Minutes>
+AddressRange JumpSearch(Program& p, const Minutes& m, int n, std::string_view call,
+                        int source_minute, int window) {
   const bool trace = p.settings.test_mode;
   Screen& screen = p.console.screen();
-  auto m = [&](int k) { return int(list[size_t(k)].minute); };
 
   int test_address = n / 2;
   int jump = test_address / 2;
@@ -65,7 +61,7 @@ AddressRange DetermineAddressRange(Program& p, std::span<const QSORecord> list,
                        std::to_string(m(test_address - 1)) + " " +
                        std::to_string(m(test_address + 1)));
     if (m(test_address - 1) <= source_minute && source_minute <= m(test_address + 1))
-      return WidenAroundSpot(p, list, test_address, source_minute, window);
+      return WidenAroundSpot(p, m, n, test_address, source_minute, window);
     if (m(test_address) > source_minute) {
       test_address = std::max(test_address - jump, 1);
     } else {
@@ -78,6 +74,22 @@ AddressRange DetermineAddressRange(Program& p, std::span<const QSORecord> list,
       jump = (jump + 1) / 2;  // halves round up: 5 -> 3, 3 -> 2, 2 -> 1
     }
   }
+}
+
+}  // namespace
+
+AddressRange DetermineAddressRange(Program& p, std::span<const QSORecord> list,
+                                   std::string_view call, int source_minute,
+                                   int window) {
+  return JumpSearch(p, [list](int k) { return int(list[size_t(k)].minute); },
+                    int(list.size()), call, source_minute, window);
+}
+
+AddressRange DetermineAddressRange(Program& p, std::span<const int16_t> minutes,
+                                   std::string_view call, int source_minute,
+                                   int window) {
+  return JumpSearch(p, [minutes](int k) { return int(minutes[size_t(k)]); },
+                    int(minutes.size()), call, source_minute, window);
 }
 
 AddressRange DetermineAddressRangeInTargetList(Program& p, std::string_view call,

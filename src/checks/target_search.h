@@ -28,6 +28,10 @@ struct AddressRange {
 AddressRange DetermineAddressRange(Program& p, std::span<const QSORecord> list,
                                    std::string_view call, int source_minute,
                                    int window);
+// The same over the entries' minutes alone.
+AddressRange DetermineAddressRange(Program& p, std::span<const int16_t> minutes,
+                                   std::string_view call, int source_minute,
+                                   int window);
 
 // The same over the TargetList.
 AddressRange DetermineAddressRangeInTargetList(Program& p, std::string_view call,

@@ -37,18 +37,11 @@ std::optional<int> FindCandidateCall(const CandidateList& list, std::string_view
   return int(place - list.entries.begin());
 }
 
-std::string_view SampleCall(const QSORecord& record) {
-  std::string_view call = record.call.view();
-  if (call.size() > 6 && call.ends_with("/MM")) call.remove_suffix(3);
-  return call;
-}
-
 void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record,
                            CountryTable& countries) {
-  RecordExchangeVariant(entry, record, GetCountry(countries, SampleCall(record), true));
-}
-
-void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record, int16_t country) {
+  std::string_view call = record.call.view();
+  if (call.size() > 6 && call.ends_with("/MM")) call.remove_suffix(3);
+  const int16_t country = GetCountry(countries, call, true);
   const int8_t zone = record.received_zone;
   const std::string_view exchange = record.received_society.view();
   for (size_t i = 0; i < entry.variant_count; ++i) {

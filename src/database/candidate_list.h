@@ -63,13 +63,6 @@ std::optional<int> FindCandidateCall(const CandidateList& list, std::string_view
 // distinct variant is dropped.
 void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record, CountryTable& countries);
 
-// The call whose country a sample gives: the worked call, without a
-// trailing "/MM" when it is longer than 6 characters.
-std::string_view SampleCall(const QSORecord& record);
-
-// The same with the country of SampleCall(record) given.
-void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record, int16_t country);
-
 enum class CandidateVerdict {
   kNotAdded,  // no sample, or fewer samples than the minimum
   kFound,     // added with the variant the logs agree on

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "reference/country_lookup.h"
 #include "text/callsign.h"
 
 namespace zelk {
@@ -30,14 +29,6 @@ uint32_t LogNumber(CandidateSearch& search, const std::shared_ptr<const BinaryLo
   return number;
 }
 
-int16_t CountryOf(CandidateSearch& search, const QSORecord& record, CountryTable& countries) {
-  const std::string_view call = SampleCall(record);
-  auto it = search.countries.find(call);
-  if (it == search.countries.end())
-    it = search.countries.emplace(std::string(call), GetCountry(countries, call, true)).first;
-  return it->second;
-}
-
 }  // namespace
 
 void SampleLogs(CandidateSearch& search, CandidateList& list,
@@ -51,24 +42,28 @@ void SampleLogs(CandidateSearch& search, CandidateList& list,
     places[number].push_back(place);
   }
   struct Found {
-    uint32_t place;
-    const QSORecord* record;
-    bool operator<(const Found& o) const { return place < o.place; }
+    uint32_t place, record;  // where the search of the logs in turn meets it
+    uint32_t candidate;
+    bool operator<(const Found& o) const {
+      return place != o.place ? place < o.place : record < o.record;
+    }
   };
   std::vector<Found> found;
-  for (CandidateEntry& entry : list.entries) {
-    auto root = search.root_numbers.find(std::string_view(entry.call));
+  for (uint32_t j = 0; j < list.entries.size(); ++j) {
+    auto root = search.root_numbers.find(std::string_view(list.entries[j].call));
     if (root == search.root_numbers.end()) continue;
-    found.clear();
     for (const CandidateSearch::Sample& s : search.samples[root->second]) {
       if (s.log >= places.size()) continue;
-      for (uint32_t place : places[s.log])
-        found.push_back({place, &search.logs[s.log]->records[s.record]});
+      for (uint32_t place : places[s.log]) found.push_back({place, s.record, j});
     }
-    if (!std::is_sorted(found.begin(), found.end())) std::sort(found.begin(), found.end());
-    for (const Found& f : found)
-      RecordExchangeVariant(entry, *f.record, CountryOf(search, *f.record, countries));
   }
+  // Counted in the order the search of each log in turn counts them, so the
+  // country lookups come in that order too (the country table remembers the
+  // last call it was asked about).
+  std::sort(found.begin(), found.end());
+  for (const Found& f : found)
+    RecordExchangeVariant(list.entries[f.candidate],
+                          logs[f.place]->records[f.record], countries);
 }
 
 }  // namespace zelk

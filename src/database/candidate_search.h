@@ -5,9 +5,7 @@
 // batches of a run look at the same logs again and again, so each parsed log
 // is gone through once per run: its first record for every root call is
 // noted under that root call, and a batch takes the notes of its candidates'
-// calls, in the order of the batch's logs. The countries of the worked calls
-// are looked up once per run as well (the country table does not change
-// during a run).
+// calls, in the order of the batch's logs.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +34,6 @@ struct CandidateSearch {
   // numbers.
   std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> root_numbers;
   std::vector<std::vector<Sample>> samples;
-  // Worked call (without "/MM") -> its country.
-  std::unordered_map<std::string, int16_t, TextHash, std::equal_to<>> countries;
 };
 
 // Counts the samples of `logs` (the batch's logs in the order they are

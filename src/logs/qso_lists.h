@@ -15,6 +15,7 @@
 
 #include "logs/binary_log.h"
 #include "logs/binary_log_cache.h"
+#include "logs/log_index.h"
 #include "logs/qso_record.h"
 
 namespace zelk {
@@ -49,6 +50,8 @@ struct QSOLists {
 
   // Parsed binary logs, shared by the loaders.
   BinaryLogCache cache;
+  // Their compact indexes, for the searches over other logs.
+  LogIndexCache indexes;
 };
 
 // True for a team station: exactly 4 characters, "P", then "T" or "W", then

@@ -147,6 +147,16 @@ std::vector<std::string> DirectoryCache::Spellings(const std::filesystem::path& 
   return it->second;
 }
 
+std::optional<std::vector<std::string>> DirectoryCache::WatchedSpellings(
+    const std::filesystem::path& directory, std::string_view entry) {
+  if (notices_ < 0) return std::nullopt;
+  const Listing& listing = Current(directory);
+  if (&listing == &scratch_) return std::nullopt;
+  auto it = listing.by_upper_name.find(UpperName(entry));
+  if (it == listing.by_upper_name.end()) return std::vector<std::string>{};
+  return it->second;
+}
+
 std::optional<std::string> DirectoryCache::Subdirectory(
     const std::filesystem::path& directory, std::string_view entry) {
   const std::string asked(entry);

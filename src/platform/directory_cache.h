@@ -35,6 +35,12 @@ class DirectoryCache {
   std::vector<std::string> Spellings(const std::filesystem::path& directory,
                                      std::string_view entry);
 
+  // The same when the directory's listing is kept right by notices, so that
+  // a name it lacks is known missing without a look at the disk; nullopt
+  // when there are no notices for it.
+  std::optional<std::vector<std::string>> WatchedSpellings(
+      const std::filesystem::path& directory, std::string_view entry);
+
   // The stored name of the subdirectory `entry` of `directory` (the
   // spelling asked for first, then the others equal to it without regard
   // to case); nullopt when there is none. A real directory that is the only

@@ -133,9 +133,13 @@ std::optional<FileStatus> FileSystem::MatchFile(const fs::path& directory,
     if (!st || !S_ISREG(st->st_mode)) return std::nullopt;
     return StatusOf(std::move(p), *st);
   };
+  // A listing kept right by notices names every spelling there is: a name
+  // it lacks needs no look at the disk.
+  std::optional<std::vector<std::string>> known = directories_.WatchedSpellings(directory, entry);
+  if (known && known->empty()) return std::nullopt;
   // The spelling asked for is by far the most common; try it first.
   if (auto found = regular(directory / std::string(entry))) return found;
-  for (const std::string& name : directories_.Spellings(directory, entry))
+  for (const std::string& name : known ? *known : directories_.Spellings(directory, entry))
     if (auto found = regular(directory / name)) return found;
   return std::nullopt;
 }

@@ -83,8 +83,16 @@ int16_t GetCountry(CountryTable& table, std::string_view call,
   const std::string_view given = CutCall(call);
   if (table.last_lookup && table.last_lookup->call == given)
     return table.last_lookup->country;
-  const int16_t country = SearchCountry(
-      table, standardise ? Prepared(given) : std::string(given), true);
+  int16_t country;
+  if (!standardise) {
+    country = SearchCountry(table, std::string(given), true);
+  } else if (auto known = table.standard_countries.find(given);
+             known != table.standard_countries.end()) {
+    country = known->second;
+  } else {
+    country = SearchCountry(table, Prepared(given), true);
+    table.standard_countries.emplace(std::string(given), country);
+  }
   table.last_lookup = LastLookup{std::string(given), country};
   return country;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ struct CountryTable {
   // Prefix text -> positions of its records in its list, in list order.
   TextIndex prefix_index;
   std::optional<LastLookup> last_lookup;  // nothing before the first lookup
+  // What GetCountry's search gave each standardised call: the table does not
+  // change once it is read (reading it again starts afresh).
+  std::unordered_map<std::string, int16_t, TextHash, std::equal_to<>> standard_countries;
   std::string file_name;  // the country file as opened; empty when none was read
 };
 

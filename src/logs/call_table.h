@@ -1,0 +1,33 @@
+// Call texts by number, so that the checks compare calls and look them up
+// by a number instead of by text. A number, once given, keeps its text for
+// the whole run of the program.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "reference/text_index.h"
+
+namespace zelk {
+
+class CallTable {
+ public:
+  // The number of `call` (as it is, no case change), given when new.
+  uint32_t Number(std::string_view call);
+  // The number of the root call (RootCall) of the call numbered `number`.
+  uint32_t RootNumber(uint32_t number);
+  std::string_view Text(uint32_t number) const { return texts_[number]; }
+  size_t Size() const { return texts_.size(); }
+
+ private:
+  std::unordered_map<std::string_view, uint32_t, TextHash, std::equal_to<>> numbers_;
+  std::deque<std::string> texts_;  // a deque: the keys above stay in place
+  std::vector<uint32_t> roots_;    // by number; kUnknown until asked for
+  static constexpr uint32_t kUnknown = UINT32_MAX;
+};
+
+}  // namespace zelk

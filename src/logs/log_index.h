@@ -1,0 +1,56 @@
+// A compact index of a parsed log for the searches that run over other logs
+// again and again (the cross check): each record's minute, band and mode and
+// call number side by side in small arrays, and the set of root calls on
+// each band and mode. It is made once per parsed log and kept with it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <algorithm>
+#include <vector>
+
+#include "logs/binary_log.h"
+#include "logs/call_table.h"
+
+namespace zelk {
+
+struct LogIndex {
+  std::vector<int16_t> minutes;
+  std::vector<uint8_t> band_modes;  // BandModeOf of each record
+  std::vector<uint32_t> calls;      // the number of each record's call
+  // RootOnKey of every record with the first record that has it, sorted.
+  std::vector<std::pair<uint64_t, uint32_t>> roots_on;
+};
+
+inline uint8_t BandModeOf(BandType band, ModeType mode) {
+  return uint8_t(uint8_t(band) * 8 + uint8_t(mode));
+}
+inline uint64_t RootOnKey(uint32_t root, uint8_t band_mode) {
+  return uint64_t(root) << 8 | band_mode;
+}
+
+LogIndex MakeLogIndex(CallTable& calls, std::span<const QSORecord> records);
+
+// The first record on the band and mode whose call has `root` (a call
+// number) as its root call; -1 when there is none.
+int FirstWithRootOn(const LogIndex& index, uint32_t root, uint8_t band_mode);
+
+// The index of each parsed log, made when first asked for; the call numbers
+// of all of them come from one table.
+class LogIndexCache {
+ public:
+  const LogIndex& Get(const std::shared_ptr<const BinaryLog>& log);
+  CallTable& Calls() { return calls_; }
+
+ private:
+  struct Entry {
+    std::shared_ptr<const BinaryLog> log;  // keeps the key's log alive
+    LogIndex index;
+  };
+  CallTable calls_;
+  std::unordered_map<const BinaryLog*, Entry> entries_;
+};
+
+}  // namespace zelk
