@@ -1,5 +1,6 @@
 #include "checks/verdict_rows.h"
 
+#include <optional>
 #include <vector>
 
 #include "checks/exchange_check.h"
@@ -11,17 +12,23 @@
 namespace zelk {
 namespace {
 
-std::string Trimmed(std::string_view name) {
-  std::string text(name);
-  TrimLeft(text);
-  TrimRight(text);
-  return text;
+// A band or mode name without its padding blanks.
+std::string_view Trimmed(std::string_view name) {
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
 }
 
 // A zone as its number, a society as its text, nothing when none was logged.
 std::string Exchange(int8_t zone, std::string_view society) {
   if (!society.empty()) return std::string(society);
   return zone == -1 ? "" : std::to_string(zone);
+}
+
+void ExchangeField(CsvRowWriter& row, int8_t zone, std::string_view society) {
+  if (!society.empty()) row.Field(society);
+  else if (zone == -1) row.Field("");
+  else row.Field(zone);
 }
 
 bool Counted(const QSORecord& qso) {
@@ -39,27 +46,43 @@ std::string Correct(const Program& p, const QSORecord& qso, const QSOFinding& no
   return "";
 }
 
-std::string Row(const Program& p, int index, const QSORecord& qso, const QSOFinding& note) {
+// The dates of the minutes' days, each worked out once for a table.
+class DayDates {
+ public:
+  explicit DayDates(const DateTable& dates) : dates_(dates) {}
+  const std::string& Of(int minute) {
+    const size_t day = minute < 0 ? 0 : size_t((minute + 720) / 1440) + 1;  // 0: none
+    if (day >= known_.size()) known_.resize(day + 1);
+    if (!known_[day]) known_[day] = DateOfMinute(dates_, minute);
+    return *known_[day];
+  }
+
+ private:
+  const DateTable& dates_;
+  std::vector<std::optional<std::string>> known_;
+};
+
+void AppendRow(std::string& table, const Program& p, DayDates& dates, int index,
+               const QSORecord& qso, const QSOFinding& note) {
   const bool penalised =
       qso.status == QSOStatus::QSOBadCall || qso.status == QSOStatus::QSONotInLog;
-  return CsvRow({
-      std::to_string(index + 1),
-      Trimmed(BandName(qso.band)),
-      Trimmed(ModeName(qso.mode)),
-      std::to_string(qso.frequency),
-      DateOfMinute(p.dates, qso.minute),
-      TimeOfMinute(qso.minute),
-      qso.call.str(),
-      Exchange(qso.sent_zone, qso.sent_society),
-      Exchange(qso.received_zone, qso.received_society),
-      std::string(VerdictStatus(qso, note)),
-      Counted(qso) ? "yes" : "no",
-      penalised ? "1" : "0",
-      Correct(p, qso, note),
-      note.found_in_other_log ? note.other_call.str() : "",
-      note.found_in_other_log ? std::to_string(note.other_minute) : "",
-      std::to_string(Counted(qso) ? qso.qso_points : 0),
-  });
+  CsvRowWriter row(table);
+  row.Field(index + 1)
+      .Field(Trimmed(BandName(qso.band)))
+      .Field(Trimmed(ModeName(qso.mode)))
+      .Field(qso.frequency)
+      .Field(dates.Of(qso.minute))
+      .Field(TimeOfMinute(qso.minute))
+      .Field(qso.call.view());
+  ExchangeField(row, qso.sent_zone, qso.sent_society);
+  ExchangeField(row, qso.received_zone, qso.received_society);
+  row.Field(VerdictStatus(qso, note))
+      .Field(Counted(qso) ? "yes" : "no")
+      .Field(penalised ? "1" : "0")
+      .Field(Correct(p, qso, note));
+  if (note.found_in_other_log) row.Field(note.other_call.view()).Field(note.other_minute);
+  else row.Field("").Field("");
+  row.Field(Counted(qso) ? qso.qso_points : 0).End();
 }
 
 }  // namespace
@@ -85,11 +108,13 @@ std::string_view VerdictStatus(const QSORecord& qso, const QSOFinding& note) {
 
 std::string VerdictTable(const Program& p) {
   std::string table = VerdictHeaderRow();
+  table.reserve(size_t(p.lists.qso_list_count) * 96 + table.size());
   static const QSOFinding kNone;
+  DayDates dates(p.dates);
   for (int i = 0; i < p.lists.qso_list_count; ++i) {
     const size_t at = size_t(i);
     const QSOFinding& note = at < p.findings.qsos.size() ? p.findings.qsos[at] : kNone;
-    table += Row(p, i, p.lists.qso_list[at], note);
+    AppendRow(table, p, dates, i, p.lists.qso_list[at], note);
   }
   return table;
 }

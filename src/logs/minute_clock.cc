@@ -75,9 +75,9 @@ std::string DateOfMinute(const DateTable& dates, int minute) {
 std::string TimeOfMinute(int minute) {
   if (minute < 0) return "";
   const int of_day = (minute + kDayStart) % kMinutesPerDay;
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d%02d", of_day / 60, of_day % 60);
-  return text;
+  const int hours = of_day / 60, minutes = of_day % 60;
+  return {char('0' + hours / 10), char('0' + hours % 10), char('0' + minutes / 10),
+          char('0' + minutes % 10)};
 }
 
 }  // namespace zelk

@@ -1,30 +1,50 @@
 #include "text/csv.h"
 
+#include <charconv>
+
 namespace zelk {
 namespace {
 
-void AppendField(std::string& row, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-    row.append(field);
-    return;
-  }
-  row += '"';
-  for (char c : field) {
-    if (c == '"') row += '"';
-    row += c;
-  }
-  row += '"';
+bool NeedsQuotes(std::string_view field) {
+  for (char c : field)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
 }
 
 }  // namespace
 
+void CsvRowWriter::Separate() {
+  if (!first_) out_ += ',';
+  first_ = false;
+}
+
+CsvRowWriter& CsvRowWriter::Field(std::string_view text) {
+  Separate();
+  if (!NeedsQuotes(text)) {
+    out_.append(text);
+    return *this;
+  }
+  out_ += '"';
+  for (char c : text) {
+    if (c == '"') out_ += '"';
+    out_ += c;
+  }
+  out_ += '"';
+  return *this;
+}
+
+CsvRowWriter& CsvRowWriter::Field(int64_t number) {
+  Separate();
+  char digits[24];
+  out_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+  return *this;
+}
+
 std::string CsvRow(const std::vector<std::string>& fields) {
   std::string row;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) row += ',';
-    AppendField(row, fields[i]);
-  }
-  row += "\r\n";
+  CsvRowWriter writer(row);
+  for (const std::string& field : fields) writer.Field(field);
+  writer.End();
   return row;
 }
 

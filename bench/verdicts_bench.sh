@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Times command A (answer A) on a generated contest with and without the
+# verdicts subdirectory, which adds a verdict table per log and the clock
+# estimate.
+#
+#   bench/verdicts_bench.sh [LOGS]      (default: 4000 logs)
+#
+# zelksim writes a contest of about 400 QSOs a log into
+# build/verdicts-bench/contest; K, G (at least 2 hits) and D run once, then
+# A runs REPEAT times (5) each way, alternating, every run a fresh zelkcheck
+# with its keys piped in, pinned to CORES (0,1; empty for no pinning).
+# Printed: every run's wall and processor time, the medians and their
+# ratios. Needs /usr/bin/time (Debian package `time`) and taskset.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-$root/build}
+work=$build/verdicts-bench
+logs=${1:-4000}
+repeat=${REPEAT:-5}
+cores=${CORES-0,1}
+pin=()
+[ -n "$cores" ] && pin=(taskset -c "$cores")
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target zelkcheck zelksim -j4 >/dev/null
+rm -rf "$work"
+mkdir -p "$work"
+contest=$work/contest
+"$build/tools/zelksim/zelksim" --seed 1 --logs "$logs" --qsos 400 "$contest"
+cd "$contest"
+# A step with its keys piped in (see run-bench.sh for what each key answers).
+run() { printf "%s" "$1XXXX" | "${pin[@]}" "$build/zelkcheck" >/dev/null; }
+run ' KY'
+run $' GY2\n'
+run ' DY'
+
+# One A: its wall time and its processor time (user + system), in seconds.
+timed() {
+  printf ' AAXXXX' | /usr/bin/time -f '%e %U %S' -o "$work/time" "${pin[@]}" "$build/zelkcheck" \
+    >/dev/null
+  awk '{printf "%.2f %.2f\n", $1, $2 + $3}' "$work/time"
+}
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+: >"$work/without"
+: >"$work/with"
+for ((i = 1; i <= repeat; i++)); do
+  rm -rf verdicts
+  timed >>"$work/without"
+  mkdir verdicts
+  timed >>"$work/with"
+  read -r a ca < <(tail -1 "$work/without")
+  read -r b cb < <(tail -1 "$work/with")
+  printf 'run %d: A %6.2f s (cpu %6.2f s) without verdicts, %6.2f s (cpu %6.2f s) with\n' \
+    "$i" "$a" "$ca" "$b" "$cb"
+done
+a=$(cut -d' ' -f1 "$work/without" | median)
+b=$(cut -d' ' -f1 "$work/with" | median)
+ca=$(cut -d' ' -f2 "$work/without" | median)
+cb=$(cut -d' ' -f2 "$work/with" | median)
+awk -v a="$a" -v b="$b" -v ca="$ca" -v cb="$cb" 'BEGIN {
+  printf "median wall: A %.2f s without verdicts, %.2f s with: %.3f times\n", a, b, b / a
+  printf "median cpu:  A %.2f s without verdicts, %.2f s with: %.3f times\n", ca, cb, cb / ca
+}'
