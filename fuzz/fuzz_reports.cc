@@ -1,9 +1,15 @@
 // The readers of the reports and receipts that the later commands read back:
-// every line of rpt\K1ABC.RPT as the bust-call review reads it, and the
-// claimed score of receipt\K1ABC.txt.
+// every line of rpt\K1ABC.RPT as the bust-call review reads it, the score
+// record and QSO points that C and P take from it, what Y looks for in it
+// (its section, its valid QSOs, the lines about a station), and the claimed
+// score of receipt\K1ABC.txt.
+#include "checks/busts_in_other_logs.h"
 #include "checks/scoring.h"
+#include "commands/qso_points_report.h"
 #include "commands/report_lines.h"
+#include "commands/score_record.h"
 #include "fuzz_support.h"
+#include "platform/text_file.h"
 #include "program.h"
 
 using namespace zelk;
@@ -20,7 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadPossibleCalls(line);
     if (IsFullCallsignLine(line)) ReadFullCallsign(line);
     ReportWord(line, 3);
+    ConcernsStation(line, "K1ABC");
   }
+  const std::vector<std::string> lines = SplitLines(bytes);
+  ScoresLine(ReadScoreRecord(lines));
+  QSOPointEntry points;
+  ReadQSOPoints(lines, points);
+  QSOPointsLine(points);
+  HasBustsFoundSection(dir.fs(), "rpt\\K1ABC.RPT");
+  ReadValidQSOs(dir.fs(), "rpt\\K1ABC.RPT");
   fuzz::QuietConsole quiet;
   Program program(dir.fs(), quiet.console);
   ReadClaimedScore(program, "K1ABC");
