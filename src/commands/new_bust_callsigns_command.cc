@@ -112,6 +112,8 @@ void NewBustCallsigns(Program& p) {
     if (choices->zelk_only && !IsZELKStation(file.call)) continue;
     ReportText report;
     if (!OpenReport(p.fs, file, report)) continue;
+    // The review screen leaves the cursor at the end of its list.
+    if (c.screen().Column() != 1) c.screen().NewLine();
     c.screen().SetColour(kRed);
     c.screen().WriteLine(file.name);
     if (ReviewReport(p, file, report, *choices, full_call) == Review::kStop) return;

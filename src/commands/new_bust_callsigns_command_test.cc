@@ -78,6 +78,16 @@ TEST_F(NewBustCallsignsTest, TheReviewScreenShowsUniquesWithALikelyCallOnly) {
   EXPECT_EQ(vc.Transcript().find("You are checking", before), std::string::npos);
 }
 
+// The review screen leaves the cursor after its list; the next report's
+// name still stands on a line of its own.
+TEST_F(NewBustCallsignsTest, AReportAfterTheReviewScreenIsNamedOnItsOwnLine) {
+  PutReportWith("K2BB", {});
+  EXPECT_EQ(Run(NewBustCallsigns, std::string("YNNN  ") + std::string("\0M", 2) + " "), -1);
+  EXPECT_EQ(vc.KeysLeft(), 0u);
+  EXPECT_TRUE(Shows(" 20CW    99    14025  K1AA\nK2BB.RPT\n")) << vc.Transcript();
+  EXPECT_EQ(vc.ColourAt(1, vc.console().screen().Row() - 1), kRed);
+}
+
 TEST_F(NewBustCallsignsTest, ViewAllShowsEveryUniqueAndEscapeStopsAtOnce) {
   EXPECT_EQ(Run(NewBustCallsigns, "YNNY   \x1bX"), -1);
   EXPECT_EQ(vc.KeysLeft(), 1u);
