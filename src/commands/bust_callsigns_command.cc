@@ -2,7 +2,6 @@
 #include "commands/bust_review_commands.h"
 #include "commands/database_dialogue.h"
 #include "commands/report_lines.h"
-#include "commands/yes_no_question.h"
 #include "console/dialogue.h"
 #include "reference/seen_before.h"
 #include "text/callsign.h"

@@ -19,11 +19,21 @@ int AskChoiceOf(Console& c, std::string_view prompt, std::string_view answers) {
   }
 }
 
+std::optional<bool> AskYesNo(Console& c, std::string_view prompt) {
+  const int key = AskYesNoOrEscape(c, prompt);
+  if (key == kEscape) return std::nullopt;
+  return key == 'Y';
+}
+
 bool EscapeWaiting(Keyboard& keys) {
   bool escape = false;
   while (keys.KeyWaiting())
     if (keys.ReadKey() == kEscape) escape = true;
   return escape;
+}
+
+bool EscapePressed(Console& c) {
+  return c.keyboard().KeyWaiting() && c.keyboard().ReadKey() == kEscape;
 }
 
 bool AskToProceed(Console& c) { return AskYesNoOrEscape(c, "Okay to proceed? (Y/N) : ") == 'Y'; }

@@ -1,7 +1,8 @@
-// Dialogue pieces shared by the database commands.
+// Dialogue pieces shared by the commands.
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,14 @@ void ShowTitleAndText(Console& c, std::string_view title,
 // Escape, and returns it.
 int AskChoiceOf(Console& c, std::string_view prompt, std::string_view answers);
 
+// AskYesNoOrEscape's answer: true for Y, false for N, nothing for Escape.
+std::optional<bool> AskYesNo(Console& c, std::string_view prompt);
+
 // Reads every key that is waiting; true when one of them was Escape.
 bool EscapeWaiting(Keyboard& keys);
+
+// Reads one waiting key, if there is one: true when it is Escape.
+bool EscapePressed(Console& c);
 
 // "Okay to proceed? (Y/N) : " until Y, N or Escape (upper-cased, extended
 // keys are no answer); true for Y.

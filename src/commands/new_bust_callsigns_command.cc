@@ -4,7 +4,6 @@
 #include "commands/possible_call_status.h"
 #include "commands/report_lines.h"
 #include "commands/review_screen.h"
-#include "commands/yes_no_question.h"
 #include "console/dialogue.h"
 #include "console/screen_size.h"
 #include "logs/qso_lists.h"

@@ -3,7 +3,6 @@
 #include "commands/bust_review_commands.h"
 #include "commands/database_dialogue.h"
 #include "commands/report_lines.h"
-#include "commands/yes_no_question.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/qso_lists.h"
