@@ -18,7 +18,6 @@ struct ClaimedScore {
   int32_t score = 0;
 };
 
-
 }  // namespace
 
 void ClaimedScoreReport(Program& p) {
@@ -34,7 +33,7 @@ void ClaimedScoreReport(Program& p) {
   // Every receipt with a claimed-score line is ranked, however many there are.
   std::vector<ClaimedScore> table;
   int found = 0;
-  for (const std::string& name : p.fs.List(kReceiptDirectory, "*.txt")) {
+  for (const std::string& name : p.fs.List(kReceiptDirectory, kReceiptPattern)) {
     const std::string call = CallOfFileName(name);
     if (answer == 'Y' && !IsZELKStation(call)) continue;
     std::vector<std::string> lines;

@@ -48,6 +48,7 @@ inline constexpr std::string_view kReceiptDirectory = "receipt";   // CALL.txt
 inline constexpr std::string_view kCabrilloLogPattern = "*.log";
 inline constexpr std::string_view kBinaryLogPattern = "*.bwr";
 inline constexpr std::string_view kReportPattern = "*.rpt";
+inline constexpr std::string_view kReceiptPattern = "*.txt";
 
 // Made only by the committee: when it exists, the report commands also write
 // each log's verdict table CALL.csv there, and A the clock estimate.
