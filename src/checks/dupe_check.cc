@@ -1,6 +1,5 @@
 #include "checks/dupe_check.h"
 
-
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
@@ -102,9 +101,7 @@ bool DupeCheck(Program& p, TextBuffer* report) {
       if (!AddCallToDupeSheet(p, sheets, q.call, q.band, q.mode)) out_of_sheets = true;
     }
   }
-  if (report) {
-    WriteSummary(*report, dupes);
-  }
+  if (report) WriteSummary(*report, dupes);
   s.SetColour(kCyan);
   return out_of_sheets;
 }
