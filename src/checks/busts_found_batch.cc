@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "checks/busts_in_other_logs.h"
+#include "checks/report_files.h"
 #include "platform/text_file.h"
-#include "platform/working_files.h"
-#include "text/callsign.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -86,44 +85,44 @@ void IndexLines(CallLines& calls, size_t report, const std::vector<std::string>&
 
 void AppendBustsFoundToAllReports(FileSystem& fs,
                                   const std::function<void(const std::string&)>& on_report) {
-  const std::vector<std::string> names = fs.List(kReportDirectory, kReportPattern);
-  std::vector<std::string> calls, paths;
+  const std::vector<ReportFile> reports = ListReportFiles(fs, false);
   std::vector<bool> has_section;
   std::vector<size_t> line_counts;  // of each report as first read
   CallLines index;
-  for (const std::string& name : names) {
-    calls.push_back(CallOfFileName(name));
-    paths.push_back(std::string(kReportDirectory) + "\\" + name);
-    has_section.push_back(HasBustsFoundSection(fs, paths.back()));
+  for (const ReportFile& report : reports) {
+    has_section.push_back(HasBustsFoundSection(fs, ReportPath(report)));
     if (has_section.back()) continue;
-    index.wanted.insert(calls.back());
-    index.longest = std::max(index.longest, calls.back().size());
-    index.blank_in_a_call |= calls.back().find(' ') != std::string::npos;
+    index.wanted.insert(report.call);
+    index.longest = std::max(index.longest, report.call.size());
+    index.blank_in_a_call |= report.call.find(' ') != std::string::npos;
   }
-  for (size_t r = 0; r < names.size(); ++r) {
+  for (size_t r = 0; r < reports.size(); ++r) {
     std::vector<std::string> lines;
-    OpenTextRead(fs, paths[r], lines);
+    OpenTextRead(fs, ReportPath(reports[r]), lines);
     line_counts.push_back(lines.size());
     IndexLines(index, r, lines, 0);
   }
-  for (size_t r = 0; r < names.size(); ++r) {
-    on_report(calls[r]);
+  for (size_t r = 0; r < reports.size(); ++r) {
+    const std::string& call = reports[r].call;
+    on_report(call);
     if (has_section[r]) continue;
-    std::vector<QuotedLine>& concerning = index.lines[calls[r]];
+    std::vector<QuotedLine>& concerning = index.lines[call];
     // Lines of sections added in this run were found after the first pass.
     std::stable_sort(concerning.begin(), concerning.end(),
                      [](const QuotedLine& a, const QuotedLine& b) {
                        return a.report != b.report ? a.report < b.report : a.line < b.line;
                      });
     std::vector<std::string> quoted;
-    for (const QuotedLine& line : concerning)
-      if (calls[line.report] != calls[r]) quoted.push_back(calls[line.report] + ": " + line.text);
-    AppendBustsFoundSection(fs, paths[r], quoted);
+    for (const QuotedLine& line : concerning) {
+      const std::string& other = reports[line.report].call;
+      if (other != call) quoted.push_back(other + ": " + line.text);
+    }
+    AppendBustsFoundSection(fs, ReportPath(reports[r]), quoted);
     // The later reports see the new section too. It begins with a line end,
     // so the lines read before (a last one without a line end included)
     // stay as they were; only the lines after them are new.
     std::vector<std::string> lines;
-    OpenTextRead(fs, paths[r], lines);
+    OpenTextRead(fs, ReportPath(reports[r]), lines);
     IndexLines(index, r, lines, line_counts[r]);
   }
 }

@@ -2,10 +2,9 @@
 
 #include <vector>
 
+#include "checks/report_files.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
-#include "platform/working_files.h"
-#include "text/callsign.h"
 #include "text/number_format.h"
 #include "text/strings.h"
 
@@ -77,14 +76,13 @@ void AppendBustsFoundSection(FileSystem& fs, std::string_view path,
 void AppendBustsFoundInOtherLogs(FileSystem& fs, std::string_view call,
                                  std::string_view path) {
   std::vector<std::string> quoted;
-  for (const std::string& name : fs.List(kReportDirectory, kReportPattern)) {
-    const std::string other = CallOfFileName(name);
-    if (other == call) continue;
+  for (const ReportFile& other : ListReportFiles(fs, false)) {
+    if (other.call == call) continue;
     std::vector<std::string> lines;
-    if (!OpenTextRead(fs, std::string(kReportDirectory) + "\\" + name, lines)) continue;
+    if (!OpenTextRead(fs, ReportPath(other), lines)) continue;
     for (const std::string& full : lines) {
       const std::string_view line = Cut(full, kLongText);
-      if (ConcernsStation(line, call)) quoted.push_back(other + ": " + std::string(line));
+      if (ConcernsStation(line, call)) quoted.push_back(other.call + ": " + std::string(line));
     }
   }
   AppendBustsFoundSection(fs, path, quoted);

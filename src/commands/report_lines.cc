@@ -1,8 +1,6 @@
 #include "commands/report_lines.h"
 
-#include "logs/qso_lists.h"
 #include "platform/text_file.h"
-#include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -13,19 +11,9 @@ constexpr size_t kMaxPossibleCalls = 20;
 
 }  // namespace
 
-std::vector<ReportFile> ListReportFiles(const FileSystem& fs, bool zelk_only) {
-  std::vector<ReportFile> files;
-  for (const std::string& name : fs.List(kReportDirectory, kReportPattern)) {
-    const std::string call = CallOfFileName(name);
-    if (zelk_only && !IsZELKStation(call)) continue;
-    files.push_back({name, call});
-  }
-  return files;
-}
-
 bool OpenReport(const FileSystem& fs, const ReportFile& file, ReportText& text) {
   text = ReportText{};
-  return OpenTextRead(fs, std::string(kReportDirectory) + "\\" + file.name, text.lines);
+  return OpenTextRead(fs, ReportPath(file), text.lines);
 }
 
 bool NextReportLine(ReportText& text, std::string& line) {

@@ -11,19 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/report_files.h"
 #include "platform/file_system.h"
 #include "text/bands.h"
 
 namespace zelk {
-
-// A report file of rpt\*.rpt, in directory order.
-struct ReportFile {
-  std::string name;  // as stored, e.g. "K1ABC.RPT"
-  std::string call;  // the name before its first ".", upper-cased, cut to 12
-};
-
-// The report files, only those of team stations when `zelk_only`.
-std::vector<ReportFile> ListReportFiles(const FileSystem& fs, bool zelk_only);
 
 // A report's lines, handed out one at a time as the readers see them.
 struct ReportText {

@@ -67,18 +67,8 @@ TEST(ReportLines, FullCallsignAndWords) {
 TEST(ReportLines, ReportFilesAndTheirLines) {
   TestDirectory dir{{"rpt"}};
   dir.Put("rpt/pt5a.rpt", "  \t first\r\n\r\n" + std::string(300, 'y') + "\n");
-  dir.Put("rpt/K1AA.RPT", "");
-  dir.Put("rpt/K1AA.TXT", "");
-  const std::vector<ReportFile> all = ListReportFiles(dir.fs(), false);
-  ASSERT_EQ(all.size(), 2u);
-  EXPECT_EQ(all[0].name, "K1AA.RPT");
-  EXPECT_EQ(all[1].call, "PT5A");
-  const std::vector<ReportFile> team = ListReportFiles(dir.fs(), true);
-  ASSERT_EQ(team.size(), 1u);
-  EXPECT_EQ(team[0].name, "pt5a.rpt");
-
   ReportText text;
-  ASSERT_TRUE(OpenReport(dir.fs(), team[0], text));
+  ASSERT_TRUE(OpenReport(dir.fs(), {"pt5a.rpt", "PT5A"}, text));
   std::string line;
   ASSERT_TRUE(NextReportLine(text, line));
   EXPECT_EQ(line, "first");
