@@ -20,11 +20,11 @@ struct QuotedLine {
   std::string text;   // cut to 255 characters
 };
 
-// The calls that get a section and, for each, the lines that concern it.
+// The calls whose lines are kept and, for each, the lines that concern it.
 struct CallLines {
   std::unordered_set<std::string> wanted;
-  size_t longest = 0;            // the longest wanted call
-  bool blank_in_a_call = false;  // a wanted call holding a blank
+  size_t longest = 0;            // at least the longest wanted call
+  bool blank_in_a_call = false;  // true when a wanted call may hold a blank
   std::unordered_map<std::string, std::vector<QuotedLine>> lines;
 };
 
@@ -71,13 +71,14 @@ std::vector<std::string> Candidates(std::string_view line, const CallLines& call
   return found;
 }
 
+// Indexes `lines` of report `report`, numbered from `first` on.
 void IndexLines(CallLines& calls, size_t report, const std::vector<std::string>& lines,
-                size_t from) {
-  for (size_t i = from; i < lines.size(); ++i) {
+                size_t first) {
+  for (size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = Cut(lines[i], kLongText);
     for (const std::string& call : Candidates(line, calls))
       if (ConcernsStation(line, call))
-        calls.lines[call].push_back({report, i, std::string(line)});
+        calls.lines[call].push_back({report, first + i, std::string(line)});
   }
 }
 
@@ -86,22 +87,30 @@ void IndexLines(CallLines& calls, size_t report, const std::vector<std::string>&
 void AppendBustsFoundToAllReports(FileSystem& fs,
                                   const std::function<void(const std::string&)>& on_report) {
   const std::vector<ReportFile> reports = ListReportFiles(fs, false);
-  std::vector<bool> has_section;
-  std::vector<size_t> line_counts;  // of each report as first read
+  // Which calls get a section is known only once every report was read, so
+  // the one reading pass indexes the lines for every report's call and then
+  // drops those of the calls that get none.
   CallLines index;
   for (const ReportFile& report : reports) {
-    has_section.push_back(HasBustsFoundSection(fs, ReportPath(report)));
-    if (has_section.back()) continue;
     index.wanted.insert(report.call);
     index.longest = std::max(index.longest, report.call.size());
     index.blank_in_a_call |= report.call.find(' ') != std::string::npos;
   }
+  std::vector<bool> has_section;
+  std::vector<size_t> line_counts;  // of each report as first read
+  std::unordered_set<std::string> getting_section;
   for (size_t r = 0; r < reports.size(); ++r) {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines;  // none when unreadable: then no section either
     OpenTextRead(fs, ReportPath(reports[r]), lines);
     line_counts.push_back(lines.size());
+    has_section.push_back(HasBustsFoundLine(lines));
+    if (!has_section.back()) getting_section.insert(reports[r].call);
     IndexLines(index, r, lines, 0);
   }
+  std::erase_if(index.lines, [&](const auto& entry) {
+    return !getting_section.contains(entry.first);
+  });
+  index.wanted = std::move(getting_section);
   for (size_t r = 0; r < reports.size(); ++r) {
     const std::string& call = reports[r].call;
     on_report(call);
@@ -117,13 +126,12 @@ void AppendBustsFoundToAllReports(FileSystem& fs,
       const std::string& other = reports[line.report].call;
       if (other != call) quoted.push_back(other + ": " + line.text);
     }
-    AppendBustsFoundSection(fs, ReportPath(reports[r]), quoted);
+    const std::string section = AppendBustsFoundSection(fs, ReportPath(reports[r]), quoted);
     // The later reports see the new section too. It begins with a line end,
     // so the lines read before (a last one without a line end included)
-    // stay as they were; only the lines after them are new.
-    std::vector<std::string> lines;
-    OpenTextRead(fs, ReportPath(reports[r]), lines);
-    IndexLines(index, r, lines, line_counts[r]);
+    // stay as they were and the section's lines follow them (its first,
+    // empty one concerns no call).
+    IndexLines(index, r, SplitLines(section), line_counts[r]);
   }
 }
 

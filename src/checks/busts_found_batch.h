@@ -14,10 +14,10 @@ namespace zelk {
 // section, in directory order, exactly as AppendBustsFoundInOtherLogs would
 // for each in turn: the same lines, in the same order, read from the reports
 // as they stand at that moment (sections added earlier in the run
-// included). Each report is read once up front and again only after its own
-// section was added, instead of every report once for every station, and
-// the lines are kept only for the calls that get a section. `on_report`
-// hears the call of each report before it is looked at.
+// included). Each report is read once up front and once more only to be
+// written again with its section, instead of every report once for every
+// station, and the lines are kept only for the calls that get a section.
+// `on_report` hears the call of each report before it is looked at.
 void AppendBustsFoundToAllReports(FileSystem& fs,
                                   const std::function<void(const std::string&)>& on_report);
 

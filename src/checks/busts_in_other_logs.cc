@@ -23,6 +23,15 @@ std::string CountLine(int matches, int32_t valid_qsos) {
          FormatReal(share, 3, 1) + "%)";
 }
 
+// ReadValidQSOs over a report's lines.
+int32_t ValidQSOsIn(const std::vector<std::string>& lines) {
+  for (const std::string& full : lines) {
+    const std::string_view line = Cut(full, kLongText);
+    if (Holds(line, "Valid QSOs")) return NumberAfter(line, "=");
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool ConcernsStation(std::string_view line, std::string_view call) {
@@ -33,26 +42,24 @@ bool ConcernsStation(std::string_view line, std::string_view call) {
   return LastWord(line) == call && Holds(line, "QSO #");
 }
 
-bool HasBustsFoundSection(const FileSystem& fs, std::string_view path) {
-  std::vector<std::string> lines;
-  if (!OpenTextRead(fs, path, lines)) return false;
+bool HasBustsFoundLine(const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
     if (Contains(Cut(line, kShortText), "BUSTS FOUND")) return true;
   return false;
 }
 
-int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path) {
+bool HasBustsFoundSection(const FileSystem& fs, std::string_view path) {
   std::vector<std::string> lines;
-  if (!OpenTextRead(fs, path, lines)) return 0;
-  for (const std::string& full : lines) {
-    const std::string_view line = Cut(full, kLongText);
-    if (Holds(line, "Valid QSOs")) return NumberAfter(line, "=");
-  }
-  return 0;
+  return OpenTextRead(fs, path, lines) && HasBustsFoundLine(lines);
 }
 
-void AppendBustsFoundSection(FileSystem& fs, std::string_view path,
-                             const std::vector<std::string>& quoted) {
+int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path) {
+  std::vector<std::string> lines;
+  return OpenTextRead(fs, path, lines) ? ValidQSOsIn(lines) : 0;
+}
+
+std::string AppendBustsFoundSection(FileSystem& fs, std::string_view path,
+                                    const std::vector<std::string>& quoted) {
   // The report is written again whole, its new section at the end, and moved
   // into place in one step: a stop or a full disk never leaves a section cut
   // short, which would count as done.
@@ -69,8 +76,9 @@ void AppendBustsFoundSection(FileSystem& fs, std::string_view path,
       .Line("for your information only.")
       .Line();
   for (const std::string& line : quoted) section.Line(line);
-  section.Line().Line(CountLine(int(quoted.size()), ReadValidQSOs(fs, path)));
+  section.Line().Line(CountLine(int(quoted.size()), ValidQSOsIn(SplitLines(report))));
   fs.WriteFile(report_name, report + section.Text());
+  return section.Text();
 }
 
 void AppendBustsFoundInOtherLogs(FileSystem& fs, std::string_view call,

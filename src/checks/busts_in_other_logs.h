@@ -22,6 +22,8 @@ bool ConcernsStation(std::string_view line, std::string_view call);
 // True when a line of the file, looked at in its first 80 characters, holds
 // "BUSTS FOUND"; false when the file cannot be read.
 bool HasBustsFoundSection(const FileSystem& fs, std::string_view path);
+// The same test over a report's lines already read.
+bool HasBustsFoundLine(const std::vector<std::string>& lines);
 
 // The figure after the first "=" of the first line holding "Valid QSOs"
 // (the report's "      Valid QSOs = N"); 0 without such a line or file, or
@@ -30,12 +32,12 @@ bool HasBustsFoundSection(const FileSystem& fs, std::string_view path);
 int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path);
 
 // Appends the section to the report at `path`, creating the file when
-// missing (the report is written again whole, through a temporary moved
-// into place): its title lines, the quoted lines (each "CALL: line" of
-// another report), then their count and its share of the report's valid
-// QSOs.
-void AppendBustsFoundSection(FileSystem& fs, std::string_view path,
-                             const std::vector<std::string>& quoted);
+// missing (the report is read once and written again whole, through a
+// temporary moved into place): its title lines, the quoted lines (each
+// "CALL: line" of another report), then their count and its share of the
+// report's valid QSOs. Returns the text appended.
+std::string AppendBustsFoundSection(FileSystem& fs, std::string_view path,
+                                    const std::vector<std::string>& quoted);
 
 // Appends the section for station `call` to the report at `path`, creating
 // the file when missing (the report is written again whole, through a
