@@ -1,5 +1,6 @@
 #include "checks/scoring_section.h"
 
+#include "checks/section_percentage.h"
 #include "text/bands.h"
 #include "text/number_format.h"
 #include "text/strings.h"
@@ -24,8 +25,7 @@ void AppendMultLines(std::vector<std::string>& lines, std::string lead,
 }
 
 std::string Share(int32_t part, int32_t whole) {
-  double share = whole == 0 ? 0.0 : double(part) / double(whole) * 100;
-  return FormatReal(share, 4, 1);
+  return FormatReal(PercentOf(part, whole), 4, 1);
 }
 
 std::string NumberCells(int32_t raw, int32_t dupe, int32_t bad_exchange,
@@ -103,11 +103,9 @@ std::vector<std::string> FinalReportLines(const ScoreTotals& totals,
   if (claimed_score > 0)
     lines.push_back("   Claimed score = " + std::to_string(claimed_score));
   lines.push_back("     Final score = " + std::to_string(totals.final_score));
+  // 0 when every QSO is a dupe.
   const int32_t errors = totals.bad_exchange + totals.bad_call + totals.nil;
-  const int32_t not_duped = totals.raw - totals.dupe;
-  const double error_rate =
-      totals.raw == totals.dupe ? 0.0 : double(errors) / double(not_duped) * 100;
-  lines.push_back("      Error rate = " + FormatReal(error_rate, 4, 1) +
+  lines.push_back("      Error rate = " + Share(errors, totals.raw - totals.dupe) +
                   "% (100 X (Busted QSOs / Duped QSO total))");
   lines.push_back("   CW QSO Points = " + std::to_string(totals.cw_qso_points) + " " +
                   Share(totals.cw_qso_points, totals.qso_points) +
