@@ -10,17 +10,20 @@
 namespace zelk {
 namespace {
 
-// The band a multiplier line names; 160 is tested before 80 and the rest.
-std::optional<int> MultiplierLineBand(std::string_view line) {
-  static constexpr std::string_view kNames[kContestBands] = {
-      "160 Meters", "80 Meters", "40 Meters", "20 Meters", "15 Meters", "10 Meters"};
+using BandNames = std::string_view[kContestBands];
+
+// The first band, from 160 m to 10 m, whose name the text holds: 160 is
+// tested before 80, 40, 20, 15 and 10.
+std::optional<int> FirstBandNamed(std::string_view text, const BandNames& names) {
   for (int band = 0; band < kContestBands; ++band)
-    if (Contains(line, kNames[band])) return band;
+    if (Contains(text, names[band])) return band;
   return std::nullopt;
 }
 
 void ReadMultiplierLine(std::string_view line, ScoreRecord& r) {
-  const std::optional<int> band = MultiplierLineBand(line);
+  static constexpr BandNames kNames = {"160 Meters", "80 Meters", "40 Meters",
+                                       "20 Meters",  "15 Meters", "10 Meters"};
+  const std::optional<int> band = FirstBandNamed(line, kNames);
   if (!band) return;
   const int32_t count = ParseWholeNumber(TextBetween(line, "(", " mults")).value_or(0);
   if (Contains(line, "Societies"))
@@ -29,16 +32,7 @@ void ReadMultiplierLine(std::string_view line, ScoreRecord& r) {
     r.zone_mult_count[*band] = count;
 }
 
-// The band and mode of a score table row label ("20SSB"): 160 is tested
-// before 80, 40, 20, 15 and 10.
-std::optional<int> RowBand(std::string_view label) {
-  static constexpr std::string_view kNames[kContestBands] = {"160", "80", "40",
-                                                             "20",  "15", "10"};
-  for (int band = 0; band < kContestBands; ++band)
-    if (Contains(label, kNames[band])) return band;
-  return std::nullopt;
-}
-
+// The mode of a score table row label ("20SSB").
 std::optional<int> RowMode(std::string_view label) {
   if (Contains(label, "CW")) return 0;
   if (Contains(label, "SSB")) return 1;
@@ -52,7 +46,8 @@ void ReadTableRow(std::string_view line, ScoreRecord& r) {
     r.total_qso_points = ParseWholeNumber(LastWord(line)).value_or(0);
     return;
   }
-  const std::optional<int> band = RowBand(label), mode = RowMode(label);
+  static constexpr BandNames kNames = {"160", "80", "40", "20", "15", "10"};
+  const std::optional<int> band = FirstBandNamed(label, kNames), mode = RowMode(label);
   if (!band || !mode) return;
   // Raw, dupe, bad exchange, bad call, not in log, then the valid QSOs.
   for (int column = 0; column < 5; ++column) RemoveFirstInteger(rest);
