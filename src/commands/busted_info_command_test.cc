@@ -1,5 +1,5 @@
 // Command Y on the hand-built contest after command A.
-#include "checks/busts_section_text.h"
+#include "checks/busts_section_test_text.h"
 #include "commands/contest_test_fixture.h"
 #include "commands/result_commands.h"
 
