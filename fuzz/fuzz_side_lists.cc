@@ -51,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadDateFile(quiet.console, dir.fs(), dates);
     DayOfDate(dates, "2025-07-12");
   });
-  fuzz::Guarded([&] { SeenBefore(dir.fs(), bytes.substr(0, 80)); });
+  fuzz::Guarded([&] {
+    SeenTexts seen;
+    SeenBefore(dir.fs(), seen, bytes.substr(0, 80));
+  });
   return 0;
 }

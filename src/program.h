@@ -13,6 +13,7 @@
 #include "reference/country_table.h"
 #include "reference/dupe_exceptions.h"
 #include "reference/ignore_cross_check.h"
+#include "reference/seen_before.h"
 #include "reference/unstable_calls.h"
 #include "reference/zero_point_calls.h"
 
@@ -44,6 +45,7 @@ struct Program : LogContext {
   DupeExceptionList dupe_exceptions;       // DUPEXCPT.DAT
   IgnoreCrossCheckList ignore_cross_check; // IGNORECC.DAT
   ZeroPointList zero_point_calls;          // ZEROPT.DAT
+  SeenTexts seen_before;                   // SEENB4.DAT as last read
   // The database's possible-call index, rebuilt only when the database changed.
   std::optional<PossibleCallIndex> possible_calls;
   // The checks' notes on single QSOs of the log under check, for the

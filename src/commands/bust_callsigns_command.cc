@@ -30,7 +30,7 @@ Review ReviewReport(Program& p, ReportText& report, bool& entered) {
     const std::vector<std::string> possible = ReadPossibleCalls(next);
     if (possible.empty()) continue;
     const std::string display = BustDisplayLine(unique, possible);
-    if (SeenBefore(p.fs, display)) continue;
+    if (SeenBefore(p.fs, p.seen_before, display)) continue;
     c.screen().SetColour(kCyan);
     c.screen().WriteLine(display);
     const std::string answer(CutCall(UpperCase(AskLine(c, "Enter correct call (or none) : "))));

@@ -59,7 +59,7 @@ Review ReviewReport(Program& p, const ReportFile& file, ReportText& report,
     if (line.empty() || !IsUniqueLine(line)) continue;
     const UniqueLine unique = ReadUniqueLine(line);
     if (IsListedBadCall(p.bad_calls, unique.call)) continue;
-    if (!choices.auto_mode && SeenBefore(p.fs, file.call + " " + unique.call)) continue;
+    if (!choices.auto_mode && SeenBefore(p.fs, p.seen_before, file.call + " " + unique.call)) continue;
     std::string next;
     if (!NextReportLine(report, next)) return Review::kGoOn;
     std::vector<PossibleCall> calls = Unclassified(ReadPossibleCalls(next));

@@ -167,14 +167,33 @@ TEST(SmallListsTest, LongIgnoreListKeeps41AndTooManyZeroPointCallsStop) {
 
 TEST(SeenBeforeTest, NewOnceThenSeenAlsoAfterAFileWithoutLastLineEnd) {
   TestDirectory dir;
-  EXPECT_FALSE(SeenBefore(dir.fs(), "K1ABC  K1ABD"));
-  EXPECT_TRUE(SeenBefore(dir.fs(), "K1ABC  K1ABD"));
+  SeenTexts seen;
+  EXPECT_FALSE(SeenBefore(dir.fs(), seen, "K1ABC  K1ABD"));
+  EXPECT_TRUE(SeenBefore(dir.fs(), seen, "K1ABC  K1ABD"));
   EXPECT_EQ(dir.Get("SEENB4.DAT"), "K1ABC  K1ABD\r\n");
   dir.Put("SEENB4.DAT", "OLD LINE");
-  EXPECT_FALSE(SeenBefore(dir.fs(), "NEW"));
-  EXPECT_TRUE(SeenBefore(dir.fs(), "OLD LINE"));
-  EXPECT_TRUE(SeenBefore(dir.fs(), "NEW"));
+  EXPECT_FALSE(SeenBefore(dir.fs(), seen, "NEW"));
+  EXPECT_TRUE(SeenBefore(dir.fs(), seen, "OLD LINE"));
+  EXPECT_TRUE(SeenBefore(dir.fs(), seen, "NEW"));
   EXPECT_EQ(dir.Get("SEENB4.DAT"), "OLD LINE\r\nNEW\r\n");
+}
+
+// The lines are kept between questions only while the file is the one they
+// came from: a file written, replaced by one of the same size, or removed in
+// between is read again.
+TEST(SeenBeforeTest, AFileChangedBetweenTwoQuestionsIsReadAgain) {
+  TestDirectory dir;
+  SeenTexts seen;
+  EXPECT_FALSE(SeenBefore(dir.fs(), seen, "K1ABC  K1ABD"));
+  dir.Put("SEENB4.DAT", "K1ABC  K1ABE\r\n");  // the same size
+  EXPECT_FALSE(SeenBefore(dir.fs(), seen, "K1ABC  K1ABD"));
+  EXPECT_TRUE(SeenBefore(dir.fs(), seen, "K1ABC  K1ABE"));
+  SeenTexts other;  // a second reader appends meanwhile
+  EXPECT_FALSE(SeenBefore(dir.fs(), other, "BY OTHER"));
+  EXPECT_TRUE(SeenBefore(dir.fs(), seen, "BY OTHER"));
+  dir.fs().DeleteIfExists("SEENB4.DAT");
+  EXPECT_FALSE(SeenBefore(dir.fs(), seen, "BY OTHER"));
+  EXPECT_EQ(dir.Get("SEENB4.DAT"), "BY OTHER\r\n");
 }
 
 }  // namespace
