@@ -3,7 +3,6 @@
 
 #include "checks/exchange_check.h"
 #include "commands/log_choice.h"
-#include "commands/report_lines.h"
 #include "commands/result_commands.h"
 #include "commands/score_record.h"
 #include "console/dialogue.h"
@@ -35,15 +34,13 @@ void CollectScores(Program& p) {
   const std::optional<LogChoice> choice = AskLogChoice(c);
   if (!choice) return;
   std::vector<ScoreRecord> records;
-  for (const ReportFile& file : ListReportFiles(p.fs, false)) {
-    ShowSpinner(c);
-    if (!IsChosen(*choice, file.call)) continue;
-    ReportText report;
-    if (!OpenReport(p.fs, file, report)) continue;
-    if (records.size() == kMaxScoreRecords) FatalStop(p, "MaxScoreRecords reached");
-    records.push_back(ReadScoreRecord(report.lines));
-    StopUnlessInDatabase(p, records.back().call, file.name);
-  }
+  ReadChosenReports(c, p.fs, *choice,
+                    [&](const ReportFile& file, const std::vector<std::string>& lines) {
+                      if (records.size() == kMaxScoreRecords)
+                        FatalStop(p, "MaxScoreRecords reached");
+                      records.push_back(ReadScoreRecord(lines));
+                      StopUnlessInDatabase(p, records.back().call, file.name);
+                    });
   Screen& s = c.screen();
   s.GotoXY(1, s.Row());
   s.WriteLine("Sorting results by score.");

@@ -2,6 +2,7 @@
 
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
+#include "platform/text_file.h"
 
 namespace zelk {
 
@@ -15,8 +16,15 @@ std::optional<LogChoice> AskLogChoice(Console& c) {
   return key == 'A' ? LogChoice::kAllLogs : LogChoice::kTeamLogs;
 }
 
-bool IsChosen(LogChoice choice, std::string_view call) {
-  return choice == LogChoice::kAllLogs || IsZELKStation(call);
+void ReadChosenReports(
+    Console& c, const FileSystem& fs, LogChoice choice,
+    const std::function<void(const ReportFile&, const std::vector<std::string>&)>& read) {
+  for (const ReportFile& file : ListReportFiles(fs, false)) {
+    ShowSpinner(c);
+    if (choice == LogChoice::kTeamLogs && !IsZELKStation(file.call)) continue;
+    std::vector<std::string> lines;
+    if (OpenTextRead(fs, ReportPath(file), lines)) read(file, lines);
+  }
 }
 
 }  // namespace zelk

@@ -1,11 +1,16 @@
 // The question of the commands that read every report or only the team
-// stations' ones: "Do (A)ll logs or just (Z)ELK ones? ".
+// stations' ones, "Do (A)ll logs or just (Z)ELK ones? ", and their walk over
+// the reports it chooses.
 #pragma once
 
+#include <functional>
 #include <optional>
-#include <string_view>
+#include <string>
+#include <vector>
 
+#include "checks/report_files.h"
 #include "console/console.h"
+#include "platform/file_system.h"
 
 namespace zelk {
 
@@ -14,8 +19,12 @@ enum class LogChoice { kAllLogs, kTeamLogs };
 // Asks until A, Z or Escape, then ends the line; nullopt for Escape.
 std::optional<LogChoice> AskLogChoice(Console& c);
 
-// True when the log of `call` is one the choice takes (IsZELKStation for
-// the team stations).
-bool IsChosen(LogChoice choice, std::string_view call);
+// The reports of rpt\*.rpt in directory order: the spinner turns at every
+// report file, and `read` gets each one the choice takes (IsZELKStation of
+// its call for the team stations) with its lines; a report that cannot be
+// opened is skipped silently.
+void ReadChosenReports(
+    Console& c, const FileSystem& fs, LogChoice choice,
+    const std::function<void(const ReportFile&, const std::vector<std::string>&)>& read);
 
 }  // namespace zelk

@@ -3,7 +3,6 @@
 
 #include "commands/log_choice.h"
 #include "commands/qso_points_report.h"
-#include "commands/report_lines.h"
 #include "commands/result_commands.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
@@ -19,17 +18,14 @@ void QSOPointsByModeReport(Program& p) {
   const std::optional<LogChoice> choice = AskLogChoice(c);
   if (!choice) return;
   std::vector<QSOPointEntry> entries;
-  for (const ReportFile& file : ListReportFiles(p.fs, false)) {
-    ShowSpinner(c);
-    if (!IsChosen(*choice, file.call)) continue;
-    ReportText report;
-    if (!OpenReport(p.fs, file, report)) continue;
-    if (entries.size() == kMaxQSOPointReportEntries)
-      FatalStop(p, "MaxQSOPointReportEntries reached");
-    QSOPointEntry& entry = entries.emplace_back();
-    entry.call = file.call.substr(0, 8);
-    ReadQSOPoints(report.lines, entry);
-  }
+  ReadChosenReports(c, p.fs, *choice,
+                    [&](const ReportFile& file, const std::vector<std::string>& lines) {
+                      if (entries.size() == kMaxQSOPointReportEntries)
+                        FatalStop(p, "MaxQSOPointReportEntries reached");
+                      QSOPointEntry& entry = entries.emplace_back();
+                      entry.call = file.call.substr(0, 8);
+                      ReadQSOPoints(lines, entry);
+                    });
   std::stable_sort(entries.begin(), entries.end(),
                    [](const QSOPointEntry& a, const QSOPointEntry& b) {
                      return a.Total() > b.Total();
