@@ -95,7 +95,7 @@ void JudgeCall(Run& run, int i) {
   if (std::optional<std::string> correct = FindBustedCall(run.p, qso)) {
     SetQSOListStatus(run.p, i, QSOStatus::QSOBadCall);
     ++run.counters.judged_incorrect;
-    if (QSOFinding* note = FindingOf(run.p.findings, i)) note->correct_call = *correct;
+    if (QSOFinding* note = FindingOf(run.p.findings, i)) note->correct_call.Set(*correct);
     if (run.report) {
       run.report->Line(QSOPrefix(qso, qso.call) +
                        " is a busted call.  The correct call is " + *correct +

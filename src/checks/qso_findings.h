@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "logs/qso_record.h"
@@ -14,7 +13,7 @@ namespace zelk {
 
 struct QSOFinding {
   bool unique = false;          // the callsign check found the call in no list
-  std::string correct_call;     // a busted call's correct call
+  ShortText<12> correct_call;   // a busted call's correct call
   bool found_in_other_log = false;
   ShortText<12> other_call;     // as the other station logged the own call
   int16_t other_minute = -1;    // that QSO's minute in the other log

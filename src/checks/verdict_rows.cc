@@ -37,7 +37,7 @@ bool Counted(const QSORecord& qso) {
 
 // The call or exchange a check named as the correct one.
 std::string Correct(const Program& p, const QSORecord& qso, const QSOFinding& note) {
-  if (qso.status == QSOStatus::QSOBadCall) return note.correct_call;
+  if (qso.status == QSOStatus::QSOBadCall) return note.correct_call.str();
   if (qso.status == QSOStatus::QSOBadExchange) {
     // The exchange check's "should be": the database's exchange.
     const DatabaseExchange e = LookUpExchange(p, qso.call);

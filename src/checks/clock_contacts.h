@@ -1,0 +1,37 @@
+// The QSOs of a contest's logs as the clock estimate joins them: each timed
+// QSO of one log with the station of another log, packed into one number
+// that sorts by own log, other log, band and mode, then minute.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "checks/clock_estimate.h"
+
+namespace zelk {
+
+using Contact = uint64_t;
+
+inline constexpr int kClockLogBits = 20;  // more logs than any contest has
+
+inline Contact GroupOf(uint64_t own, uint64_t other, uint64_t band, uint64_t mode) {
+  return (own << 44) | (other << 24) | (band << 19) | (mode << 16);
+}
+inline uint32_t Own(Contact c) { return uint32_t(c >> 44); }
+inline uint32_t Other(Contact c) { return uint32_t(c >> 24) & ((1u << kClockLogBits) - 1); }
+inline Contact Group(Contact c) { return c & ~Contact{0xFFFF}; }
+inline int Minute(Contact c) { return int(c & 0xFFFF); }
+
+struct ClockContacts {
+  // Every timed QSO whose worked station sent a log (the log named by the
+  // root call of the call logged), sorted.
+  std::vector<Contact> own;
+  // The same QSOs filed under the other log (own and other log swapped),
+  // sorted: the group of a log, another log, band and mode here holds the
+  // other log's QSOs with this log's station on that band and mode.
+  std::vector<Contact> partners;
+};
+
+ClockContacts FindClockContacts(const std::vector<ClockLog>& logs);
+
+}  // namespace zelk
