@@ -84,6 +84,10 @@ const Command kCommands[] = {
     {'D', "ADD CALLS TO DATABASE FROM LOGS THAT ARE NOT IN IT", "\x1b"},
     {'K', "CHECK ALL ZELK LOGS", "\x1b"},
     {'Q', "GENERATE RECEIPT FOR ZELK LOG", "\r"},
+    {'M', "COLLECT CLAIMED SCORES FROM RECEIPT FILES", "\x1b"},
+    {'C', "COLLECT SCORE INFORMATION INTO SCORES.TXT", "\x1b"},
+    {'P', "PERCENTAGE QSO POINTS BY MODE REPORT", "\x1b"},
+    {'Y', "APPEND BUSTED QSO INFO TO REPORT FILES", "\x1b"},
 };
 
 // Start-up, every command of kCommands once, X.
@@ -139,9 +143,9 @@ TEST(SetUpTest, ABrokenSetUpIsSaidAtStartUpAndItsCommandsRefuse) {
       {"no bwr", missing("bwr"), missing_line("bwr"), "K",
        "The subdirectory bwr is missing: this command needs it"},
       {"no brc", missing("brc"), missing_line("brc"), "", ""},
-      {"no rpt", missing("rpt"), missing_line("rpt"), "AWR",
+      {"no rpt", missing("rpt"), missing_line("rpt"), "AWRCPY",
        "The subdirectory rpt is missing: this command needs it"},
-      {"no receipt", missing("receipt"), missing_line("receipt"), "Q",
+      {"no receipt", missing("receipt"), missing_line("receipt"), "QM",
        "The subdirectory receipt is missing: this command needs it"},
   };
   for (const BrokenSetUp& c : cases) {

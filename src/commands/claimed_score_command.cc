@@ -3,6 +3,7 @@
 
 #include "checks/scoring.h"
 #include "commands/result_commands.h"
+#include "commands/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
@@ -21,6 +22,8 @@ struct ClaimedScore {
 }  // namespace
 
 void ClaimedScoreReport(Program& p) {
+  // Without receipt\ the ranking would be written again empty.
+  if (RefuseWithoutDirectory(p, kReceiptDirectory)) return;
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitle(c, "COLLECT CLAIMED SCORES FROM RECEIPT FILES");

@@ -5,6 +5,7 @@
 #include "commands/log_choice.h"
 #include "commands/result_commands.h"
 #include "commands/score_record.h"
+#include "commands/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
@@ -28,6 +29,8 @@ void StopUnlessInDatabase(Program& p, const std::string& call, const std::string
 }  // namespace
 
 void CollectScores(Program& p) {
+  // Without rpt\ the table would be written again empty.
+  if (RefuseWithoutDirectory(p, kReportDirectory)) return;
   Console& c = p.console;
   ShowTitle(c, "COLLECT SCORE INFORMATION INTO SCORES.TXT");
   if (!AskOkayToProceed(c)) return;

@@ -4,6 +4,7 @@
 #include "commands/log_choice.h"
 #include "commands/qso_points_report.h"
 #include "commands/result_commands.h"
+#include "commands/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
@@ -12,6 +13,8 @@
 namespace zelk {
 
 void QSOPointsByModeReport(Program& p) {
+  // Without rpt\ the table would be written again empty.
+  if (RefuseWithoutDirectory(p, kReportDirectory)) return;
   Console& c = p.console;
   ShowTitle(c, "PERCENTAGE QSO POINTS BY MODE REPORT");
   if (!AskOkayToProceed(c)) return;

@@ -162,6 +162,18 @@ TEST_F(ClaimedScoreTest, TeamStationsOnlyAndEscape) {
   EXPECT_EQ(dir.Get("ZELKCLM.TXT"), "PW5B              400\r\nPT5A              300\r\n");
 }
 
+TEST_F(ClaimedScoreTest, WithoutTheReceiptDirectoryTheRankingStaysAsItWas) {
+  PutReceipt("K1AA", "Your claimed score before log checking = 500");
+  dir.Put("ZELKCLM.TXT", "old ranking\r\n");
+  std::filesystem::rename(dir.path() / "receipt", dir.path() / "receipt.old");
+  EXPECT_EQ(Run(ClaimedScoreReport, " "), -1);
+  EXPECT_TRUE(Shows("The subdirectory receipt is missing: this command needs it"))
+      << vc.Transcript();
+  EXPECT_FALSE(Shows("COLLECT CLAIMED SCORES"));
+  EXPECT_EQ(dir.Get("ZELKCLM.TXT"), "old ranking\r\n");
+  EXPECT_EQ(vc.KeysLeft(), 0u);
+}
+
 TEST_F(ClaimedScoreTest, AContestsWorthOfReceiptsIsRankedWhole) {
   for (int i = 0; i < 60; ++i)
     PutReceipt("K" + std::to_string(i) + "AA",

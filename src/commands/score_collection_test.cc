@@ -36,6 +36,20 @@ TEST_F(ScoreCollectionTest, EscapeOrNoWritesNothing) {
   EXPECT_EQ(vc.KeysLeft(), 0u);
 }
 
+// Without rpt\ there is no report to read: the tables of an earlier run stay.
+TEST_F(ScoreCollectionTest, WithoutTheReportDirectoryTheTablesStayAsTheyWere) {
+  dir.Put("SCORES.TXT", "old scores\r\n");
+  dir.Put("QSOPTSUM.TXT", "old points\r\n");
+  std::filesystem::rename(dir.path() / "rpt", dir.path() / "rpt.old");
+  for (void (*command)(Program&) : {CollectScores, QSOPointsByModeReport}) {
+    EXPECT_EQ(Run(command, " "), -1);
+    EXPECT_TRUE(Shows("The subdirectory rpt is missing: this command needs it")) << vc.Transcript();
+  }
+  EXPECT_EQ(dir.Get("SCORES.TXT"), "old scores\r\n");
+  EXPECT_EQ(dir.Get("QSOPTSUM.TXT"), "old points\r\n");
+  EXPECT_EQ(vc.KeysLeft(), 0u);
+}
+
 TEST_F(ScoreCollectionTest, TeamChoiceTakesOnlyTheTeamStationsReports) {
   dir.Put("rpt/PT5A.RPT", dir.Get("rpt/JA1CC.RPT"));  // a team station's call
   dir.Put("rpt/PW5B.RPT", "    TITLE DL1BB/P\r\n   CW QSO Points = 7 100.0%\r\n");

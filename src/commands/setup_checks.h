@@ -34,7 +34,9 @@ bool RefuseWithoutCountries(Program& p);
 bool RefuseWithoutDayNumbers(Program& p);
 
 // The subdirectory `name` of the working directory is missing. Command K
-// (bwr), the report commands A, W and R (rpt) and the receipt, Q (receipt).
+// (bwr); the report commands A, W and R, Y, which appends to the reports,
+// and C and P, which would write their tables again empty (rpt); Q and M,
+// which would rank no receipt (receipt).
 bool RefuseWithoutDirectory(Program& p, std::string_view name);
 
 }  // namespace zelk
