@@ -12,8 +12,6 @@
 namespace zelk {
 namespace {
 
-enum class ListKind { kQSO, kSearch };
-
 // Copies a parsed log into a list; the loader's own checks come first.
 void Fill(LogContext& p, const BinaryLog& log, std::string_view file_name,
           std::vector<QSORecord>& list, int16_t& count, const char* operation) {
@@ -28,7 +26,11 @@ void Fill(LogContext& p, const BinaryLog& log, std::string_view file_name,
   count = int16_t(log.records.size());
 }
 
-bool LoadBinaryLog(LogContext& p, std::string_view call, ListKind kind) {
+// QSOList or SearchList: the log converted first when its binary log is
+// missing or out of date, then its header and QSOs copied into the list.
+bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_call,
+                   std::string& category, std::vector<QSORecord>& list, int16_t& count,
+                   const char* operation) {
   call = CutCall(call);
   std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
   if (!files) {
@@ -37,33 +39,24 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, ListKind kind) {
     if (!files) return false;
   }
   std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
-  QSOLists& l = p.lists;
-  const std::string name = BinaryLogName(call);
-  switch (kind) {
-    case ListKind::kQSO:
-      l.station_call = log->station_call;
-      l.category = log->category;
-      Fill(p, *log, name, l.qso_list, l.qso_list_count,
-           "FUNCTION LoadLogIntoQSOArray");
-      return l.qso_list_count > 0;
-    case ListKind::kSearch:
-      l.search_station_call = log->station_call;
-      l.search_category = log->category;
-      Fill(p, *log, name, l.search_list, l.search_list_count,
-           "FUNCTION LoadLogIntoSearchArray");
-      return l.search_list_count > 0;
-  }
-  return false;
+  station_call = log->station_call;
+  category = log->category;
+  Fill(p, *log, BinaryLogName(call), list, count, operation);
+  return count > 0;
 }
 
 }  // namespace
 
 bool LoadLogIntoQSOArray(LogContext& p, std::string_view call) {
-  return LoadBinaryLog(p, call, ListKind::kQSO);
+  QSOLists& l = p.lists;
+  return LoadBinaryLog(p, call, l.station_call, l.category, l.qso_list, l.qso_list_count,
+                       "FUNCTION LoadLogIntoQSOArray");
 }
 
 bool LoadLogIntoSearchArray(LogContext& p, std::string_view call) {
-  return LoadBinaryLog(p, call, ListKind::kSearch);
+  QSOLists& l = p.lists;
+  return LoadBinaryLog(p, call, l.search_station_call, l.search_category, l.search_list,
+                       l.search_list_count, "FUNCTION LoadLogIntoSearchArray");
 }
 
 bool LoadLogIntoTargetArray(LogContext& p, std::string_view call) {
