@@ -48,13 +48,15 @@ bool IsDupe(const DupeSheets& sheets, std::string_view call, BandType band,
   return sheets.stored.contains(DupeSheetKey(DupeCall(call), band, mode));
 }
 
-bool AddCallToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
-                        BandType add_band, ModeType add_mode) {
+namespace {
+
+// AddCallToDupeSheet with the call's DupeSheetKey worked out already.
+bool AddKeyToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
+                       BandType add_band, ModeType add_mode, const std::string& key) {
   if (add_band == BandType::NoBand)
     FatalStop(p, "AddCallToDupeSheet called with AddBand = NoBand.  " + std::string(call));
   if (add_mode == ModeType::NoMode)
     FatalStop(p, "AddCallToDupeSheet called with AddMode = NoMode.  " + std::string(call));
-  const std::string key = DupeSheetKey(DupeCall(call), add_band, add_mode);
   for (DupeSheet& sheet : sheets.sheets) {
     if (sheet.sheet_band == add_band && sheet.sheet_mode == add_mode &&
         sheet.number_calls < kDupeSheetFull) {
@@ -71,6 +73,14 @@ bool AddCallToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
   ShowError(p.console, "It appears I am out of dupesheets!!");
   PressAnyKey(p.console);
   return false;
+}
+
+}  // namespace
+
+bool AddCallToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
+                        BandType add_band, ModeType add_mode) {
+  return AddKeyToDupeSheet(p, sheets, call, add_band, add_mode,
+                           DupeSheetKey(DupeCall(call), add_band, add_mode));
 }
 
 void ClearDupeSheets(DupeSheets& sheets) {
@@ -91,14 +101,15 @@ bool DupeCheck(Program& p, TextBuffer* report) {
   bool out_of_sheets = false;
   for (int i = 0; i < count; ++i) {
     const QSORecord q = GetQSOListQSOListEntry(p, i);
-    if (IsDupe(sheets, q.call, q.band, q.mode)) {
+    const std::string key = DupeSheetKey(DupeCall(q.call), q.band, q.mode);
+    if (sheets.stored.contains(key)) {
       ++dupes;
       if (report)
         report->Line(q.call.str() + " is a dupe on " + std::string(BandName(q.band)) +
                      std::string(ModeName(q.mode)) + " at line # " + std::to_string(i + 1));
       SetQSOListStatus(p, i, QSOStatus::QSODupe);
     } else {
-      if (!AddCallToDupeSheet(p, sheets, q.call, q.band, q.mode)) out_of_sheets = true;
+      if (!AddKeyToDupeSheet(p, sheets, q.call, q.band, q.mode, key)) out_of_sheets = true;
     }
   }
   if (report) WriteSummary(*report, dupes);

@@ -129,17 +129,15 @@ PossibleCallIndex MakePossibleCallIndex(std::vector<PossibleCallEntry> entries) 
 
 const PossibleCallIndex& CurrentPossibleCallIndex(
     std::optional<PossibleCallIndex>& cache, const CallDatabase& db) {
-  const auto same = [](const PossibleCallEntry& cached, const DatabaseEntry& now) {
-    return cached.call == now.call && cached.exchange == now.exchange;
-  };
-  if (!cache || !std::equal(cache->entries.begin(), cache->entries.end(),
-                            db.entries.begin(), db.entries.end(), same)) {
+  if (!cache || cache->database != &db || cache->database_version != db.version) {
     std::vector<PossibleCallEntry> entries;
     entries.reserve(db.entries.size());
     for (const DatabaseEntry& entry : db.entries) {
       entries.push_back({entry.call, entry.exchange});
     }
     cache = MakePossibleCallIndex(std::move(entries));
+    cache->database = &db;
+    cache->database_version = db.version;
   }
   return *cache;
 }

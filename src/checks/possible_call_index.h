@@ -36,14 +36,17 @@ struct PossibleCallIndex {
   std::vector<std::vector<int32_t>> by_length;
   std::vector<std::vector<int32_t>> wild_by_length;
   std::unordered_map<std::string, std::vector<int32_t>> by_exchange;
+  // The database it was made from, and that database's version then.
+  const CallDatabase* database = nullptr;
+  uint64_t database_version = 0;
 };
 
 // An entry whose call is "REMOVE" (marked for removal) is never found.
 PossibleCallIndex MakePossibleCallIndex(std::vector<PossibleCallEntry> entries);
 
 // The index of the database as it is now, kept in `cache`: made afresh only
-// when a call or exchange of the database differs from the cached one (or
-// there is none yet), so one index serves a whole batch of logs.
+// when the database changed since (its version moved on) or there is none
+// yet, so one index serves a whole batch of logs.
 const PossibleCallIndex& CurrentPossibleCallIndex(
     std::optional<PossibleCallIndex>& cache, const CallDatabase& db);
 

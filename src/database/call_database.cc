@@ -17,11 +17,13 @@ bool InTable(const CallDatabase& db, int index) {
 }
 
 void Index(CallDatabase& db, uint32_t index) {
+  ++db.version;
   const std::string& call = db.entries[index].call;
   if (call != kRemovedCall) AddToIndex(db.by_call, call, index);
 }
 
 void Unindex(CallDatabase& db, uint32_t index) {
+  ++db.version;
   RemoveFromIndex(db.by_call, db.entries[index].call, index);
 }
 
@@ -127,6 +129,10 @@ void MarkDatabaseEntryRemoved(CallDatabase& db, int index) {
   db.entries[size_t(index)].call = kRemovedCall;
 }
 
-void ClearDatabase(CallDatabase& db) { db = CallDatabase{}; }
+void ClearDatabase(CallDatabase& db) {
+  const uint64_t version = db.version;
+  db = CallDatabase{};
+  db.version = version + 1;
+}
 
 }  // namespace zelk

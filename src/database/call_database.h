@@ -38,6 +38,9 @@ struct CallDatabase {
   static constexpr size_t kCapacity = 250000;
   std::vector<DatabaseEntry> entries;
   TextIndex by_call;  // call -> indexes of its entries, "REMOVE" left out
+  // Counts the changes of calls, exchanges and countries, so that what is
+  // worked out from the entries knows when to work it out again.
+  uint64_t version = 0;
 };
 
 inline constexpr std::string_view kRemovedCall = "REMOVE";

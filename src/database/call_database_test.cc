@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
@@ -71,21 +73,29 @@ TEST(CallDatabaseTest, MarkedEntriesStopMatchingAndAreNotSaved) {
   VirtualConsole vc;
   ConsoleNotices vc_notices{vc};
   CallDatabase db;
-  for (const char* call : {"K1ABC", "W1AW", "K1ABC", "REMOVE"})
+  // Every change moves the version on.
+  uint64_t version = db.version;
+  auto changed = [&] { return std::exchange(version, db.version) != db.version; };
+  for (const char* call : {"K1ABC", "W1AW", "K1ABC", "REMOVE"}) {
     AddDatabaseEntry(vc_notices, countries, db, call, -1, 8, "", 0);
+    EXPECT_TRUE(changed()) << call;
+  }
   EXPECT_EQ(DatabaseLookup(db, "REMOVE"), std::nullopt);
   EXPECT_EQ(DatabaseEntriesWithCall(db, "K1ABC"), (std::vector<uint32_t>{0, 2}));
   MarkDatabaseEntryRemoved(db, 0);
+  EXPECT_TRUE(changed());
   EXPECT_EQ(DatabaseLookup(db, "K1ABC"), 2);
   DatabaseEntry entry = *GetDatabaseEntry(db, 1);
   entry.call = "K1ABC";
   SetDatabaseEntry(db, 1, entry);
+  EXPECT_TRUE(changed());
   EXPECT_EQ(DatabaseLookup(db, "K1ABC"), 1);
   EXPECT_EQ(DatabaseLookup(db, "W1AW"), std::nullopt);
   EXPECT_EQ(DatabaseCount(db), 4);
   SaveDatabase(dir.fs(), db, "ZELK.DBA");
   EXPECT_EQ(dir.Get("ZELK.DBA"), "K1ABC 0 8 \r\nK1ABC 0 8 \r\n");
   ClearDatabase(db);
+  EXPECT_TRUE(changed());
   EXPECT_EQ(DatabaseCount(db), 0);
   EXPECT_EQ(DatabaseLookup(db, "K1ABC"), std::nullopt);
 }

@@ -113,14 +113,18 @@ int16_t GetITUZone(const CountryTable& table, std::string_view call) {
 }
 
 ContinentType GetContinent(const CountryTable& table, std::string_view call) {
+  if (auto known = table.continents.find(call); known != table.continents.end())
+    return known->second;
   std::string s = Prepared(call);
   const bool special = IsSpecialBlock(s);
   auto rule = [&](const PrefixRec& rec) -> std::optional<ContinentType> {
     if (rec.continent != ContinentType::UnknownContinent) return rec.continent;
     return table.countries[size_t(rec.country_index)].continent;
   };
-  return SearchPrefixes(table, std::move(s), special, rule)
-      .value_or(ContinentType::UnknownContinent);
+  const ContinentType continent =
+      SearchPrefixes(table, std::move(s), special, rule).value_or(ContinentType::UnknownContinent);
+  table.continents.emplace(std::string(call), continent);
+  return continent;
 }
 
 std::string GetCountryID(const CountryTable& table, int index) {

@@ -57,6 +57,8 @@ struct CountryTable {
   // What GetCountry's search gave each standardised call: the table does not
   // change once it is read (reading it again starts afresh).
   std::unordered_map<std::string, int16_t, TextHash, std::equal_to<>> standard_countries;
+  // And what GetContinent gave each call.
+  mutable std::unordered_map<std::string, ContinentType, TextHash, std::equal_to<>> continents;
   std::string file_name;  // the country file as opened; empty when none was read
 };
 
