@@ -30,15 +30,20 @@ contest() {
   echo "$dir"
 }
 
-# start NAME COLUMNS ROWS: a shell in a fresh terminal, its screen filled with
-# numbered lines first.
+# start COLUMNS ROWS: a shell in a fresh terminal, its screen filled with
+# numbered lines first. The new session is made before the last one is
+# ended: a server left without a session shuts down, and a command sent to it
+# meanwhile fails with "server exited unexpectedly".
+session=0
 start() {
-  tmux_ kill-session -t check 2>/dev/null
-  tmux_ new-session -d -s check -x "$2" -y "$3" "env PS1='$ ' bash --norc --noprofile"
-  tmux_ send-keys -t check "for i in \$(seq 1 60); do echo shell line \$i; done" Enter
+  local previous=$session
+  session=$((session + 1))
+  tmux_ new-session -d -s "s$session" -x "$1" -y "$2" "env PS1='$ ' bash --norc --noprofile"
+  [ "$previous" = 0 ] || tmux_ kill-session -t "s$previous"
+  tmux_ send-keys -t "s$session" "for i in \$(seq 1 60); do echo shell line \$i; done" Enter
   wait_for "shell line 60" || true
 }
-screen_text() { tmux_ capture-pane -p -t check; }
+screen_text() { tmux_ capture-pane -p -t "s$session"; }
 # wait_for TEXT: until the terminal shows it (5 seconds at most).
 wait_for() {
   local tries=0
@@ -49,8 +54,8 @@ wait_for() {
   done
 }
 # run DIR: starts the program in DIR; the shell prints its status after it.
-run() { tmux_ send-keys -t check "cd '$1' && '$program'; echo status=\$?" Enter; }
-keys() { tmux_ send-keys -t check "$@"; }
+run() { tmux_ send-keys -t "s$session" "cd '$1' && '$program'; echo status=\$?" Enter; }
+keys() { tmux_ send-keys -t "s$session" "$@"; }
 
 check() {
   local what=$1
@@ -70,7 +75,7 @@ shows_and_lacks() { shows "$1" && lacks "$2"; }
 
 # 1. Start-up after a screen full of text, X brings the shell's screen back.
 dir=$(contest plain)
-start check 80 50
+start 80 50
 run "$dir"
 check "start-up on a cleared screen of its own" shows_and_lacks "Press any key to continue..." "shell line"
 check "no size notice at 80x50" lacks "need 50 rows"
@@ -81,7 +86,7 @@ check "after X the shell's screen is back" shows "status=0"
 check "after X the shell's lines are there again" shows_and_lacks "shell line 60" "Enter desired command"
 
 # 2. Ctrl-C at the start-up key wait.
-start check 80 50
+start 80 50
 run "$dir"
 shows "Press any key to continue..." || true
 keys C-c
@@ -89,7 +94,7 @@ check "after Ctrl-C the shell's screen is back (status 130)" shows "status=130"
 check "after Ctrl-C the shell's lines are there again" shows_and_lacks "shell line 60" "Press any key"
 
 # 3. A fatal stop: no DATEFILE. Its line stays readable on the shell's screen.
-start check 80 50
+start 80 50
 run "$(contest stop no-datefile)"
 check "after a fatal stop the status is 1" shows "status=1"
 check "the fatal line is readable afterwards" \
@@ -101,7 +106,7 @@ dir_io=$(contest io)
 rmdir "$dir_io/bwr"
 printf 'START-OF-LOG: 3.0\r\nQSO: 14000 CW 2025-07-12 1200 K1ABC 599 8 W1AW 599 8\r\n' \
   >"$dir_io/logs/K1ABC.log"
-start check 80 50
+start 80 50
 run "$dir_io"
 shows "Press any key to continue..." || true
 keys " " A A
@@ -110,14 +115,14 @@ check "the failure's line is readable afterwards" \
   shows_and_lacks 'I/O error: cannot create file: BWR\K1ABC.BWR' "Enter desired command"
 
 # 4. The size notice at 80x25.
-start check 80 25
+start 80 25
 run "$dir"
 check "size notice at 80x25" shows "The terminal is 80x25: the utility menu and the review screen need 50 rows"
 keys " " X
 shows "status=0" || true
 
 # 5. A left arrow at a line prompt stays out of the answer.
-start check 80 50
+start 80 50
 run "$dir"
 shows "Press any key to continue..." || true
 keys " " R
