@@ -7,7 +7,6 @@
 #include "logs/minute_clock.h"
 #include "program.h"
 #include "text/csv.h"
-#include "text/strings.h"
 
 namespace zelk {
 namespace {
@@ -20,11 +19,6 @@ std::string_view Trimmed(std::string_view name) {
 }
 
 // A zone as its number, a society as its text, nothing when none was logged.
-std::string Exchange(int8_t zone, std::string_view society) {
-  if (!society.empty()) return std::string(society);
-  return zone == -1 ? "" : std::to_string(zone);
-}
-
 void ExchangeField(CsvRowWriter& row, int8_t zone, std::string_view society) {
   if (!society.empty()) row.Field(society);
   else if (zone == -1) row.Field("");
@@ -36,14 +30,17 @@ bool Counted(const QSORecord& qso) {
 }
 
 // The call or exchange a check named as the correct one.
-std::string Correct(const Program& p, const QSORecord& qso, const QSOFinding& note) {
-  if (qso.status == QSOStatus::QSOBadCall) return note.correct_call.str();
-  if (qso.status == QSOStatus::QSOBadExchange) {
+void CorrectField(CsvRowWriter& row, const Program& p, const QSORecord& qso,
+                  const QSOFinding& note) {
+  if (qso.status == QSOStatus::QSOBadCall) {
+    row.Field(note.correct_call.view());
+  } else if (qso.status == QSOStatus::QSOBadExchange) {
     // The exchange check's "should be": the database's exchange.
     const DatabaseExchange e = LookUpExchange(p, qso.call);
-    return Exchange(e.zone, e.society);
+    ExchangeField(row, e.zone, e.society);
+  } else {
+    row.Field("");
   }
-  return "";
 }
 
 // The dates of the minutes' days, each worked out once for a table.
@@ -78,8 +75,8 @@ void AppendRow(std::string& table, const Program& p, DayDates& dates, int index,
   ExchangeField(row, qso.received_zone, qso.received_society);
   row.Field(VerdictStatus(qso, note))
       .Field(Counted(qso) ? "yes" : "no")
-      .Field(penalised ? "1" : "0")
-      .Field(Correct(p, qso, note));
+      .Field(penalised ? "1" : "0");
+  CorrectField(row, p, qso, note);
   if (note.found_in_other_log) row.Field(note.other_call.view()).Field(note.other_minute);
   else row.Field("").Field("");
   row.Field(Counted(qso) ? qso.qso_points : 0).End();
