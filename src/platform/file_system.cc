@@ -293,12 +293,19 @@ bool FileSystem::RawWrite(const fs::path& path, std::string_view bytes,
   return ::close(fd) == 0;
 }
 
-fs::path FileSystem::TargetFor(const Resolved& r) {
-  // Replace an entry of another spelling so that only the new one remains.
-  fs::path target = r.directory / r.entry;
+bool FileSystem::RenameOver(const fs::path& from, const Resolved& r) {
+  // An entry of another spelling is replaced first and then given the new
+  // spelling, so that only the new one remains and the file is there, old or
+  // new, at every moment.
+  const fs::path target = r.directory / r.entry;
   auto match = MatchFile(r.directory, r.entry);
-  if (match && match->path != target) ::unlink(match->path.c_str());
-  return target;
+  const fs::path& first = match && match->path != from ? match->path : target;
+  if (::rename(from.c_str(), first.c_str()) != 0) return false;
+  AfterChange();
+  if (first == target) return true;
+  if (::rename(first.c_str(), target.c_str()) != 0) return false;
+  AfterChange();
+  return true;
 }
 
 fs::path FileSystem::FreshTemporary(const Resolved& r) {
@@ -310,13 +317,11 @@ fs::path FileSystem::FreshTemporary(const Resolved& r) {
 
 void FileSystem::MoveIntoPlace(const fs::path& temp, const Resolved& r,
                                std::string_view name) {
-  fs::path target = TargetFor(r);
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  if (!RenameOver(temp, r)) {
     std::string why = ErrorText();
     ::unlink(temp.c_str());
     throw IoFailure{std::string(name), "cannot replace file", why};
   }
-  AfterChange();
 }
 
 namespace {
@@ -380,12 +385,8 @@ std::pair<FileStatus, FileSystem::Resolved> FileSystem::SourceAndTarget(
 void FileSystem::RenameReplacing(std::string_view old_name,
                                  std::string_view new_name) {
   auto [from, r] = SourceAndTarget(old_name, new_name, "cannot rename file");
-  fs::path target = r.directory / r.entry;
-  auto existing = MatchFile(r.directory, r.entry);
-  if (existing && existing->path != from.path) ::unlink(existing->path.c_str());
-  if (::rename(from.path.c_str(), target.c_str()) != 0)
+  if (!RenameOver(from.path, r))
     throw IoFailure{std::string(old_name), "cannot rename file", ErrorText()};
-  AfterChange();
 }
 
 void FileSystem::CopyReplacing(std::string_view old_name, std::string_view new_name) {

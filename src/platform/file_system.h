@@ -160,7 +160,9 @@ class FileSystem {
   std::optional<FileStatus> LookUp(std::string_view name) const;
   std::vector<std::string> ListResolved(std::string_view dir,
                                         std::string_view pattern) const;
-  std::filesystem::path TargetFor(const Resolved& r);
+  // Renames `from` over the file `r` names, in any spelling, leaving it in
+  // the spelling of `r`; false with errno set when a rename fails.
+  bool RenameOver(const std::filesystem::path& from, const Resolved& r);
   // The hidden temporary of a file being replaced, any stale one removed.
   std::filesystem::path FreshTemporary(const Resolved& r);
   // The existing file `old_name` and the place of `new_name`; throws

@@ -250,6 +250,39 @@ TEST(FileSystemTest, FailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(fs.List("", "*"), std::vector<std::string>{"ZELK.DBA"});
 }
 
+// A file replaced or renamed over in another spelling is there at every
+// moment, old or new, and ends in the new spelling alone.
+TEST(FileSystemTest, AFileReplacedInAnotherSpellingIsThereAtEveryMoment) {
+  const std::function<void(FileSystem&)> replacements[] = {
+      [](FileSystem& fs) { fs.WriteFile("ZELK.DBA", "new"); },
+      [](FileSystem& fs) { fs.RenameReplacing("REMOVE.TMP", "ZELK.DBA"); },
+  };
+  for (const auto& replace : replacements) {
+    for (int stop = 1;; ++stop) {
+      TestDirectory dir;
+      dir.Put("zelk.dba", "old");
+      dir.Put("REMOVE.TMP", "new");
+      StoppingFileSystem fs(dir.path(), stop);
+      bool stopped = false;
+      try {
+        replace(fs);
+      } catch (const StoppedHere&) {
+        stopped = true;
+      }
+      std::vector<std::string> names = fs.List("", "*");
+      std::erase(names, "REMOVE.TMP");
+      ASSERT_EQ(names.size(), 1u) << "stop after change " << stop;
+      const std::string bytes = dir.Get(names[0]);
+      EXPECT_TRUE(bytes == "old" || bytes == "new") << "stop after change " << stop;
+      if (!stopped) {
+        EXPECT_EQ(names[0], "ZELK.DBA");
+        EXPECT_EQ(bytes, "new");
+        break;
+      }
+    }
+  }
+}
+
 // A temporary that a stop left behind, in any spelling, is removed when the
 // next save of its file begins.
 TEST(FileSystemTest, StaleTemporariesGoWhenTheirFileIsSavedAgain) {
