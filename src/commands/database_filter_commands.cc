@@ -35,7 +35,9 @@ void FilterBadCallsFromDatabase(Program& p) {
 namespace {
 
 // UNSTABLE.DAT rewritten through REMOVE.TMP; the old file stays as
-// UNSTABLE.OLD.
+// UNSTABLE.OLD. The old file is copied there (a link) rather than renamed, so
+// that UNSTABLE.DAT, old or new, is there at every moment: a stop between two
+// renames would lose every unstable flag.
 void KeepUnstableCallsInDatabase(Program& p) {
   std::vector<std::string> lines;
   if (!OpenTextRead(p.fs, kUnstableCallFile, lines)) {
@@ -55,8 +57,7 @@ void KeepUnstableCallsInDatabase(Program& p) {
       p.console.screen().WriteLine(std::string(line) + " was removed.");
   }
   kept->Close();
-  p.fs.DeleteIfExists(kUnstableCallBackupFile);
-  p.fs.RenameReplacing(kUnstableCallFile, kUnstableCallBackupFile);
+  p.fs.CopyReplacing(kUnstableCallFile, kUnstableCallBackupFile);
   p.fs.RenameReplacing(kRewriteFile, kUnstableCallFile);
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "commands/database_commands.h"
 #include "commands/database_test_fixture.h"
 #include "reference/bad_call_list.h"
@@ -181,6 +183,40 @@ TEST_F(MaintenanceTest, UnstableFileKeepsDatabaseCallsOnly) {
             std::vector<std::string>{"N0NE_THIS_LINE_IS_LO was removed."});
   EXPECT_EQ(LinesStartingWith("W1AW"), std::vector<std::string>{"W1AW was removed."});
   EXPECT_TRUE(HoldsUnstableCall(p.unstable_calls, "W1AW"));  // memory unchanged
+}
+
+// A stop at any moment of the rewrite leaves UNSTABLE.DAT old or new, never
+// missing (its calls would lose their unstable flags for good).
+TEST_F(MaintenanceTest, AStopDuringTheUnstableRewriteKeepsTheFile) {
+  AddEntry("K1ABC", 0, 8);
+  const std::string old = "K1ABC\r\nW1AW\r\n";
+  for (int changes = 1;; ++changes) {
+    ASSERT_LT(changes, 20);
+    // Files anew: a stop may leave UNSTABLE.OLD a link to UNSTABLE.DAT.
+    for (const char* name : {"UNSTABLE.DAT", "UNSTABLE.OLD"})
+      std::filesystem::remove(dir.path() / name);
+    dir.Put("UNSTABLE.DAT", old);
+    dir.Put("UNSTABLE.OLD", "older\r\n");
+    StoppingFileSystem stopping(dir.path(), changes);
+    VirtualConsole console;
+    Program run(stopping, console.console());
+    run.database = p.database;
+    console.Keys("Y ");
+    bool finished = false;
+    try {
+      FilterUnstableFile(run);
+      finished = true;
+    } catch (const StoppedHere&) {
+    }
+    ASSERT_TRUE(dir.Has("UNSTABLE.DAT")) << "stopped after change " << changes;
+    const std::string now = dir.Get("UNSTABLE.DAT");
+    EXPECT_TRUE(now == old || now == "K1ABC\r\n") << "stopped after change " << changes;
+    if (finished) {
+      EXPECT_EQ(now, "K1ABC\r\n");
+      EXPECT_EQ(dir.Get("UNSTABLE.OLD"), old);
+      break;
+    }
+  }
 }
 
 TEST_F(MaintenanceTest, UnstableFileMissing) {
