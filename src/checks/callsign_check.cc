@@ -6,6 +6,7 @@
 #include "checks/bad_calls.h"
 #include "checks/possible_call_index.h"
 #include "checks/possible_calls.h"
+#include "checks/root_lookups.h"
 #include "checks/section_percentage.h"
 #include "platform/text_file.h"
 #include "program.h"
@@ -87,7 +88,7 @@ void JudgeUnique(Run& run, int i, const QSORecord& qso) {
 void JudgeCall(Run& run, int i) {
   const QSORecord qso = GetQSOListQSOListEntry(run.p, i);
   if (qso.status == QSOStatus::QSODupe) return;
-  if (std::optional<int> found = DatabaseLookup(run.p.database, qso.call)) {
+  if (std::optional<int> found = DatabaseLookupOfRoot(run.p, RootOfCall(run.p, qso.call))) {
     JudgeCountry(run, i, qso, *found);
     return;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "checks/cross_check_logs.h"
+#include "checks/root_lookups.h"
 #include "reference/bad_call_list.h"
 #include "console/dialogue.h"
 #include "platform/text_file.h"
@@ -74,7 +75,7 @@ void CrossCheckWith(Program& p, TextBuffer* report,
   CrossCheckCounts n;
   for (int i = 0; i < p.lists.qso_list_count; ++i) {
     const QSORecord qso = p.lists.qso_list[size_t(i)];
-    if (qso.status != QSOStatus::QSOValid || IsIgnoreCrossCheckCall(p, RootCall(qso.call)))
+    if (qso.status != QSOStatus::QSOValid || IsIgnoreCrossCheckCall(p, RootOfCall(p, qso.call)))
       continue;
     ++n.considered;
     const QSORecord* found_at = nullptr;
@@ -116,7 +117,7 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                    // bad-call list); files may change while it waits.
                    if (p.settings.test_mode || BadCallListFull(p.bad_calls))
                      ForgetFreshness(logs);
-                   if (!LoadOtherLog(p, logs, RootCall(qso.call)))
+                   if (!LoadOtherLog(p, logs, RootOfCall(p, qso.call)))
                      return CrossCheckResult::kNotAvailable;
                    return FindQSOInIndexedLog(p, LastLoadedLog(logs), LastLoadedIndex(p, logs),
                                               qso, own, found_at);

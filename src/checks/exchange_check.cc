@@ -2,6 +2,7 @@
 
 
 #include "checks/bad_calls.h"
+#include "checks/root_lookups.h"
 #include "checks/section_percentage.h"
 #include "platform/text_file.h"
 #include "program.h"
@@ -42,10 +43,12 @@ void WriteSummary(TextBuffer& report, const Counters& c) {
 
 }  // namespace
 
-bool ExchangeIsWrong(const Program& p, std::string_view call, BandType band,
-                     ModeType mode, int8_t received_zone,
-                     std::string_view received_society, TextBuffer* report) {
-  const std::string root = RootCall(call);
+namespace {
+
+// ExchangeIsWrong for a call whose root call is `root`.
+bool ExchangeOfRootIsWrong(const Program& p, const std::string& root, BandType band,
+                           ModeType mode, int8_t received_zone,
+                           std::string_view received_society, TextBuffer* report) {
   const DatabaseEntry* entry = FirstEntry(p, root);
   if (!entry) return false;
   const std::string received = received_society.empty()
@@ -67,6 +70,15 @@ bool ExchangeIsWrong(const Program& p, std::string_view call, BandType band,
   return true;
 }
 
+}  // namespace
+
+bool ExchangeIsWrong(const Program& p, std::string_view call, BandType band,
+                     ModeType mode, int8_t received_zone,
+                     std::string_view received_society, TextBuffer* report) {
+  return ExchangeOfRootIsWrong(p, RootCall(call), band, mode, received_zone, received_society,
+                               report);
+}
+
 DatabaseExchange LookUpExchange(const Program& p, std::string_view call) {
   const DatabaseEntry* entry = FirstEntry(p, RootCall(call));
   if (!entry) return {};
@@ -83,9 +95,10 @@ void ExchangeCheck(Program& p, TextBuffer* report) {
     const QSORecord qso = GetQSOListQSOListEntry(p, i);
     if (qso.status != QSOStatus::QSOValid) continue;
     ++counters.eligible;
-    if (IsUnstableCall(p, qso.call)) continue;
-    if (ExchangeIsWrong(p, qso.call, qso.band, qso.mode, qso.received_zone,
-                        qso.received_society, report)) {
+    const std::string root(RootOfCall(p, qso.call));
+    if (HoldsUnstableCall(p.unstable_calls, root)) continue;  // IsUnstableCall
+    if (ExchangeOfRootIsWrong(p, root, qso.band, qso.mode, qso.received_zone,
+                              qso.received_society, report)) {
       ++counters.errors;
       SetQSOListStatus(p, i, QSOStatus::QSOBadExchange);
     }

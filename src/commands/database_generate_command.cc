@@ -1,4 +1,5 @@
 #include "checks/bad_calls.h"
+#include "checks/root_lookups.h"
 #include "commands/database_commands.h"
 #include "commands/database_dialogue.h"
 #include "commands/database_generate_batch.h"
@@ -44,14 +45,15 @@ void GatherCandidatesFromLog(Program& p, std::string_view name, GenerationRun& r
   }
   for (int i = 0; i < p.lists.qso_list_count; ++i) {
     const std::string worked = GetQSOListCall(p, i);
-    if (DatabaseLookup(p.database, worked)) continue;
-    if (IsBadCall(p, worked)) {
+    const std::string_view root = RootOfCall(p, worked);
+    if (DatabaseLookupOfRoot(p, root)) continue;
+    if (IsBadRoot(p, root)) {
       p.console.screen().WriteLine("Bad call " + worked + " not added to search array.");
       continue;
     }
     CandidateList& list = run.candidates;
     const size_t before = list.entries.size();
-    AddCandidateCall(list, worked);
+    AddCandidateRoot(list, root);
     if (list.entries.size() > before && list.Full()) RunFullBatch(p, run);
   }
   problems.Close();

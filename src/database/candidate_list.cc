@@ -21,7 +21,11 @@ std::vector<CandidateEntry>::const_iterator LowerBound(const std::vector<Candida
 }  // namespace
 
 void AddCandidateCall(CandidateList& list, std::string_view call) {
-  std::string stored = RootCall(CutCall(call));
+  AddCandidateRoot(list, RootCall(CutCall(call)));
+}
+
+void AddCandidateRoot(CandidateList& list, std::string_view root) {
+  std::string stored(root);
   if (stored.size() > CandidateEntry::kCallLength) stored.resize(CandidateEntry::kCallLength);
   auto place = LowerBound(list.entries, stored);
   if (place != list.entries.end() && place->call == stored) return;

@@ -52,6 +52,8 @@ struct CandidateList {
 // already. A root over 8 characters therefore shares the entry of its first
 // 8, which it never matches in FindCandidateCall.
 void AddCandidateCall(CandidateList& list, std::string_view call);
+// The same for a call whose root call is `root`.
+void AddCandidateRoot(CandidateList& list, std::string_view root);
 
 // The index of the entry whose call equals the whole root call of `call`
 // (cut to 12 characters).

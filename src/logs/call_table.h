@@ -21,6 +21,8 @@ class CallTable {
   // The number of the root call (RootCall) of the call numbered `number`.
   uint32_t RootNumber(uint32_t number);
   std::string_view Text(uint32_t number) const { return texts_[number]; }
+  // RootCall of `call`, worked out once per call text.
+  std::string_view RootOf(std::string_view call) { return Text(RootNumber(Number(call))); }
   size_t Size() const { return texts_.size(); }
 
  private:
