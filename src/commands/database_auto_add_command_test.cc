@@ -51,6 +51,18 @@ TEST_F(AutoAddCallTest, AddsEachUnknownStationWithItsFirstSentExchange) {
   EXPECT_EQ(vc.Transcript().find("W1NO.LOG"), std::string::npos);
 }
 
+// A log named longer than a call names no log once cut to 12: it is skipped,
+// as the conversion skips it, instead of stopping the program.
+TEST_F(AutoAddCallTest, ALogNamedLongerThanACallIsSkipped) {
+  dir.Put("ZELK.DBA", "");
+  PutCabrillo("K1ABC_IARU2025", "CALLSIGN: K1ABC\r\n" + Qso("K1ABC", "8"));
+  PutCabrillo("DL1AA", "CALLSIGN: DL1AA\r\n" + Qso("DL1AA", "DARC"));
+  vc.Keys("Y ");
+  AutoAddCall(p);
+  EXPECT_EQ(vc.KeysLeft(), 0u);
+  EXPECT_EQ(dir.Get("ZELK.DBA"), "DL1AA 1 -1 DARC\r\n");
+}
+
 TEST_F(AutoAddCallTest, NoOrEscapeEndsBeforeAnything) {
   for (const char* keys : {"N", "\x1b"}) {
     PutCabrillo("K1ABC", "CALLSIGN: K1ABC\r\n" + Qso("K1ABC", "8"));
