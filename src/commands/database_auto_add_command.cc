@@ -42,7 +42,7 @@ std::optional<OwnStation> ReadOwnStation(const std::vector<std::string>& lines) 
 bool AddOwnStation(Program& p, const std::string& name) {
   // A name that no call file can have ("*", "9A8?") names no log, nor does
   // the name of a log longer than a call, cut to 12 (conversion skips it too).
-  if (!CallNamesAFile(name) || !p.fs.Exists(CabrilloLogName(name))) return false;
+  if (!p.fs.Exists(CabrilloLogName(name))) return false;
   std::vector<std::string> lines;
   if (!OpenTextRead(p.fs, CabrilloLogName(name), lines))
     FatalStop(p, "Unable to open " + name + ".log in AutoAddCall.");
