@@ -35,7 +35,7 @@ void ConvertAllLogs(Program& p) {
     s.NewLine();
     if (remove == 'Y') p.fs.DeleteIfExists(kProblemFile);
   }
-  int converted = 0, failed = 0;
+  int converted = 0, failed = 0, unread = 0;
   size_t accepted = 0;
   for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
     if (file[0] == '#') continue;
@@ -49,8 +49,13 @@ void ConvertAllLogs(Program& p) {
       if (ConvertCabrilloLog(p, call, &qsos)) {
         ++converted;
         accepted += qsos;
-      } else {
+      } else if (p.fs.Exists(CabrilloLogName(call))) {
         ++failed;
+      } else {
+        // A name longer than a call: cut to 12, it names no log. Its
+        // "Processing" line goes as a converted log's does.
+        ++unread;
+        s.ClearLine();
       }
     }
   }
@@ -61,6 +66,8 @@ void ConvertAllLogs(Program& p) {
   std::string outcome = std::to_string(converted) + " logs converted, " +
                         std::to_string(accepted) + " QSOs accepted";
   if (failed > 0) outcome += ", " + std::to_string(failed) + " logs without a usable QSO";
+  if (unread > 0)
+    outcome += ", " + std::to_string(unread) + " logs named longer than a call (not read)";
   s.WriteLine(outcome);
   PressAnyKey(c);
 }

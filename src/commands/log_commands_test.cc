@@ -97,6 +97,20 @@ TEST_F(LogCommandsTest, ConvertAllLogs) {
             "QSO: 14025 RY 2006-07-08 1200 W1AW 599 5 K1ABC 599 8\r\n");
 }
 
+// A log named longer than a call is not read (cut to 12, its name names no
+// log); the closing line says so rather than count it as a log without QSOs.
+TEST_F(LogCommandsTest, ConvertAllLogsCountsALogNamedLongerThanACall) {
+  dir.Put("logs/K1ABC.log", std::string("START-OF-LOG: 3.0\r\n") + kQSO1 + "\r\n");
+  dir.Put("logs/N2AB_IARU2025.log", std::string("START-OF-LOG: 3.0\r\n") + kQSO1 + "\r\n");
+  Run(ConvertAllLogs, "Y ");
+  EXPECT_EQ(AfterIntroduction(),
+            "Process all of the .log files? (Y/N or ESCAPE to abort) : Y\n"
+            "Processing K1ABC\nProcessing N2AB_IARU202\n"
+            "You can find information on any errors found in ZELKLOG.DAT\n"
+            "1 logs converted, 1 QSOs accepted, 1 logs named longer than a call (not read)\n\n"
+            "Press any key to continue...\n");
+}
+
 TEST_F(LogCommandsTest, ConvertAllLogsEscapes) {
   dir.Put("logs/K1ABC.log", std::string("START-OF-LOG: 3.0\r\n") + kQSO1 + "\r\n");
   dir.Put("ZELKLOG.DAT", "kept\r\n");
