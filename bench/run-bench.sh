@@ -14,11 +14,10 @@
 # (the last run's copy, checked, is left there in the end), then K
 # (convert all logs), G (generate the database, at least 2 hits), D (add the
 # logs' own calls) and A (check all logs) run one after the other, each as a
-# run of build/zelkcheck with its keys piped in; A1 is A again on a copy of
-# what D left, single-threaded (ZELKCHECK_THREADS=1). Printed: the median
-# wall time and the largest peak memory of each step, then the ratios: all
-# four steps to the floor, each step's growth from one size to the next, and
-# A1 to A. Needs /usr/bin/time (Debian package `time`) and taskset.
+# run of build/zelkcheck with its keys piped in. Printed: the median wall
+# time and the largest peak memory of each step, then the ratios: all four
+# steps to the floor and each step's growth from one size to the next. Needs
+# /usr/bin/time (Debian package `time`) and taskset.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
@@ -42,7 +41,6 @@ declare -A keys=(
   [G]=$' GY2\n'     # Okay to proceed? Y; Minimum number of hits: 2
   [D]=' DY'         # Okay to proceed? Y
   [A]=' AA'         # (A)ll logs or only ones (W)ithout current reports? A
-  [A1]=' AA'
 )
 # The title a step shows when the menu carries it out.
 declare -A titles=(
@@ -50,26 +48,24 @@ declare -A titles=(
   [G]='LOOK THROUGH ALL LOG FOR NEW DATABASE CALLS'
   [D]='ADD CALLS TO DATABASE FROM LOGS THAT ARE NOT IN IT'
   [A]='CHECK ALL IARU HF LOGS'
-  [A1]='CHECK ALL IARU HF LOGS'
 )
-steps=(K G D A A1)
+steps=(K G D A)
 
 # Whether the step left what it should: binary logs, a database, reports.
 produced() {
   case $1 in
     K) [ -n "$(find bwr -maxdepth 1 -iname '*.bwr' -print -quit)" ] ;;
     G|D) [ -s ZELK.DBA ] ;;
-    A|A1) [ -n "$(find rpt -maxdepth 1 -iname '*.rpt' -print -quit)" ] ;;
+    A) [ -n "$(find rpt -maxdepth 1 -iname '*.rpt' -print -quit)" ] ;;
   esac
 }
 
 # One step in `dir`; appends "wall peak_kb" to $work/SIZE-STEP.times.
 run_step() {
-  local size=$1 step=$2 dir=$3 threads=()
-  [ "$step" = A1 ] && threads=(env ZELKCHECK_THREADS=1)
+  local size=$1 step=$2 dir=$3
   local out=$work/$size-$step.out
   (cd "$dir" && printf '%sXXXX' "${keys[$step]}" |
-    "${threads[@]}" /usr/bin/time -f '%e %M' -o "$work/$size-$step.time" \
+    /usr/bin/time -f '%e %M' -o "$work/$size-$step.time" \
       "${pin[@]}" "$build/zelkcheck" >"$out" 2>&1)
   local status=$?
   # time writes "Command exited with non-zero status N" first when it did.
@@ -96,19 +92,16 @@ for size in "${sizes[@]}"; do
   "$build/tools/zelksim/zelksim" --seed 1 --logs "$size" --qsos 400 "$contest" \
     >"$work/zelksim-$size.out" || exit 1
   for ((run = 1; run <= repeat; ++run)); do
-    rm -rf "$work/run" "$work/run-a1"
+    rm -rf "$work/run"
     cp -a "$contest" "$work/run"
-    for step in K G D; do run_step "$size" "$step" "$work/run"; done
-    cp -a "$work/run" "$work/run-a1"
-    run_step "$size" A "$work/run"
-    run_step "$size" A1 "$work/run-a1"
+    for step in "${steps[@]}"; do run_step "$size" "$step" "$work/run"; done
     /usr/bin/time -f '%e %M' -o "$work/$size-floor.time" \
       "${pin[@]}" "$build/bench/floor" "$work/run" >"$work/$size-floor.out"
     tail -n 1 "$work/$size-floor.time" >>"$work/$size-floor.times"
     cut -d: -f2- "$work/$size-floor.out" >"$work/$size-floor.result"
   done
   # The last run's contest stays, checked, for the other benchmarks.
-  rm -rf "$contest" "$work/run-a1"
+  rm -rf "$contest"
   mv "$work/run" "$contest"
   for step in "${steps[@]}" floor; do
     result=$(cat "$work/$size-$step.result")
@@ -122,12 +115,11 @@ echo "Ratios (medians${cores:+, pinned to cores $cores}):"
 previous=
 for size in "${sizes[@]}"; do
   total=$(for step in K G D A; do wall_of "$size" "$step"; done | awk '{ s += $1 } END { print s }')
-  printf '  %s logs: K+G+D+A %s s = %s x the floor; A1 / A = %s\n' "$size" "$total" \
-    "$(ratio "$total" "$(wall_of "$size" floor)")" \
-    "$(ratio "$(wall_of "$size" A1)" "$(wall_of "$size" A)")"
+  printf '  %s logs: K+G+D+A %s s = %s x the floor\n' "$size" "$total" \
+    "$(ratio "$total" "$(wall_of "$size" floor)")"
   if [ -n "$previous" ]; then
     line="  growth $previous -> $size logs:"
-    for step in K G D A A1 floor; do
+    for step in "${steps[@]}" floor; do
       before=$(wall_of "$previous" "$step")
       # Steps under 0.1 s are left out: their times are mostly start-up.
       if awk -v t="$before" 'BEGIN { exit !(t > 0.1) }'; then
