@@ -19,7 +19,8 @@ source tools/lib/setup.sh
 
 total=${1:-60}
 parallel=${2:-1}
-[ "$parallel" -ge 1 ] && [ "$parallel" -le 4 ] || fail "PARALLEL must be 1 to 4"
+[[ $# -le 2 && $total =~ ^[0-9]+$ && $parallel =~ ^[1-4]$ ]] ||
+  fail "usage: fuzz/run.sh [TOTAL_SECONDS] [PARALLEL] (PARALLEL 1 to 4)"
 build=${ZELK_FUZZ_BUILD:-$root/build-fuzz}
 shared=${ZELK_SHARED_DIR:-$root/../shared}
 targets=(fuzz_cabrillo fuzz_binary_log fuzz_country_file fuzz_call_database
