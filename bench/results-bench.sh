@@ -17,20 +17,8 @@ logs=${1:-4000}
 contest=$build/bench/contest-$logs
 copy=$build/bench/results-$logs
 
-cmake -S "$root" -B "$build" >/dev/null &&
-  cmake --build "$build" --target zelkcheck zelksim -j2 >/dev/null || exit 1
-mkdir -p "$build/bench"
-
-run() {  # run DIR NAME KEYS: one program run, timed
-  local dir=$1 name=$2 keys=$3
-  (cd "$dir" && printf '%s' "$keys" |
-    /usr/bin/time -f '%e %M' -o "$build/bench/results-$name.time" "$build/zelkcheck" \
-      >"$build/bench/results-$name.out" 2>&1)
-  local status=$?
-  read -r wall peak_kb < <(tail -n 1 "$build/bench/results-$name.time")
-  printf '%-8s %10s %12s  exit %s\n' "$name" "$wall" \
-    "$(awk -v kb="${peak_kb:-0}" 'BEGIN { printf "%.1f", kb / 1024 }')" "$status"
-}
+source "$root/bench/timed_step.sh"
+run() { timed_step "$1" "results-$2" "$3"; }  # run DIR NAME KEYS
 
 printf '%-8s %10s %12s\n' step 'wall s' 'peak MB'
 if [ -z "$(find "$contest/rpt" -maxdepth 1 -iname '*.rpt' -print -quit 2>/dev/null)" ]; then

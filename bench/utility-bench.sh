@@ -15,20 +15,8 @@ build=${BUILD:-$root/build}
 logs=${1:-4000}
 contest=$build/bench/contest-$logs
 
-cmake -S "$root" -B "$build" >/dev/null &&
-  cmake --build "$build" --target zelkcheck zelksim -j2 >/dev/null || exit 1
-mkdir -p "$build/bench"
-
-run() {  # run NAME KEYS: one program run, timed
-  local name=$1 keys=$2
-  (cd "$contest" && printf '%s' "$keys" |
-    /usr/bin/time -f '%e %M' -o "$build/bench/utility-$name.time" "$build/zelkcheck" \
-      >"$build/bench/utility-$name.out" 2>&1)
-  local status=$?
-  read -r wall peak_kb < <(tail -n 1 "$build/bench/utility-$name.time")
-  printf '%-8s %10s %12s  exit %s\n' "$name" "$wall" \
-    "$(awk -v kb="${peak_kb:-0}" 'BEGIN { printf "%.1f", kb / 1024 }')" "$status"
-}
+source "$root/bench/timed_step.sh"
+run() { timed_step "$contest" "utility-$1" "$2"; }  # run NAME KEYS
 
 if [ ! -s "$contest/ZELK.DBA" ]; then
   rm -rf "$contest"
