@@ -12,6 +12,7 @@
 #include "console/dialogue.h"
 #include "console/make_console.h"
 #include "platform/exit.h"
+#include "platform/thread_count.h"
 
 int main(int argc, char** argv) {
   using namespace zelk;
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   std::string last_line;
   try {
     auto program = std::make_unique<Program>(fs, *console);
+    program->threads = ThreadCount();
     StartUp(*program);
     MainMenu(*program);
   } catch (const ProgramExit& exit) {

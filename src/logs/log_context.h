@@ -22,6 +22,9 @@ struct LogContext {
   Console& console;   // the operator's screen and keyboard
   DateTable dates;    // DATEFILE
   QSOLists lists;     // QSOList, SearchList, TargetList and the binary log cache
+  // The threads of the parallel work (ZELKCHECK_THREADS): 1 at first, so that
+  // tests run on one thread unless they ask for more.
+  int threads = 1;
 };
 
 // The fatal stop on a context's console, as the checks and commands call it.

@@ -1,0 +1,114 @@
+// Work on a row of items whose making is independent but whose use must stay
+// in order: `make(i)` runs on up to `threads` threads (the caller's one of
+// them), at most a window of items ahead of the one in use; `use(i, result)`
+// runs on the calling thread for i = 0, 1, 2 ... in turn, so that screen
+// lines, files written, key waits and anything else `use` does come exactly
+// as on one thread. `use` returns false to stop: no later item is used, and
+// what was made ahead is dropped.
+//
+// With one thread there is no other thread: each item is made right before
+// it is used. `make` must touch only what no `use` changes. An exception
+// from `make(i)` comes out of RunInOrder when item i's turn comes; one from
+// `use` comes out at once; either way the threads are stopped and joined
+// first.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace zelk {
+
+template <class Result, class Make, class Use>
+void RunInOrder(int threads, size_t count, Make make, Use use) {
+  if (threads <= 1) {
+    for (size_t i = 0; i < count; ++i) {
+      Result result = make(i);
+      if (!use(i, result)) return;
+    }
+    return;
+  }
+  struct Slot {
+    std::optional<Result> result;
+    std::exception_ptr failure;
+  };
+  const size_t window = size_t(threads) * 4;
+  std::vector<Slot> slots(window);
+  std::mutex mutex;
+  std::condition_variable changed;
+  size_t next_to_make = 0;  // items below it are taken by a thread
+  size_t next_to_use = 0;
+  bool stopping = false;
+
+  // Makes item i and files it (called without the lock held).
+  auto make_into_slot = [&](size_t i) {
+    Slot slot;
+    try {
+      slot.result.emplace(make(i));
+    } catch (...) {
+      slot.failure = std::current_exception();
+    }
+    std::lock_guard lock(mutex);
+    slots[i % window] = std::move(slot);
+    changed.notify_all();
+  };
+  auto ready = [&](size_t i) {
+    const Slot& s = slots[i % window];
+    return s.result.has_value() || s.failure;
+  };
+
+  std::vector<std::jthread> workers;
+  struct Stopper {  // stops and joins the workers however the use ends
+    std::mutex& mutex;
+    std::condition_variable& changed;
+    bool& stopping;
+    std::vector<std::jthread>& workers;
+    ~Stopper() {
+      {
+        std::lock_guard lock(mutex);
+        stopping = true;
+      }
+      changed.notify_all();
+      workers.clear();
+    }
+  } stopper{mutex, changed, stopping, workers};
+  for (int t = 1; t < threads; ++t)
+    workers.emplace_back([&] {
+      for (;;) {
+        size_t i;
+        {
+          std::unique_lock lock(mutex);
+          changed.wait(lock, [&] {
+            return stopping || (next_to_make < count && next_to_make < next_to_use + window);
+          });
+          if (stopping) return;
+          i = next_to_make++;
+        }
+        make_into_slot(i);
+      }
+    });
+
+  for (size_t i = 0; i < count; ++i) {
+    std::unique_lock lock(mutex);
+    if (next_to_make == i) {  // nobody has taken it: the caller makes it
+      ++next_to_make;
+      lock.unlock();
+      make_into_slot(i);
+      lock.lock();
+    }
+    changed.wait(lock, [&] { return ready(i); });
+    Slot slot = std::move(slots[i % window]);
+    slots[i % window] = Slot{};
+    next_to_use = i + 1;
+    lock.unlock();
+    changed.notify_all();
+    if (slot.failure) std::rethrow_exception(slot.failure);
+    if (!use(i, *slot.result)) return;
+  }
+}
+
+}  // namespace zelk
