@@ -344,70 +344,117 @@ ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view ca
   return Converter(bytes, call, dates).Run();
 }
 
-bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents) {
-  // The repaired log keeps the log's stored spelling.
-  const std::string stored = fs.StoredName(name);
-  std::string bytes;
-  if (!fs.ReadFile(stored, bytes)) return false;
+namespace {
+
+// The log with a carriage return put before each line feed that lacks one;
+// nothing when none does.
+std::optional<std::string> RepairedLineEnds(const std::string& bytes) {
   size_t bare = std::string::npos;
   for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
     if (at == 0 || bytes[at - 1] != '\r') {
       bare = at;
       break;
     }
-  if (bare != std::string::npos) {
-    std::string fixed;
-    fixed.reserve(bytes.size() + bytes.size() / 32 + 16);
-    fixed.append(bytes, 0, bare);
-    for (size_t i = bare; i < bytes.size(); ++i) {
-      if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) fixed += '\r';
-      fixed += bytes[i];
-    }
-    // The original is kept as the name before its first "." plus ".MCR",
-    // and the repaired log replaces the log in one step: the log is never
-    // missing, whatever stops the program. A log that vanished since it was
-    // read is an input/output failure naming it.
-    fs.CopyReplacing(stored, std::string(name.substr(0, name.find('.'))) + ".MCR");
-    fs.WriteFile(stored, fixed);
-    bytes.swap(fixed);
+  if (bare == std::string::npos) return std::nullopt;
+  std::string fixed;
+  fixed.reserve(bytes.size() + bytes.size() / 32 + 16);
+  fixed.append(bytes, 0, bare);
+  for (size_t i = bare; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) fixed += '\r';
+    fixed += bytes[i];
+  }
+  return fixed;
+}
+
+// The original is kept as the name before its first "." plus ".MCR", and
+// the repaired log replaces the log in one step: the log is never missing,
+// whatever stops the program. A log that vanished since it was read is an
+// input/output failure naming it.
+void ReplaceRepairedLog(FileSystem& fs, std::string_view name, const std::string& stored,
+                        std::string_view fixed) {
+  fs.CopyReplacing(stored, std::string(name.substr(0, name.find('.'))) + ".MCR");
+  fs.WriteFile(stored, fixed);
+}
+
+}  // namespace
+
+bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents) {
+  // The repaired log keeps the log's stored spelling.
+  const std::string stored = fs.StoredName(name);
+  std::string bytes;
+  if (!fs.ReadFile(stored, bytes)) return false;
+  if (std::optional<std::string> fixed = RepairedLineEnds(bytes)) {
+    ReplaceRepairedLog(fs, name, stored, *fixed);
+    bytes.swap(*fixed);
   }
   if (contents) contents->swap(bytes);
   return true;
 }
 
-bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted) {
-  const std::string upper = UpperCase(CutCall(call));
-  if (!upper.empty() && upper[0] == '#') return false;
-  std::string bytes;
-  if (!FixLineEnds(p.fs, CabrilloLogName(upper), &bytes)) return false;
+CabrilloLogFile ReadCabrilloLog(const FileSystem& fs, std::string_view call) {
+  CabrilloLogFile file;
+  // The repaired log keeps the log's stored spelling.
+  file.stored_name = fs.StoredName(CabrilloLogName(call));
+  file.found = fs.ReadFile(file.stored_name, file.bytes);
+  return file;
+}
+
+PreparedConversion PrepareConversion(CabrilloLogFile file, std::string_view call,
+                                     const DateTable& dates) {
+  PreparedConversion prepared;
+  prepared.found = file.found;
+  if (!file.found) return prepared;
+  prepared.stored_name = std::move(file.stored_name);
+  prepared.repaired = RepairedLineEnds(file.bytes);
+  // The station call comes from the file name and CALLSIGN: lines only: the
+  // header check for a "CALL=" text looks at an empty text, so it never
+  // replaces the call and never reports a mismatch.
+  ConversionResult result =
+      ConvertCabrilloText(prepared.repaired ? *prepared.repaired : file.bytes, call, dates);
+  prepared.problems = std::move(result.problems);
+  prepared.too_many = result.too_many;
+  prepared.too_many_call = std::move(result.too_many_call);
+  prepared.accepted = result.records.size();
+  if (!result.too_many && !result.records.empty())
+    prepared.binary_log = EncodeBinaryLog(result.station_call, result.category, result.records);
+  return prepared;
+}
+
+bool ApplyConversion(LogContext& p, std::string_view call, const PreparedConversion& prepared,
+                     size_t* accepted) {
+  if (!prepared.found) return false;
+  if (prepared.repaired)
+    ReplaceRepairedLog(p.fs, CabrilloLogName(call), prepared.stored_name, *prepared.repaired);
   TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
-  problems.Line("Converting file " + upper + ".log to binary file.");
-  const std::string report = CallFileName(kReportDirectory, upper, ".rpt");
+  problems.Line("Converting file " + std::string(call) + ".log to binary file.");
+  const std::string report = CallFileName(kReportDirectory, call, ".rpt");
   if (p.fs.Exists(report)) {
     problems.Line("Deleting " + report);
     p.fs.DeleteIfExists(report);
   }
   // The verdict table of the old binary log goes too, silently.
-  p.fs.DeleteIfExists(CallFileName(kVerdictDirectory, upper, ".csv"));
-  // The station call comes from the file name and CALLSIGN: lines only: the
-  // header check for a "CALL=" text looks at an empty text, so it never
-  // replaces the call and never reports a mismatch.
-  ConversionResult result = ConvertCabrilloText(bytes, upper, p.dates);
-  for (const std::string& line : result.problems) problems.Line(line);
-  if (result.too_many) {
+  p.fs.DeleteIfExists(CallFileName(kVerdictDirectory, call, ".csv"));
+  for (const std::string& line : prepared.problems) problems.Line(line);
+  if (prepared.too_many) {
     problems.Close();
-    FatalStop(p, result.too_many_call + " has too many calls in this log!!");
+    FatalStop(p, prepared.too_many_call + " has too many calls in this log!!");
   }
-  const bool stored = !result.records.empty();
-  if (accepted) *accepted = result.records.size();
+  const bool stored = prepared.accepted > 0;
+  if (accepted) *accepted = prepared.accepted;
   if (stored) {
-    p.fs.WriteFile(BinaryLogName(upper),
-                   EncodeBinaryLog(result.station_call, result.category, result.records));
-    p.lists.cache.Forget(upper);
+    p.fs.WriteFile(BinaryLogName(call), prepared.binary_log);
+    p.lists.cache.Forget(call);
   }
   p.console.screen().ClearLine();
   problems.Close();
   return stored;
+}
+
+bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted) {
+  const std::string upper = UpperCase(CutCall(call));
+  if (!upper.empty() && upper[0] == '#') return false;
+  return ApplyConversion(p, upper, PrepareConversion(ReadCabrilloLog(p.fs, upper), upper, p.dates),
+                         accepted);
 }
 
 }  // namespace zelk

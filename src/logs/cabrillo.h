@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,33 @@ ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view ca
 // false when the file does not exist.
 bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents = nullptr);
 
+// A Cabrillo log as read from the disk, before anything is done with it.
+struct CabrilloLogFile {
+  bool found = false;       // false when the file does not exist or cannot be read
+  std::string stored_name;  // logs\CALL.log in the file's stored spelling
+  std::string bytes;
+};
+
+// Reads logs\CALL.log (`call` upper-cased and cut).
+CabrilloLogFile ReadCabrilloLog(const FileSystem& fs, std::string_view call);
+
+// Everything the conversion of one log will write, worked out from its bytes
+// alone: no file, screen or list is touched, so logs can be prepared on
+// other threads while the conversions take effect one by one in order.
+struct PreparedConversion {
+  bool found = false;
+  std::string stored_name;
+  std::optional<std::string> repaired;  // the log with its line feeds repaired
+  std::vector<std::string> problems;    // lines for ZELKLOG.DAT, in order
+  bool too_many = false;
+  std::string too_many_call;
+  size_t accepted = 0;
+  std::string binary_log;  // the .BWR bytes when a QSO was accepted
+};
+
+PreparedConversion PrepareConversion(CabrilloLogFile file, std::string_view call,
+                                     const DateTable& dates);
+
 // Converts logs\CALL.log into BWR\CALL.BWR, writing its problem lines (and
 // "Converting file ..." first) to ZELKLOG.DAT and deleting rpt\CALL.rpt when
 // present. True when at least one QSO was stored; false for a call beginning
@@ -78,5 +106,12 @@ bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents = 
 // file is written then). A 32001st QSO is a fatal stop.
 // `accepted`, when given, receives the count of QSOs stored.
 bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted = nullptr);
+
+// The effects of ConvertCabrilloLog for a log prepared from the bytes read
+// with the same `call` (upper-cased and cut, not beginning with "#"), in the
+// same order: the line-feed repair, ZELKLOG.DAT, the old report and verdict
+// table, the fatal stop, the .BWR.
+bool ApplyConversion(LogContext& p, std::string_view call, const PreparedConversion& prepared,
+                     size_t* accepted = nullptr);
 
 }  // namespace zelk
