@@ -3,6 +3,7 @@
 #pragma once
 
 #include "checks/possible_call_index.h"
+#include "checks/prepared_log.h"
 #include "checks/qso_findings.h"
 #include "database/call_database.h"
 #include "logs/log_context.h"
@@ -51,6 +52,8 @@ struct Program : LogContext {
   // The checks' notes on single QSOs of the log under check, for the
   // verdict table (kept only while a report command wants one).
   QSOFindings findings;
+  // The work made ahead for the log under check by a batch's threads, if any.
+  const PreparedLog* prepared = nullptr;
   // What the last report command did; the main menu shows it under its
   // commands until the next key.
   std::string last_outcome;

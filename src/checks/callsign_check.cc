@@ -38,14 +38,22 @@ std::string QSOPrefix(const QSORecord& qso, std::string_view call) {
   return prefix;
 }
 
-void ListPossibleCalls(Run& run, const QSORecord& qso) {
+// The possible calls of the call of QSO i, from the work made ahead when it
+// was made on this index.
+std::vector<int32_t> PossibleCallsOf(Run& run, int i, const QSORecord& qso) {
+  const PossibleCallIndex& index = *run.possible_calls;
+  const PreparedQSO* prepared = PreparedAt(run.p, i);
+  if (prepared && !prepared->database_entry && run.p.prepared->possible_calls == &index)
+    return prepared->possible_calls;
+  return FindPossibleCalls(index, qso.call, qso.received_society);
+}
+
+void ListPossibleCalls(Run& run, int i, const QSORecord& qso) {
   if (!run.possible_calls)
     run.possible_calls = &CurrentPossibleCallIndex(run.p.possible_calls, run.p.database);
   const PossibleCallIndex& index = *run.possible_calls;
   std::vector<std::string_view> calls;
-  for (int32_t n : FindPossibleCalls(index, qso.call, qso.received_society)) {
-    calls.push_back(index.entries[size_t(n)].call);
-  }
+  for (int32_t n : PossibleCallsOf(run, i, qso)) calls.push_back(index.entries[size_t(n)].call);
   for (const std::string& line : PossibleCallLines(calls)) run.report->Line(line);
 }
 
@@ -73,7 +81,7 @@ void JudgeUnique(Run& run, int i, const QSORecord& qso) {
     run.report->Line(QSOPrefix(qso, qso.call) + " is unique.  Freq = " +
                      std::to_string(qso.frequency) +
                      "  Time = " + std::to_string(qso.minute));
-    ListPossibleCalls(run, qso);
+    ListPossibleCalls(run, i, qso);
     run.report->Line();
     return;
   }
@@ -88,7 +96,7 @@ void JudgeUnique(Run& run, int i, const QSORecord& qso) {
 void JudgeCall(Run& run, int i) {
   const QSORecord qso = GetQSOListQSOListEntry(run.p, i);
   if (qso.status == QSOStatus::QSODupe) return;
-  if (std::optional<int> found = DatabaseLookupOfRoot(run.p, RootOfCall(run.p, qso.call))) {
+  if (std::optional<int> found = DatabaseLookupOfQSO(run.p, i, RootOfQSO(run.p, i, qso))) {
     JudgeCountry(run, i, qso, *found);
     return;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "checks/cross_check_logs.h"
+#include "checks/prepared_log.h"
 #include "checks/root_lookups.h"
 #include "reference/bad_call_list.h"
 #include "console/dialogue.h"
@@ -75,11 +76,11 @@ void CrossCheckWith(Program& p, TextBuffer* report,
   CrossCheckCounts n;
   for (int i = 0; i < p.lists.qso_list_count; ++i) {
     const QSORecord qso = p.lists.qso_list[size_t(i)];
-    if (qso.status != QSOStatus::QSOValid || IsIgnoreCrossCheckCall(p, RootOfCall(p, qso.call)))
+    if (qso.status != QSOStatus::QSOValid || IsIgnoreCrossCheckCall(p, RootOfQSO(p, i, qso)))
       continue;
     ++n.considered;
     const QSORecord* found_at = nullptr;
-    switch (lookup(p, qso, own_root, &found_at)) {
+    switch (lookup(p, i, qso, own_root, &found_at)) {
       case CrossCheckResult::kFound:
         ++n.cross_checked;
         NoteFoundAt(p.findings, i, found_at);
@@ -111,16 +112,20 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
   logs.similar.Begin(root);
   const OwnCall own{root, p.lists.indexes.Calls().Number(root), logs.similar};
   CrossCheckWith(p, report, log_call,
-                 [&logs, &own](Program& p, const QSORecord& qso, std::string_view,
-                               const QSORecord** found_at) {
+                 [&logs, &own](Program& p, int position, const QSORecord& qso,
+                               std::string_view, const QSORecord** found_at) {
                    // The search may wait for a key here (test mode, a full
                    // bad-call list); files may change while it waits.
                    if (p.settings.test_mode || BadCallListFull(p.bad_calls))
                      ForgetFreshness(logs);
-                   if (!LoadOtherLog(p, logs, RootOfCall(p, qso.call)))
+                   if (!LoadOtherLog(p, logs, RootOfQSO(p, position, qso)))
                      return CrossCheckResult::kNotAvailable;
-                   return FindQSOInIndexedLog(p, LastLoadedLog(logs), LastLoadedIndex(p, logs),
-                                              qso, own, found_at);
+                   const std::span<const QSORecord> other = LastLoadedLog(logs);
+                   if (const SearchOutcome* outcome =
+                           PreparedSearch(p, position, own.root, logs.loads.back().get()))
+                     return ApplySearchOutcome(p, other, own.root, *outcome, found_at);
+                   return FindQSOInIndexedLog(p, other, LastLoadedIndex(p, logs), qso, own,
+                                              found_at);
                  });
   // A run whose own station lacks its exchange may have waited for a key.
   if (!OwnStationHasExchange(p, RootCall(log_call))) ForgetFreshness(logs);

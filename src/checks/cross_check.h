@@ -30,10 +30,10 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call);
 void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                 CrossCheckLogs& logs);
 
-// How one QSO is looked up in the worked station's log; when found, the
-// entry that decided goes to `found_at`.
+// How one QSO (at `position` of the QSOList) is looked up in the worked
+// station's log; when found, the entry that decided goes to `found_at`.
 using OtherLogLookup = std::function<CrossCheckResult(
-    Program& p, const QSORecord& qso, std::string_view own_root,
+    Program& p, int position, const QSORecord& qso, std::string_view own_root,
     const QSORecord** found_at)>;
 
 // The cross check with the lookup given, e.g. FindQSOInOtherLog, which

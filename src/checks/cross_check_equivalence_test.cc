@@ -106,7 +106,7 @@ std::map<std::string, std::vector<QSOStatus>> RunBatch(ContestFixture& f, const 
   std::stable_sort(order.begin(), order.end(), [&](const std::string& x, const std::string& y) {
     return c.logs.count(x) && c.logs.count(y) && c.logs.at(x).size() > c.logs.at(y).size();
   });
-  const OtherLogLookup reload_from_disk = [](Program& p, const QSORecord& qso,
+  const OtherLogLookup reload_from_disk = [](Program& p, int, const QSORecord& qso,
                                              std::string_view own_root,
                                              const QSORecord** found_at) {
     p.lists.cache.Clear();

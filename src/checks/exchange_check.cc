@@ -95,7 +95,7 @@ void ExchangeCheck(Program& p, TextBuffer* report) {
     const QSORecord qso = GetQSOListQSOListEntry(p, i);
     if (qso.status != QSOStatus::QSOValid) continue;
     ++counters.eligible;
-    const std::string root(RootOfCall(p, qso.call));
+    const std::string root(RootOfQSO(p, i, qso));
     if (HoldsUnstableCall(p.unstable_calls, root)) continue;  // IsUnstableCall
     if (ExchangeOfRootIsWrong(p, root, qso.band, qso.mode, qso.received_zone,
                               qso.received_society, report)) {

@@ -45,11 +45,13 @@ struct RecordView {
   }
 };
 
-// The same answered from the log's compact index.
+// The same answered from the log's compact index; `Calls` is the program's
+// call table or, on the threads of a batch, the texts it held.
+template <class Calls>
 struct IndexView {
   std::span<const QSORecord> records;
   const LogIndex& index;
-  const CallTable& calls;
+  const Calls& calls;
   std::string_view own_root;
   uint32_t own_root_number;
   SimilarCalls& similar;
@@ -66,6 +68,10 @@ struct IndexView {
     return DetermineAddressRange(p, std::span<const int16_t>(index.minutes), qso.call,
                                  qso.minute, kSearchWindow);
   }
+  AddressRange Range(const QSORecord& qso) const {
+    return DetermineAddressRange(std::span<const int16_t>(index.minutes), qso.minute,
+                                 kSearchWindow);
+  }
   int FirstRootMatch(const QSORecord& qso) const {
     return FirstWithRootOn(index, own_root_number, BandModeOf(qso.band, qso.mode));
   }
@@ -76,26 +82,19 @@ int Distance(const View& other, int k, const QSORecord& qso) {
   return std::abs(other.Minute(k) - int(qso.minute));
 }
 
-// Found at entry k, which the caller may want to know.
-template <class View>
-CrossCheckResult FoundAt(const View& other, int k, const QSORecord** found_at) {
-  if (found_at) *found_at = &other.records[size_t(k)];
-  return CrossCheckResult::kFound;
+SearchOutcome FoundAt(int k, int bust = -1) {
+  return {CrossCheckResult::kFound, k, bust};
 }
 
 template <class View>
-CrossCheckResult SearchSmallLog(Program& p, const View& other, const QSORecord& qso,
-                                const QSORecord** found_at) {
-  if (const int match = other.FirstRootMatch(qso); match >= 0)
-    return FoundAt(other, match, found_at);
+SearchOutcome SearchSmallLog(const View& other, const QSORecord& qso) {
+  if (const int match = other.FirstRootMatch(qso); match >= 0) return FoundAt(match);
   for (int k = 0; k < other.Size(); ++k) {
     if (other.SameBandAndMode(k, qso) && Distance(other, k, qso) <= kSearchWindow &&
-        other.IsSimilar(k)) {
-      AddBadCallAutomatically(p, other.Call(k), other.own_root);
-      return FoundAt(other, k, found_at);
-    }
+        other.IsSimilar(k))
+      return FoundAt(k, k);
   }
-  return CrossCheckResult::kNotInLog;
+  return {};
 }
 
 // Test mode: the range found, then a key; Escape ends the program.
@@ -112,53 +111,71 @@ void ShowRange(Program& p, const View& other, const QSORecord& qso, AddressRange
 }
 
 template <class View>
-CrossCheckResult SearchLargeLog(Program& p, const View& other, const QSORecord& qso,
-                                const QSORecord** found_at) {
-  const AddressRange range = other.Range(p, qso);
-  if (p.settings.test_mode) ShowRange(p, other, qso, range);
-
+SearchOutcome SearchLargeLog(const View& other, const QSORecord& qso, AddressRange range) {
   int similar_count = 0;
   int similar = -1;
   for (int k = range.first_address; k <= range.second_address; ++k) {
     if (!other.SameBandAndMode(k, qso)) continue;
-    if (other.IsOwnCall(k)) return FoundAt(other, k, found_at);
+    if (other.IsOwnCall(k)) return FoundAt(k);
     if (other.IsSimilar(k)) {
       ++similar_count;
       similar = k;
     }
   }
-  if (similar_count == 1) {
-    if (Distance(other, similar, qso) <= kBustWindow)
-      AddBadCallAutomatically(p, other.Call(similar), other.own_root);
-    return FoundAt(other, similar, found_at);
-  }
+  if (similar_count == 1)
+    return FoundAt(similar, Distance(other, similar, qso) <= kBustWindow ? similar : -1);
   // None or several similar calls nearby: only the own call, at any time, counts.
-  if (const int match = other.FirstRootMatch(qso); match >= 0)
-    return FoundAt(other, match, found_at);
-  return CrossCheckResult::kNotInLog;
+  if (const int match = other.FirstRootMatch(qso); match >= 0) return FoundAt(match);
+  return {};
+}
+
+// The search as the program's thread runs it: in test mode the range is
+// shown and a key awaited before the entries are looked at.
+template <class View>
+SearchOutcome Search(Program& p, const View& other, const QSORecord& qso) {
+  if (other.Size() < kSmallLog) return SearchSmallLog(other, qso);
+  const AddressRange range = other.Range(p, qso);
+  if (p.settings.test_mode) ShowRange(p, other, qso, range);
+  return SearchLargeLog(other, qso, range);
 }
 
 template <class View>
-CrossCheckResult Search(Program& p, const View& other, const QSORecord& qso,
-                        const QSORecord** found_at) {
-  if (other.Size() < kSmallLog) return SearchSmallLog(p, other, qso, found_at);
-  return SearchLargeLog(p, other, qso, found_at);
+CrossCheckResult SearchAndApply(Program& p, const View& other, const QSORecord& qso,
+                                const QSORecord** found_at) {
+  return ApplySearchOutcome(p, other.records, other.own_root, Search(p, other, qso), found_at);
 }
 
 }  // namespace
 
+CrossCheckResult ApplySearchOutcome(Program& p, std::span<const QSORecord> other,
+                                    std::string_view own_root, const SearchOutcome& outcome,
+                                    const QSORecord** found_at) {
+  if (outcome.bust >= 0)
+    AddBadCallAutomatically(p, other[size_t(outcome.bust)].call.view(), own_root);
+  if (outcome.found >= 0 && found_at) *found_at = &other[size_t(outcome.found)];
+  return outcome.result;
+}
+
 CrossCheckResult FindQSOInLoadedLog(Program& p, std::span<const QSORecord> other,
                                     const QSORecord& qso, std::string_view own_root,
                                     const QSORecord** found_at) {
-  return Search(p, RecordView{other, own_root}, qso, found_at);
+  return SearchAndApply(p, RecordView{other, own_root}, qso, found_at);
 }
 
 CrossCheckResult FindQSOInIndexedLog(Program& p, std::span<const QSORecord> other,
                                      const LogIndex& index, const QSORecord& qso,
                                      const OwnCall& own, const QSORecord** found_at) {
-  return Search(p,
-                IndexView{other, index, p.lists.indexes.Calls(), own.root, own.number, own.similar},
-                qso, found_at);
+  const IndexView<CallTable> view{other,    index,      p.lists.indexes.Calls(),
+                                  own.root, own.number, own.similar};
+  return SearchAndApply(p, view, qso, found_at);
+}
+
+SearchOutcome SearchIndexedLog(std::span<const QSORecord> other, const LogIndex& index,
+                               const CallTexts& calls, const QSORecord& qso,
+                               const OwnCall& own) {
+  const IndexView<CallTexts> view{other, index, calls, own.root, own.number, own.similar};
+  if (view.Size() < kSmallLog) return SearchSmallLog(view, qso);
+  return SearchLargeLog(view, qso, view.Range(qso));
 }
 
 CrossCheckResult FindQSOInOtherLog(Program& p, const QSORecord& qso,

@@ -19,6 +19,15 @@ enum class CrossCheckResult : int {
   kNotInLog = 2,
 };
 
+// What a search found: the entry that decided (-1 for none) and the entry
+// whose slightly wrong call goes on the bad-call list as a bust of the own
+// call (-1 for none).
+struct SearchOutcome {
+  CrossCheckResult result = CrossCheckResult::kNotInLog;
+  int found = -1;
+  int bust = -1;
+};
+
 // Looks for `qso` in `other` (the other station's log, ordered by Minute):
 // an entry of the same band and mode that logged `own_root`, the root call
 // of the station under check, near the QSO's minute. A slightly wrong call
@@ -44,6 +53,18 @@ struct OwnCall {
 CrossCheckResult FindQSOInIndexedLog(Program& p, std::span<const QSORecord> other,
                                      const LogIndex& index, const QSORecord& qso,
                                      const OwnCall& own, const QSORecord** found_at = nullptr);
+
+// The indexed search alone, for the threads of a batch: no test mode, no
+// effect; the texts of `calls` must number every call of `index`.
+SearchOutcome SearchIndexedLog(std::span<const QSORecord> other, const LogIndex& index,
+                               const CallTexts& calls, const QSORecord& qso,
+                               const OwnCall& own);
+
+// What a search's outcome does, in the order the search itself does it: the
+// bust put on the bad-call list, then `found_at` set. Returns the result.
+CrossCheckResult ApplySearchOutcome(Program& p, std::span<const QSORecord> other,
+                                    std::string_view own_root, const SearchOutcome& outcome,
+                                    const QSORecord** found_at);
 
 // Loads the worked station's log (its root call) into the TargetList and
 // looks for `qso` in it.

@@ -1,5 +1,6 @@
 #include "checks/root_lookups.h"
 
+#include "checks/prepared_log.h"
 #include "program.h"
 #include "text/strings.h"
 
@@ -13,6 +14,16 @@ std::optional<int> DatabaseLookupOfRoot(const Program& p, std::string_view root)
   const std::vector<uint32_t>& found = DatabaseEntriesWithCall(p.database, UpperCase(root));
   if (found.empty()) return std::nullopt;
   return int(found.front());
+}
+
+std::string_view RootOfQSO(Program& p, int position, const QSORecord& qso) {
+  if (const PreparedQSO* prepared = PreparedAt(p, position)) return prepared->root;
+  return RootOfCall(p, qso.call);
+}
+
+std::optional<int> DatabaseLookupOfQSO(const Program& p, int position, std::string_view root) {
+  if (const PreparedQSO* prepared = PreparedAt(p, position)) return prepared->database_entry;
+  return DatabaseLookupOfRoot(p, root);
 }
 
 bool IsBadRoot(const Program& p, std::string_view root) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "logs/call_table.h"
+#include "text/callsign.h"
 
 namespace zelk {
 
@@ -17,7 +18,19 @@ class SimilarCalls {
  public:
   // Starts the answers for another own root call.
   void Begin(std::string_view own_root);
-  bool Similar(const CallTable& calls, uint32_t number);
+  // `calls` a CallTable or CallTexts.
+  template <class Calls>
+  bool Similar(const Calls& calls, uint32_t number) {
+    if (asked_.size() <= number) {
+      asked_.resize(calls.Size(), 0);
+      similar_.resize(calls.Size(), false);
+    }
+    if (asked_[number] != generation_) {
+      asked_[number] = generation_;
+      similar_[number] = CallsAreSimilar(calls.Text(number), own_root_);
+    }
+    return similar_[number];
+  }
 
  private:
   std::string own_root_;

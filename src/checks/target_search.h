@@ -32,6 +32,10 @@ AddressRange DetermineAddressRange(Program& p, std::span<const QSORecord> list,
 AddressRange DetermineAddressRange(Program& p, std::span<const int16_t> minutes,
                                    std::string_view call, int source_minute,
                                    int window);
+// The same without test mode's steps: it touches nothing but `minutes`, so
+// the threads of a batch can run it.
+AddressRange DetermineAddressRange(std::span<const int16_t> minutes, int source_minute,
+                                   int window);
 
 // The same over the TargetList.
 AddressRange DetermineAddressRangeInTargetList(Program& p, std::string_view call,

@@ -8,6 +8,7 @@
 #include "checks/cross_check.h"
 #include "checks/dupe_check.h"
 #include "checks/exchange_check.h"
+#include "checks/prepared_log.h"
 #include "checks/scoring.h"
 #include "commands/clock_file.h"
 #include "commands/setup_checks.h"
@@ -16,6 +17,7 @@
 #include "logs/binary_log.h"
 #include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
+#include "platform/ordered_work.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "program.h"
@@ -91,6 +93,19 @@ bool RefuseReports(Program& p) {
   return RefuseWithoutCountries(p) || RefuseWithoutDirectory(p, kReportDirectory);
 }
 
+// The work made ahead, the checks' while one log is checked.
+struct PreparedFor {
+  PreparedFor(Program& p, const PreparedLog& prepared) : p(p) { p.prepared = &prepared; }
+  ~PreparedFor() { p.prepared = nullptr; }
+  Program& p;
+};
+
+std::vector<std::string> CallsOf(const LogList& logs) {
+  std::vector<std::string> calls;
+  for (const LogListEntry& entry : logs) calls.push_back(entry.call);
+  return calls;
+}
+
 void RunBatch(Program& p, Batch batch) {
   if (RefuseReports(p)) return;
   ShowBatchIntroduction(p, batch);
@@ -108,26 +123,39 @@ void RunBatch(Program& p, Batch batch) {
   // The database, when it is not loaded yet.
   if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
   CrossCheckLogs other_logs;
-  for (const LogListEntry& entry : logs) {
-    s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
-                " QSOs...");
-    const bool loaded = LoadLogIntoQSOArray(p, entry.call);
-    ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
-    if (loaded && p.lists.qso_list_count > 0) {
-      const std::string report_file = ReportFileName(entry.call);
-      TextBuffer report;
-      if (StartReport(p, report_file, report, false)) ForgetFreshness(other_logs);
-      if (batch == Batch::kAllLogs)
-        s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
-                    " calls found.");
-      CheckLoadedLog(p, report, entry.call, other_logs);
-      FinishReport(p, report_file, report);
-      ++written;
-    } else {
-      ++skipped;
-    }
-    StopIfOperatorAborts(p, other_logs);
-  }
+  // With more than one thread, the cross check's searches of the next logs
+  // are made ahead while the program checks one (test mode shows each search,
+  // so it makes none ahead).
+  const bool ahead = p.threads > 1 && logs.size() > 1 && !p.settings.test_mode;
+  const CheckBatchLogs batch_logs = ahead ? ReadBatchLogs(p, CallsOf(logs)) : CheckBatchLogs{};
+  RunInOrder<PreparedLog>(
+      ahead ? p.threads : 1, logs.size(),
+      [&](size_t i) {
+        return ahead ? PrepareLog(batch_logs, logs[i].call) : PreparedLog{};
+      },
+      [&](size_t i, const PreparedLog& prepared) {
+        const LogListEntry& entry = logs[i];
+        s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
+                    " QSOs...");
+        const bool loaded = LoadLogIntoQSOArray(p, entry.call);
+        ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
+        if (loaded && p.lists.qso_list_count > 0) {
+          const std::string report_file = ReportFileName(entry.call);
+          TextBuffer report;
+          if (StartReport(p, report_file, report, false)) ForgetFreshness(other_logs);
+          if (batch == Batch::kAllLogs)
+            s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
+                        " calls found.");
+          const PreparedFor prepared_for(p, prepared);
+          CheckLoadedLog(p, report, entry.call, other_logs);
+          FinishReport(p, report_file, report);
+          ++written;
+        } else {
+          ++skipped;
+        }
+        StopIfOperatorAborts(p, other_logs);
+        return true;
+      });
   if (batch == Batch::kAllLogs && key == 'A') WriteClockFile(p, logs);
   SaveBadCalls(p.fs, p.bad_calls);
   PlayDoneTune(p.console);

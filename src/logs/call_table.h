@@ -14,6 +14,21 @@
 
 namespace zelk {
 
+// The texts of the numbers a call table had given at one moment: what the
+// threads of a batch read while the table itself may grow on the program's
+// thread (a table's texts never move, so the views stay good).
+class CallTexts {
+ public:
+  explicit CallTexts(std::vector<std::string_view> texts) : texts_(std::move(texts)) {}
+  CallTexts() = default;
+  std::string_view Text(uint32_t number) const { return texts_[number]; }
+  size_t Size() const { return texts_.size(); }
+  CallTexts TextsSoFar() const { return CallTexts({texts_.begin(), texts_.end()}); }
+
+ private:
+  std::vector<std::string_view> texts_;
+};
+
 class CallTable {
  public:
   // The number of `call` (as it is, no case change), given when new.
@@ -24,6 +39,7 @@ class CallTable {
   // RootCall of `call`, worked out once per call text.
   std::string_view RootOf(std::string_view call) { return Text(RootNumber(Number(call))); }
   size_t Size() const { return texts_.size(); }
+  CallTexts TextsSoFar() const { return CallTexts({texts_.begin(), texts_.end()}); }
 
  private:
   std::unordered_map<std::string_view, uint32_t, TextHash, std::equal_to<>> numbers_;

@@ -30,7 +30,8 @@ void Fill(LogContext& p, const BinaryLog& log, std::string_view file_name,
 // missing or out of date, then its header and QSOs copied into the list.
 bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_call,
                    std::string& category, std::vector<QSORecord>& list, int16_t& count,
-                   const char* operation) {
+                   const char* operation, const BinaryLog** source = nullptr) {
+  if (source) *source = nullptr;
   call = CutCall(call);
   std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
   if (!files) {
@@ -42,6 +43,7 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_ca
   station_call = log->station_call;
   category = log->category;
   Fill(p, *log, BinaryLogName(call), list, count, operation);
+  if (source) *source = log.get();
   return count > 0;
 }
 
@@ -50,7 +52,7 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_ca
 bool LoadLogIntoQSOArray(LogContext& p, std::string_view call) {
   QSOLists& l = p.lists;
   return LoadBinaryLog(p, call, l.station_call, l.category, l.qso_list, l.qso_list_count,
-                       "FUNCTION LoadLogIntoQSOArray");
+                       "FUNCTION LoadLogIntoQSOArray", &l.qso_list_source);
 }
 
 bool LoadLogIntoSearchArray(LogContext& p, std::string_view call) {

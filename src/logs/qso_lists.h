@@ -35,6 +35,9 @@ struct QSOLists {
   int16_t qso_list_count = 0;
   std::string station_call;  // up to 12 characters
   std::string category;      // up to 80 characters
+  // The parsed log the last LoadLogIntoQSOArray copied (null when it copied
+  // none), so that work made ahead for a log is used only on that log.
+  const BinaryLog* qso_list_source = nullptr;
 
   // Each other log in turn while a reverse log is built.
   std::vector<QSORecord> search_list;

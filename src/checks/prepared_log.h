@@ -1,0 +1,89 @@
+// The per-QSO work of the checks made ahead, on the other threads of a batch.
+//
+// What the checks look up for a QSO of the log under check (its root call,
+// its database entry, the possible calls of a call not in the database, its
+// search in the worked station's log) depends only on the logs, the database
+// and the own root call, all fixed while the batch runs. What the checks do
+// with it (the bad-call list as later logs see it, the messages of the other
+// logs' loads, statuses, report lines, key waits) stays on the program's
+// thread, in order. So a thread may work out a later log's QSOs while the
+// program checks the log before; a check takes a result made ahead only when
+// it was made on the very data it would use itself: the log in the QSOList,
+// the database as it stands, the other log that LoadOtherLog gave. Anything
+// else (a log converted during the batch, another log outside it) is worked
+// out on the spot as before.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "checks/qso_in_other_log.h"
+#include "logs/binary_log.h"
+#include "logs/call_table.h"
+#include "logs/log_index.h"
+
+namespace zelk {
+
+struct Program;
+struct CallDatabase;
+struct PossibleCallIndex;
+
+// What the threads read, taken on the program's thread when the batch starts
+// and not changed after: every binary log of bwr\ that could be read, with
+// its index, the texts and root calls of the call numbers, the database and
+// its possible-call index.
+struct CheckBatchLogs {
+  struct Log {
+    std::shared_ptr<const BinaryLog> log;
+    const LogIndex* index = nullptr;  // kept by the program's index cache
+  };
+  std::unordered_map<std::string, Log> by_call;  // upper-cased, as files match
+  std::unordered_map<std::string, uint32_t> root_numbers;  // own root calls
+  CallTexts calls;
+  std::vector<uint32_t> roots;  // the root call's number of each call number
+  const CallDatabase* database = nullptr;
+  uint64_t database_version = 0;
+  const PossibleCallIndex* possible_calls = nullptr;
+};
+
+struct PreparedQSO {
+  std::string_view root;    // RootOfCall of the call (a call table text)
+  std::optional<int> database_entry;  // DatabaseLookupOfRoot of the root
+  std::vector<int32_t> possible_calls;  // FindPossibleCalls, when not in the database
+  const BinaryLog* other = nullptr;  // the worked station's log searched, if any
+  SearchOutcome search;
+};
+
+// The work made ahead for one log under check, by QSO position.
+struct PreparedLog {
+  std::shared_ptr<const BinaryLog> own;
+  std::string own_root;
+  uint64_t database_version = 0;
+  const PossibleCallIndex* possible_calls = nullptr;
+  std::vector<PreparedQSO> qsos;
+};
+
+// Reads what the threads need, silently: a log that cannot be read now is
+// left out (its own load, in turn, says why). `log_calls` are the calls of
+// the logs the batch will check.
+CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_calls);
+
+// Any thread: the work of every QSO of `log_call`'s log (none when the batch
+// did not read it).
+PreparedLog PrepareLog(const CheckBatchLogs& batch, std::string_view log_call);
+
+// The work made ahead for the QSO at `position` of the QSOList (p.prepared),
+// when it was made on the log there and the database as it stands; else null.
+const PreparedQSO* PreparedAt(const Program& p, int position);
+
+// The search made ahead for that QSO in `other`, by the own root `own_root`;
+// null when there is none made on these very logs.
+const SearchOutcome* PreparedSearch(const Program& p, int position, std::string_view own_root,
+                                    const BinaryLog* other);
+
+}  // namespace zelk

@@ -1,0 +1,97 @@
+// The report commands on several threads against the same on one: every
+// file and every screen line the same, on a generated contest in which one
+// log is out of date (converted again in its turn) and one binary log is
+// missing, so that work made ahead on the wrong data would show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/test_directory.h"
+#include "run_program.h"
+
+namespace zelk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file under `dir` by its path there.
+std::map<std::string, std::string> Tree(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    files[fs::relative(entry.path(), dir).string()] = text.str();
+  }
+  return files;
+}
+
+// The screen with the contest's own directory (named in the CTY.DAT line)
+// taken out.
+std::string Screen(std::string output, const fs::path& dir) {
+  const std::string name = dir.string();
+  for (size_t at; (at = output.find(name)) != std::string::npos;) output.erase(at, name.size());
+  return output;
+}
+
+TEST(ParallelChecksTest, ReportCommandsGiveTheSameOnOneThreadAndOnSeveral) {
+  TestDirectory scratch;
+  const fs::path contest = scratch.path() / "contest";
+  const std::string make = std::string(ZELKSIM_BINARY) + " --seed 3 --logs 150 --qsos 120 '" +
+                           contest.string() + "' >/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  fs::create_directory(contest / "verdicts");
+  for (const char* keys : {" KYXXXX", " GY2\nXXXX", " DYXXXX"})
+    ASSERT_EQ(RunZelkcheck(contest, keys).status, 0) << keys;
+  // A log edited after its conversion (its first QSO taken out, so that
+  // every later QSO moves up one place), and a binary log gone.
+  std::vector<fs::path> logs;
+  for (const auto& entry : fs::directory_iterator(contest / "logs")) logs.push_back(entry.path());
+  std::sort(logs.begin(), logs.end());
+  ASSERT_GE(logs.size(), 2u);
+  {
+    std::ifstream in(logs[0], std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string log = text.str();
+    const size_t first = log.find("QSO:");
+    ASSERT_NE(first, std::string::npos);
+    log.erase(first, log.find('\n', first) + 1 - first);
+    std::ofstream(logs[0], std::ios::binary) << log;
+  }
+  fs::last_write_time(logs[0], fs::file_time_type::clock::now() + std::chrono::hours(1));
+  fs::remove(contest / "bwr" / (logs[1].stem().string() + ".bwr"));
+
+  // A (all logs), A again for the logs without a current report, W.
+  const char* kRuns[] = {" AAXXXX", " AWXXXX", " WAXXXX"};
+  std::map<std::string, std::map<std::string, std::string>> trees;
+  std::map<std::string, std::string> screens;
+  for (const char* threads : {"1", "3"}) {
+    const fs::path copy = scratch.path() / (std::string("threads-") + threads);
+    fs::copy(contest, copy, fs::copy_options::recursive);
+    std::string screen;
+    for (const char* keys : kRuns) {
+      const ProgramRun run = RunZelkcheck(copy, keys, {}, {{"ZELKCHECK_THREADS", threads}});
+      EXPECT_EQ(run.status, 0) << threads << keys;
+      screen += Screen(run.output, copy);
+    }
+    trees[threads] = Tree(copy);
+    screens[threads] = screen;
+  }
+  EXPECT_EQ(screens["1"], screens["3"]);
+  ASSERT_EQ(trees["1"].size(), trees["3"].size());
+  for (const auto& [name, text] : trees["1"]) EXPECT_TRUE(trees["3"][name] == text) << name;
+  // The reports are there, the out-of-date log's among them.
+  EXPECT_TRUE(trees["3"].contains("rpt/" + logs[0].stem().string() + ".RPT"));
+}
+
+}  // namespace
+}  // namespace zelk
