@@ -1,7 +1,7 @@
 // How many threads the program's parallel work uses: ZELKCHECK_THREADS when
 // it is a whole number from 1 to kMaxThreads (1 runs everything on the
 // calling thread, exactly as a build without threads would), else the
-// machine's cores, at most kMaxThreads.
+// cores the process may run on, at most kMaxThreads.
 #pragma once
 
 namespace zelk {
