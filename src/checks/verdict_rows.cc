@@ -1,7 +1,6 @@
 #include "checks/verdict_rows.h"
 
-#include <optional>
-#include <vector>
+#include <algorithm>
 
 #include "checks/exchange_check.h"
 #include "logs/minute_clock.h"
@@ -19,7 +18,7 @@ std::string_view Trimmed(std::string_view name) {
 }
 
 // A zone as its number, a society as its text, nothing when none was logged.
-void ExchangeField(CsvRowWriter& row, int8_t zone, std::string_view society) {
+void ExchangeField(CsvText& row, int8_t zone, std::string_view society) {
   if (!society.empty()) row.Field(society);
   else if (zone == -1) row.Field("");
   else row.Field(zone);
@@ -30,7 +29,7 @@ bool Counted(const QSORecord& qso) {
 }
 
 // The call or exchange a check named as the correct one.
-void CorrectField(CsvRowWriter& row, const Program& p, const QSORecord& qso,
+void CorrectField(CsvText& row, const Program& p, const QSORecord& qso,
                   const QSOFinding& note) {
   if (qso.status == QSOStatus::QSOBadCall) {
     row.Field(note.correct_call.view());
@@ -43,33 +42,24 @@ void CorrectField(CsvRowWriter& row, const Program& p, const QSORecord& qso,
   }
 }
 
-// The dates of the minutes' days, each worked out once for a table.
-class DayDates {
- public:
-  explicit DayDates(const DateTable& dates) : dates_(dates) {}
-  const std::string& Of(int minute) {
-    const size_t day = minute < 0 ? 0 : size_t((minute + 720) / 1440) + 1;  // 0: none
-    if (day >= known_.size()) known_.resize(day + 1);
-    if (!known_[day]) known_[day] = DateOfMinute(dates_, minute);
-    return *known_[day];
-  }
+CsvText& AppendHeader(CsvText& row) {
+  for (std::string_view column :
+       {"position", "band", "mode", "frequency", "date", "time", "call", "sent", "received",
+        "status", "counted", "penalty", "correct", "other_call", "other_minute", "points"})
+    row.Field(column);
+  return row.End();
+}
 
- private:
-  const DateTable& dates_;
-  std::vector<std::optional<std::string>> known_;
-};
-
-void AppendRow(std::string& table, const Program& p, DayDates& dates, int index,
+void AppendRow(CsvText& row, const Program& p, MinuteTexts& clock, int index,
                const QSORecord& qso, const QSOFinding& note) {
   const bool penalised =
       qso.status == QSOStatus::QSOBadCall || qso.status == QSOStatus::QSONotInLog;
-  CsvRowWriter row(table);
   row.Field(index + 1)
       .Field(Trimmed(BandName(qso.band)))
       .Field(Trimmed(ModeName(qso.mode)))
       .Field(qso.frequency)
-      .Field(dates.Of(qso.minute))
-      .Field(TimeOfMinute(qso.minute))
+      .Field(clock.Date(qso.minute))
+      .Field(MinuteTexts::Time(qso.minute))
       .Field(qso.call.view());
   ExchangeField(row, qso.sent_zone, qso.sent_society);
   ExchangeField(row, qso.received_zone, qso.received_society);
@@ -85,9 +75,8 @@ void AppendRow(std::string& table, const Program& p, DayDates& dates, int index,
 }  // namespace
 
 std::string VerdictHeaderRow() {
-  return CsvRow({"position", "band", "mode", "frequency", "date", "time", "call", "sent",
-                 "received", "status", "counted", "penalty", "correct", "other_call",
-                 "other_minute", "points"});
+  CsvText row;
+  return AppendHeader(row).Take();
 }
 
 std::string_view VerdictStatus(const QSORecord& qso, const QSOFinding& note) {
@@ -104,16 +93,17 @@ std::string_view VerdictStatus(const QSORecord& qso, const QSOFinding& note) {
 }
 
 std::string VerdictTable(const Program& p) {
-  std::string table = VerdictHeaderRow();
-  table.reserve(size_t(p.lists.qso_list_count) * 96 + table.size());
+  CsvText table;
+  table.Reserve(size_t(std::max<int>(p.lists.qso_list_count, 0)) * 96 + 256);
+  AppendHeader(table);
   static const QSOFinding kNone;
-  DayDates dates(p.dates);
+  MinuteTexts clock(p.dates);
   for (int i = 0; i < p.lists.qso_list_count; ++i) {
     const size_t at = size_t(i);
     const QSOFinding& note = at < p.findings.qsos.size() ? p.findings.qsos[at] : kNone;
-    AppendRow(table, p, dates, i, p.lists.qso_list[at], note);
+    AppendRow(table, p, clock, i, p.lists.qso_list[at], note);
   }
-  return table;
+  return table.Take();
 }
 
 }  // namespace zelk

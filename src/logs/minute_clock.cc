@@ -1,7 +1,7 @@
 #include "logs/minute_clock.h"
 
+#include <array>
 #include <cstdio>
-#include <optional>
 
 namespace zelk {
 namespace {
@@ -72,12 +72,31 @@ std::string DateOfMinute(const DateTable& dates, int minute) {
   return "";
 }
 
-std::string TimeOfMinute(int minute) {
+std::string TimeOfMinute(int minute) { return std::string(MinuteTexts::Time(minute)); }
+
+std::string_view MinuteTexts::Date(int minute) {
   if (minute < 0) return "";
-  const int of_day = (minute + kDayStart) % kMinutesPerDay;
-  const int hours = of_day / 60, minutes = of_day % 60;
-  return {char('0' + hours / 10), char('0' + hours % 10), char('0' + minutes / 10),
-          char('0' + minutes % 10)};
+  const size_t day = size_t((minute + kDayStart) / kMinutesPerDay);
+  if (day >= days_.size()) days_.resize(day + 1);
+  if (!days_[day]) days_[day] = DateOfMinute(dates_, minute);
+  return *days_[day];
+}
+
+std::string_view MinuteTexts::Time(int minute) {
+  // "HHMM" of every minute of a day, from 00:00 on.
+  static constexpr std::array<char, kMinutesPerDay * 4> kTimes = [] {
+    std::array<char, kMinutesPerDay * 4> times{};
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+      times[size_t(m) * 4] = char('0' + m / 600);
+      times[size_t(m) * 4 + 1] = char('0' + m / 60 % 10);
+      times[size_t(m) * 4 + 2] = char('0' + m % 60 / 10);
+      times[size_t(m) * 4 + 3] = char('0' + m % 10);
+    }
+    return times;
+  }();
+  if (minute < 0) return "";
+  const size_t of_day = size_t((minute + kDayStart) % kMinutesPerDay);
+  return {kTimes.data() + of_day * 4, 4};
 }
 
 }  // namespace zelk

@@ -2,7 +2,10 @@
 // the date DATEFILE gives as day 0.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "logs/date_table.h"
 
@@ -17,5 +20,18 @@ std::string DateOfMinute(const DateTable& dates, int minute);
 
 // "HHMM" of the minute's time of day; empty for a minute below 0.
 std::string TimeOfMinute(int minute);
+
+// The same texts for the many minutes of a table: each day's date worked
+// out once, each time of day taken from a table of them.
+class MinuteTexts {
+ public:
+  explicit MinuteTexts(const DateTable& dates) : dates_(dates) {}
+  std::string_view Date(int minute);
+  static std::string_view Time(int minute);
+
+ private:
+  const DateTable& dates_;
+  std::vector<std::optional<std::string>> days_;  // by day number
+};
 
 }  // namespace zelk

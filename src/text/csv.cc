@@ -1,51 +1,37 @@
 #include "text/csv.h"
 
-#include <charconv>
+#include <algorithm>
 
 namespace zelk {
-namespace {
 
-bool NeedsQuotes(std::string_view field) {
-  for (char c : field)
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  return false;
+std::string CsvText::Take() {
+  text_.resize(used_);
+  used_ = 0;
+  in_row_ = false;
+  return std::move(text_);
 }
 
-}  // namespace
-
-void CsvRowWriter::Separate() {
-  if (!first_) out_ += ',';
-  first_ = false;
+void CsvText::Grow(size_t bytes) {
+  text_.resize(std::max({text_.size() * 2, used_ + bytes, size_t{256}}));
 }
 
-CsvRowWriter& CsvRowWriter::Field(std::string_view text) {
-  Separate();
-  if (!NeedsQuotes(text)) {
-    out_.append(text);
-    return *this;
-  }
-  out_ += '"';
+CsvText& CsvText::Quoted(std::string_view text) {
+  char* at = Room(text.size() * 2 + 2);
+  char* const start = at;
+  *at++ = '"';
   for (char c : text) {
-    if (c == '"') out_ += '"';
-    out_ += c;
+    if (c == '"') *at++ = '"';
+    *at++ = c;
   }
-  out_ += '"';
-  return *this;
-}
-
-CsvRowWriter& CsvRowWriter::Field(int64_t number) {
-  Separate();
-  char digits[24];
-  out_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+  *at++ = '"';
+  used_ += size_t(at - start);
   return *this;
 }
 
 std::string CsvRow(const std::vector<std::string>& fields) {
-  std::string row;
-  CsvRowWriter writer(row);
-  for (const std::string& field : fields) writer.Field(field);
-  writer.End();
-  return row;
+  CsvText row;
+  for (const std::string& field : fields) row.Field(field);
+  return row.End().Take();
 }
 
 }  // namespace zelk

@@ -10,9 +10,9 @@ TEST(CsvTest, QuotesOnlyFieldsThatNeedIt) {
   EXPECT_EQ(CsvRow({"K1,AB", "say \"hi\"", "a\nb", "c\rd"}),
             "\"K1,AB\",\"say \"\"hi\"\"\",\"a\nb\",\"c\rd\"\r\n");
   EXPECT_EQ(CsvRow({}), "\r\n");
-  std::string row;
-  CsvRowWriter(row).Field(-1).Field("").Field(int64_t{32000}).End();
-  EXPECT_EQ(row, "-1,,32000\r\n");
+  CsvText text;
+  text.Field(-1).Field("").Field(int64_t{32000}).End().Field("").Field("x").End();
+  EXPECT_EQ(text.Take(), "-1,,32000\r\n,x\r\n");
 }
 
 }  // namespace
