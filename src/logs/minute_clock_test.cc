@@ -21,9 +21,11 @@ TEST(MinuteClockTest, MinutesBecomeTheDateAndTimeOfTheirDay) {
       // Day 2 is in no line: counted on from the first.
       {2160, "2006-07-10", "0000"},
   };
+  MinuteTexts texts(dates);  // one for all minutes, as a table uses it
   for (const Case& c : cases) {
     EXPECT_EQ(DateOfMinute(dates, c.minute), c.date) << c.minute;
     EXPECT_EQ(TimeOfMinute(c.minute), c.time) << c.minute;
+    EXPECT_EQ(texts.Date(c.minute), c.date) << c.minute;
   }
 }
 
