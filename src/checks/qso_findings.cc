@@ -5,6 +5,7 @@ namespace zelk {
 void StartFindings(QSOFindings& findings, bool wanted, int qso_count) {
   findings.wanted = wanted;
   findings.qsos.assign(wanted ? size_t(qso_count) : 0, QSOFinding{});
+  findings.found_at.clear();
 }
 
 QSOFinding* FindingOf(QSOFindings& findings, int index) {
@@ -13,11 +14,17 @@ QSOFinding* FindingOf(QSOFindings& findings, int index) {
 }
 
 void NoteFoundAt(QSOFindings& findings, int index, const QSORecord* entry) {
-  QSOFinding* note = FindingOf(findings, index);
-  if (!note || !entry) return;
-  note->found_in_other_log = true;
-  note->other_call = entry->call;
-  note->other_minute = entry->minute;
+  if (FindingOf(findings, index) && entry) findings.found_at.emplace_back(index, entry);
+}
+
+void SettleFindings(QSOFindings& findings) {
+  for (const auto& [index, entry] : findings.found_at) {
+    QSOFinding& note = findings.qsos[size_t(index)];
+    note.found_in_other_log = true;
+    note.other_call = entry->call;
+    note.other_minute = entry->minute;
+  }
+  findings.found_at.clear();
 }
 
 }  // namespace zelk

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "logs/qso_record.h"
@@ -22,6 +23,11 @@ struct QSOFinding {
 struct QSOFindings {
   bool wanted = false;
   std::vector<QSOFinding> qsos;  // by QSOList position, when wanted
+  // Where the cross check found QSOs (position, the other log's entry), not
+  // yet copied into `qsos`: the entries lie all over the contest's logs, and
+  // copying them in one pass lets those reads of memory overlap instead of
+  // each search waiting for one.
+  std::vector<std::pair<int, const QSORecord*>> found_at;
 };
 
 // Starts the notes of a log of `qso_count` QSOs; nothing is kept unless
@@ -32,6 +38,12 @@ void StartFindings(QSOFindings& findings, bool wanted, int qso_count);
 QSOFinding* FindingOf(QSOFindings& findings, int index);
 
 // Notes that the cross check found QSO `index` at `entry` of the other log.
+// The entry is read only by SettleFindings, so it must stay in place until
+// then: the cross check's entries are records of logs that the index cache
+// keeps for as long as the program runs.
 void NoteFoundAt(QSOFindings& findings, int index, const QSORecord* entry);
+
+// Copies the other logs' entries noted since StartFindings into the notes.
+void SettleFindings(QSOFindings& findings);
 
 }  // namespace zelk

@@ -38,6 +38,7 @@ TEST(QSOFindingsTest, TheCrossCheckNotesTheEntryThatDecided) {
     QSOFindings findings;
     StartFindings(findings, true, 3);
     NoteFoundAt(findings, 1, found_at);
+    SettleFindings(findings);
     const QSOFinding& note = findings.qsos[1];
     EXPECT_TRUE(note.found_in_other_log) << c.name;
     EXPECT_EQ(note.other_call.view(), c.call) << c.name;

@@ -24,8 +24,9 @@ std::string VerdictHeaderRow();
 std::string_view VerdictStatus(const QSORecord& qso, const QSOFinding& note);
 
 // The whole table of the log in the QSOList, after the checks and the
-// scoring ran with notes kept (StartFindings): the header row, then one
-// row per QSO in the list's (time) order, CSV lines ended by CR LF.
+// scoring ran with notes kept (StartFindings) and the notes were settled
+// (SettleFindings): the header row, then one row per QSO in the list's
+// (time) order, CSV lines ended by CR LF.
 std::string VerdictTable(const Program& p);
 
 }  // namespace zelk

@@ -19,6 +19,7 @@ void StartVerdicts(Program& p) {
 
 void WriteVerdicts(Program& p, std::string_view call) {
   if (!p.findings.wanted) return;
+  SettleFindings(p.findings);
   const std::string name = VerdictFileName(call);
   if (p.fs.CanCreate(name)) p.fs.WriteFile(name, VerdictTable(p));
   StartFindings(p.findings, false, 0);
