@@ -23,6 +23,15 @@ const DatabaseEntry* FirstEntry(const Program& p, const std::string& root) {
   return entries.empty() ? nullptr : &p.database.entries[entries.front()];
 }
 
+// FirstEntry of the root call of the QSO at `position` of the QSOList, from
+// the work made ahead for it when there is some.
+const DatabaseEntry* EntryOfQSO(const Program& p, int position, const std::string& root) {
+  const PreparedQSO* prepared = PreparedAt(p, position);
+  if (!prepared) return FirstEntry(p, root);
+  if (!prepared->entry_as_written) return nullptr;
+  return &p.database.entries[size_t(*prepared->entry_as_written)];
+}
+
 void WriteSummary(TextBuffer& report, const Counters& c) {
   report.Line();
   report.Line(FormatReal(PercentOf(c.checked, c.eligible), 4, 1) +
@@ -45,11 +54,11 @@ void WriteSummary(TextBuffer& report, const Counters& c) {
 
 namespace {
 
-// ExchangeIsWrong for a call whose root call is `root`.
-bool ExchangeOfRootIsWrong(const Program& p, const std::string& root, BandType band,
+// ExchangeIsWrong for a call whose root call is `root`, whose first database
+// entry is `entry` (null for none).
+bool ExchangeOfRootIsWrong(const DatabaseEntry* entry, const std::string& root, BandType band,
                            ModeType mode, int8_t received_zone,
                            std::string_view received_society, TextBuffer* report) {
-  const DatabaseEntry* entry = FirstEntry(p, root);
   if (!entry) return false;
   const std::string received = received_society.empty()
                                    ? std::to_string(received_zone)
@@ -75,8 +84,9 @@ bool ExchangeOfRootIsWrong(const Program& p, const std::string& root, BandType b
 bool ExchangeIsWrong(const Program& p, std::string_view call, BandType band,
                      ModeType mode, int8_t received_zone,
                      std::string_view received_society, TextBuffer* report) {
-  return ExchangeOfRootIsWrong(p, RootCall(call), band, mode, received_zone, received_society,
-                               report);
+  const std::string root = RootCall(call);
+  return ExchangeOfRootIsWrong(FirstEntry(p, root), root, band, mode, received_zone,
+                               received_society, report);
 }
 
 DatabaseExchange LookUpExchange(const Program& p, std::string_view call) {
@@ -97,8 +107,8 @@ void ExchangeCheck(Program& p, TextBuffer* report) {
     ++counters.eligible;
     const std::string root(RootOfQSO(p, i, qso));
     if (HoldsUnstableCall(p.unstable_calls, root)) continue;  // IsUnstableCall
-    if (ExchangeOfRootIsWrong(p, root, qso.band, qso.mode, qso.received_zone,
-                              qso.received_society, report)) {
+    if (ExchangeOfRootIsWrong(EntryOfQSO(p, i, root), root, qso.band, qso.mode,
+                              qso.received_zone, qso.received_society, report)) {
       ++counters.errors;
       SetQSOListStatus(p, i, QSOStatus::QSOBadExchange);
     }

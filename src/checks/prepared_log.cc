@@ -5,12 +5,66 @@
 #include "database/call_database.h"
 #include "logs/binary_log_cache.h"
 #include "platform/exit.h"
+#include "platform/ordered_work.h"
 #include "platform/working_files.h"
 #include "program.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
 namespace zelk {
+
+namespace {
+
+constexpr uint32_t kFactsPerPiece = 4096;
+
+// The root facts of every root number, worked out in pieces on the threads.
+void FindRootFacts(Program& p, CheckBatchLogs& batch) {
+  const size_t count = batch.calls.Size();
+  std::vector<bool> is_root(count, false);
+  for (uint32_t root : batch.roots) is_root[root] = true;
+  batch.root_facts.resize(count);
+  using Facts = std::vector<CheckBatchLogs::RootFacts>;
+  RunInOrder<Facts>(
+      p.threads, (count + kFactsPerPiece - 1) / kFactsPerPiece,
+      [&](size_t piece) {
+        Facts facts;
+        const uint32_t first = uint32_t(piece * kFactsPerPiece);
+        for (uint32_t n = first; n < count && n < first + kFactsPerPiece; ++n) {
+          CheckBatchLogs::RootFacts& f = facts.emplace_back();
+          if (!is_root[n]) continue;
+          const std::string_view root = batch.calls.Text(n);
+          const std::string upper = UpperCase(root);
+          const std::vector<uint32_t>& entries = DatabaseEntriesWithCall(p.database, upper);
+          if (!entries.empty()) f.database_entry = int(entries.front());
+          const std::vector<uint32_t>& written =
+              upper == root ? entries : DatabaseEntriesWithCall(p.database, root);
+          if (!written.empty()) f.entry_as_written = int(written.front());
+          const auto log = batch.by_call.find(UpperCase(CutCall(root)));
+          if (log != batch.by_call.end()) f.log = &log->second;
+        }
+        return facts;
+      },
+      [&](size_t piece, Facts& facts) {
+        std::copy(facts.begin(), facts.end(),
+                  batch.root_facts.begin() + ptrdiff_t(piece * kFactsPerPiece));
+        return true;
+      });
+}
+
+}  // namespace
+
+std::unique_ptr<SimilarCalls> SimilarCallsPool::Take() {
+  std::lock_guard lock(mutex_);
+  if (free_.empty()) return std::make_unique<SimilarCalls>();
+  std::unique_ptr<SimilarCalls> similar = std::move(free_.back());
+  free_.pop_back();
+  return similar;
+}
+
+void SimilarCallsPool::Give(std::unique_ptr<SimilarCalls> similar) {
+  std::lock_guard lock(mutex_);
+  free_.push_back(std::move(similar));
+}
 
 CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_calls) {
   CheckBatchLogs batch;
@@ -35,13 +89,15 @@ CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_cal
   batch.roots.resize(calls.Size());
   for (uint32_t n = 0; n < calls.Size(); ++n) batch.roots[n] = calls.RootNumber(n);
   batch.calls = calls.TextsSoFar();
+  FindRootFacts(p, batch);
   batch.database = &p.database;
   batch.database_version = p.database.version;
   batch.possible_calls = &CurrentPossibleCallIndex(p.possible_calls, p.database);
   return batch;
 }
 
-PreparedLog PrepareLog(const CheckBatchLogs& batch, std::string_view log_call) {
+PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
+                       std::string_view log_call) {
   PreparedLog prepared;
   const auto own = batch.by_call.find(UpperCase(CutCall(log_call)));
   if (own == batch.by_call.end()) return prepared;
@@ -51,30 +107,29 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, std::string_view log_call) {
   prepared.own = own->second.log;
   prepared.database_version = batch.database_version;
   prepared.possible_calls = batch.possible_calls;
-  SimilarCalls similar;
-  similar.Begin(prepared.own_root);
-  const OwnCall own_call{prepared.own_root, number->second, similar};
+  std::unique_ptr<SimilarCalls> similar = pool.Take();
+  similar->Begin(prepared.own_root);
+  const OwnCall own_call{prepared.own_root, number->second, *similar};
   const std::vector<QSORecord>& records = prepared.own->records;
   const LogIndex& own_index = *own->second.index;
   prepared.qsos.resize(records.size());
   for (size_t i = 0; i < records.size(); ++i) {
     const QSORecord& qso = records[i];
     PreparedQSO& q = prepared.qsos[i];
-    q.root = batch.calls.Text(batch.roots[own_index.calls[i]]);
-    const std::vector<uint32_t>& entries =
-        DatabaseEntriesWithCall(*batch.database, UpperCase(q.root));
-    if (!entries.empty()) {
-      q.database_entry = int(entries.front());
-    } else {
+    const uint32_t root = batch.roots[own_index.calls[i]];
+    const CheckBatchLogs::RootFacts& facts = batch.root_facts[root];
+    q.root = batch.calls.Text(root);
+    q.database_entry = facts.database_entry;
+    q.entry_as_written = facts.entry_as_written;
+    if (!q.database_entry)
       q.possible_calls =
           FindPossibleCalls(*batch.possible_calls, qso.call, qso.received_society);
-    }
-    const auto other = batch.by_call.find(UpperCase(CutCall(q.root)));
-    if (other == batch.by_call.end() || other->second.log->records.empty()) continue;
-    const BinaryLog& log = *other->second.log;
+    if (!facts.log || facts.log->log->records.empty()) continue;
+    const BinaryLog& log = *facts.log->log;
     q.other = &log;
-    q.search = SearchIndexedLog(log.records, *other->second.index, batch.calls, qso, own_call);
+    q.search = SearchIndexedLog(log.records, *facts.log->index, batch.calls, qso, own_call);
   }
+  pool.Give(std::move(similar));
   return prepared;
 }
 

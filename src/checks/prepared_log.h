@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,14 @@ struct CheckBatchLogs {
   std::unordered_map<std::string, uint32_t> root_numbers;  // own root calls
   CallTexts calls;
   std::vector<uint32_t> roots;  // the root call's number of each call number
+  // What the checks look up for a root call, by its number (set for the
+  // numbers that are some call's root).
+  struct RootFacts {
+    std::optional<int> database_entry;    // DatabaseLookupOfRoot
+    std::optional<int> entry_as_written;  // the exchange check's lookup (no case change)
+    const Log* log = nullptr;             // its binary log, if read
+  };
+  std::vector<RootFacts> root_facts;
   const CallDatabase* database = nullptr;
   uint64_t database_version = 0;
   const PossibleCallIndex* possible_calls = nullptr;
@@ -54,6 +63,7 @@ struct CheckBatchLogs {
 struct PreparedQSO {
   std::string_view root;    // RootOfCall of the call (a call table text)
   std::optional<int> database_entry;  // DatabaseLookupOfRoot of the root
+  std::optional<int> entry_as_written;  // the exchange check's entry of the root
   std::vector<int32_t> possible_calls;  // FindPossibleCalls, when not in the database
   const BinaryLog* other = nullptr;  // the worked station's log searched, if any
   SearchOutcome search;
@@ -73,9 +83,22 @@ struct PreparedLog {
 // the logs the batch will check.
 CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_calls);
 
+// The memories of similar calls that the threads use in turn: each is as
+// large as the call table, too large to make again for every log.
+class SimilarCallsPool {
+ public:
+  std::unique_ptr<SimilarCalls> Take();
+  void Give(std::unique_ptr<SimilarCalls> similar);
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<SimilarCalls>> free_;
+};
+
 // Any thread: the work of every QSO of `log_call`'s log (none when the batch
 // did not read it).
-PreparedLog PrepareLog(const CheckBatchLogs& batch, std::string_view log_call);
+PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
+                       std::string_view log_call);
 
 // The work made ahead for the QSO at `position` of the QSOList (p.prepared),
 // when it was made on the log there and the database as it stands; else null.

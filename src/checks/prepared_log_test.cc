@@ -48,7 +48,8 @@ TEST(PreparedLog, TheChecksGiveTheSameWithWorkMadeAhead) {
   const std::string expected = plain.Check(nullptr);
   Contest ahead;
   const CheckBatchLogs batch = ReadBatchLogs(ahead.p, {"K1ABC"});
-  const PreparedLog prepared = PrepareLog(batch, "K1ABC");
+  SimilarCallsPool pool;
+  const PreparedLog prepared = PrepareLog(batch, pool, "K1ABC");
   ASSERT_EQ(prepared.qsos.size(), ahead.own.size());
   EXPECT_EQ(ahead.Check(&prepared), expected);
   EXPECT_EQ(ahead.BadCalls(), plain.BadCalls());
@@ -67,7 +68,8 @@ TEST(PreparedLog, TheChecksGiveTheSameWithWorkMadeAhead) {
 TEST(PreparedLog, WorkIsUsedOnlyOnTheDataItWasMadeOn) {
   Contest f;
   const CheckBatchLogs batch = ReadBatchLogs(f.p, {"K1ABC"});
-  const PreparedLog prepared = PrepareLog(batch, "K1ABC");
+  SimilarCallsPool pool;
+  const PreparedLog prepared = PrepareLog(batch, pool, "K1ABC");
   f.p.prepared = &prepared;
   ASSERT_TRUE(LoadLogIntoQSOArray(f.p, "K1ABC"));
   ASSERT_NE(PreparedAt(f.p, 0), nullptr);

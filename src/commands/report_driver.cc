@@ -128,10 +128,11 @@ void RunBatch(Program& p, Batch batch) {
   // so it makes none ahead).
   const bool ahead = p.threads > 1 && logs.size() > 1 && !p.settings.test_mode;
   const CheckBatchLogs batch_logs = ahead ? ReadBatchLogs(p, CallsOf(logs)) : CheckBatchLogs{};
+  SimilarCallsPool similar_pool;
   RunInOrder<PreparedLog>(
       ahead ? p.threads : 1, logs.size(),
       [&](size_t i) {
-        return ahead ? PrepareLog(batch_logs, logs[i].call) : PreparedLog{};
+        return ahead ? PrepareLog(batch_logs, similar_pool, logs[i].call) : PreparedLog{};
       },
       [&](size_t i, const PreparedLog& prepared) {
         const LogListEntry& entry = logs[i];
