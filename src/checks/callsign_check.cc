@@ -60,10 +60,12 @@ void ListPossibleCalls(Run& run, int i, const QSORecord& qso) {
 // A call in the database is judged by its country; a maritime mobile call
 // by that of its home call.
 void JudgeCountry(Run& run, int i, const QSORecord& qso, int database_index) {
-  std::string call = qso.call.str();
-  if (call.size() > 6 && call.ends_with("/MM")) call.resize(call.size() - 3);
+  const std::string call(CountryCallOf(qso.call.view()));
   const int16_t country = run.p.database.entries[size_t(database_index)].country;
-  if (GetCountry(run.p.countries, call, true) == country) return;
+  const PreparedQSO* prepared = PreparedAt(run.p, i);
+  const int16_t logged = prepared ? GetCountryKnowing(run.p.countries, call, prepared->country)
+                                  : GetCountry(run.p.countries, call, true);
+  if (logged == country) return;
   SetQSOListStatus(run.p, i, QSOStatus::QSOBadCall);
   ++run.counters.judged_incorrect;
   if (!run.report) return;

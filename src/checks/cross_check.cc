@@ -118,7 +118,11 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                    // bad-call list); files may change while it waits.
                    if (p.settings.test_mode || BadCallListFull(p.bad_calls))
                      ForgetFreshness(logs);
-                   if (!LoadOtherLog(p, logs, RootOfQSO(p, position, qso)))
+                   const PreparedQSO* prepared = PreparedAt(p, position);
+                   const bool loaded =
+                       prepared ? LoadOtherLog(p, logs, prepared->root, prepared->root_number)
+                                : LoadOtherLog(p, logs, RootOfCall(p, qso.call));
+                   if (!loaded)
                      return CrossCheckResult::kNotAvailable;
                    const std::span<const QSORecord> other = LastLoadedLog(logs);
                    if (const SearchOutcome* outcome =

@@ -16,10 +16,38 @@ namespace {
 
 // The binary log of `call` when it is current, as LoadLogIntoTargetArray
 // would find it; null when it is missing or out of date.
+// Notes the entry of `current` found for the call numbered `number`.
+void Note(CrossCheckLogs& logs, uint32_t number, const std::string& key,
+          const std::shared_ptr<const BinaryLog>& entry) {
+  if (number == kNoCallNumber) return;
+  if (logs.current_by_number.size() <= number) logs.current_by_number.resize(number + 1);
+  logs.current_by_number[number] = &entry;
+  logs.numbers_of[key].push_back(number);
+}
+
+// Forgets the numbers noted for `key` (every key when null).
+void ForgetNumbers(CrossCheckLogs& logs, const std::string* key) {
+  auto forget = [&logs](const std::vector<uint32_t>& numbers) {
+    for (uint32_t n : numbers) logs.current_by_number[n] = nullptr;
+  };
+  if (!key) {
+    for (const auto& [_, numbers] : logs.numbers_of) forget(numbers);
+    logs.numbers_of.clear();
+  } else if (auto it = logs.numbers_of.find(*key); it != logs.numbers_of.end()) {
+    forget(it->second);
+    logs.numbers_of.erase(it);
+  }
+}
+
 std::shared_ptr<const BinaryLog> CurrentLog(Program& p, CrossCheckLogs& logs,
-                                            std::string_view call) {
+                                            std::string_view call, uint32_t number) {
+  if (number < logs.current_by_number.size() && logs.current_by_number[number])
+    return *logs.current_by_number[number];
   const std::string key = UpperCase(call);
-  if (auto it = logs.current.find(key); it != logs.current.end()) return it->second;
+  if (auto it = logs.current.find(key); it != logs.current.end()) {
+    Note(logs, number, key, it->second);
+    return it->second;
+  }
   if (logs.missing.contains(key)) return nullptr;
   std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, call);
   if (!log) {
@@ -28,14 +56,14 @@ std::shared_ptr<const BinaryLog> CurrentLog(Program& p, CrossCheckLogs& logs,
     if (!p.fs.Exists(BinaryLogName(call))) logs.missing.insert(key);
     return nullptr;
   }
-  logs.current.emplace(key, log);
+  Note(logs, number, key, logs.current.emplace(key, log).first->second);
   return log;
 }
 
 }  // namespace
 
-bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call) {
-  std::shared_ptr<const BinaryLog> log = CurrentLog(p, logs, CutCall(call));
+bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call, uint32_t number) {
+  std::shared_ptr<const BinaryLog> log = CurrentLog(p, logs, CutCall(call), number);
   if (!log) return false;
   // A load covers every earlier one that held no more records.
   while (!logs.loads.empty() &&
@@ -46,12 +74,14 @@ bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call) {
 }
 
 void ForgetFreshness(CrossCheckLogs& logs) {
+  ForgetNumbers(logs, nullptr);
   logs.current.clear();
   logs.missing.clear();
 }
 
 void ForgetLogFreshness(CrossCheckLogs& logs, std::string_view call) {
   const std::string key = UpperCase(CutCall(call));
+  ForgetNumbers(logs, &key);
   logs.current.erase(key);
   logs.missing.erase(key);
 }

@@ -43,13 +43,21 @@ struct CrossCheckLogs {
   // current, and calls without one.
   std::unordered_map<std::string, std::shared_ptr<const BinaryLog>> current;
   std::unordered_set<std::string> missing;
+  // The entries of `current` by the call table's number of the call asked
+  // about, so that a call need not be upper-cased and looked up again (null:
+  // not noted), and the numbers noted for each entry, to forget them with it.
+  std::vector<const std::shared_ptr<const BinaryLog>*> current_by_number;
+  std::unordered_map<std::string, std::vector<uint32_t>> numbers_of;
   // Which calls are similar to the own root call of the log under check.
   SimilarCalls similar;
 };
 
 // As LoadLogIntoTargetArray (same freshness test, messages and stops, same
-// result), but the log goes into `logs` instead of the TargetList.
-bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call);
+// result), but the log goes into `logs` instead of the TargetList. `number`,
+// when given, is the call table's number of `call`.
+inline constexpr uint32_t kNoCallNumber = UINT32_MAX;
+bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call,
+                  uint32_t number = kNoCallNumber);
 
 // Drops what the run remembers about the files.
 void ForgetFreshness(CrossCheckLogs& logs);

@@ -50,25 +50,42 @@ bool IsDupe(const DupeSheets& sheets, std::string_view call, BandType band,
 
 namespace {
 
-// AddCallToDupeSheet with the call's DupeSheetKey worked out already.
-bool AddKeyToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
-                       BandType add_band, ModeType add_mode, const std::string& key) {
-  if (add_band == BandType::NoBand)
-    FatalStop(p, "AddCallToDupeSheet called with AddBand = NoBand.  " + std::string(call));
-  if (add_mode == ModeType::NoMode)
-    FatalStop(p, "AddCallToDupeSheet called with AddMode = NoMode.  " + std::string(call));
+enum class Stored { kYes, kNoBand, kNoMode, kOutOfSheets };
+
+// Stores a key on the first sheet of its band and mode with room, or on a
+// new sheet; says why not when it cannot.
+Stored StoreKey(DupeSheets& sheets, BandType add_band, ModeType add_mode,
+                const std::string& key) {
+  if (add_band == BandType::NoBand) return Stored::kNoBand;
+  if (add_mode == ModeType::NoMode) return Stored::kNoMode;
   for (DupeSheet& sheet : sheets.sheets) {
     if (sheet.sheet_band == add_band && sheet.sheet_mode == add_mode &&
         sheet.number_calls < kDupeSheetFull) {
       ++sheet.number_calls;
       sheets.stored.insert(key);
-      return true;
+      return Stored::kYes;
     }
   }
   if (sheets.sheets.size() < size_t(kMaxDupeSheets)) {
     sheets.sheets.push_back({add_band, add_mode, 1});
     sheets.stored.insert(key);
-    return true;
+    return Stored::kYes;
+  }
+  return Stored::kOutOfSheets;
+}
+
+// AddCallToDupeSheet with the call's DupeSheetKey worked out already.
+bool AddKeyToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
+                       BandType add_band, ModeType add_mode, const std::string& key) {
+  switch (StoreKey(sheets, add_band, add_mode, key)) {
+    case Stored::kYes:
+      return true;
+    case Stored::kNoBand:
+      FatalStop(p, "AddCallToDupeSheet called with AddBand = NoBand.  " + std::string(call));
+    case Stored::kNoMode:
+      FatalStop(p, "AddCallToDupeSheet called with AddMode = NoMode.  " + std::string(call));
+    case Stored::kOutOfSheets:
+      break;
   }
   ShowError(p.console, "It appears I am out of dupesheets!!");
   PressAnyKey(p.console);
@@ -88,6 +105,33 @@ void ClearDupeSheets(DupeSheets& sheets) {
   sheets.stored.clear();
 }
 
+std::optional<std::vector<bool>> FindDupes(std::span<const QSORecord> qsos) {
+  DupeSheets sheets;
+  std::vector<bool> dupes(qsos.size(), false);
+  for (size_t i = 0; i < qsos.size(); ++i) {
+    const QSORecord& q = qsos[i];
+    const std::string key = DupeSheetKey(DupeCall(q.call), q.band, q.mode);
+    if (sheets.stored.contains(key))
+      dupes[i] = true;
+    else if (StoreKey(sheets, q.band, q.mode, key) != Stored::kYes)
+      return std::nullopt;
+  }
+  return dupes;
+}
+
+namespace {
+
+void NoteDupe(Program& p, TextBuffer* report, int i, int& dupes) {
+  ++dupes;
+  const QSORecord& q = p.lists.qso_list[size_t(i)];
+  if (report)
+    report->Line(q.call.str() + " is a dupe on " + std::string(BandName(q.band)) +
+                 std::string(ModeName(q.mode)) + " at line # " + std::to_string(i + 1));
+  SetQSOListStatus(p, i, QSOStatus::QSODupe);
+}
+
+}  // namespace
+
 bool DupeCheck(Program& p, TextBuffer* report) {
   const int count = p.lists.qso_list_count;
   if (count < 2) return false;
@@ -96,20 +140,21 @@ bool DupeCheck(Program& p, TextBuffer* report) {
   s.SetColour(kCyan);
   s.WriteLine("Checking " + std::to_string(count) + " calls for dupes...");
 
-  DupeSheets sheets;
   int dupes = 0;
   bool out_of_sheets = false;
-  for (int i = 0; i < count; ++i) {
-    const QSORecord q = GetQSOListQSOListEntry(p, i);
-    const std::string key = DupeSheetKey(DupeCall(q.call), q.band, q.mode);
-    if (sheets.stored.contains(key)) {
-      ++dupes;
-      if (report)
-        report->Line(q.call.str() + " is a dupe on " + std::string(BandName(q.band)) +
-                     std::string(ModeName(q.mode)) + " at line # " + std::to_string(i + 1));
-      SetQSOListStatus(p, i, QSOStatus::QSODupe);
-    } else {
-      if (!AddKeyToDupeSheet(p, sheets, q.call, q.band, q.mode, key)) out_of_sheets = true;
+  const PreparedLog* ahead = PreparedForQSOList(p);
+  if (ahead && ahead->dupes && ahead->dupes->size() == size_t(count)) {
+    for (int i = 0; i < count; ++i)
+      if ((*ahead->dupes)[size_t(i)]) NoteDupe(p, report, i, dupes);
+  } else {
+    DupeSheets sheets;
+    for (int i = 0; i < count; ++i) {
+      const QSORecord q = GetQSOListQSOListEntry(p, i);
+      const std::string key = DupeSheetKey(DupeCall(q.call), q.band, q.mode);
+      if (sheets.stored.contains(key))
+        NoteDupe(p, report, i, dupes);
+      else if (!AddKeyToDupeSheet(p, sheets, q.call, q.band, q.mode, key))
+        out_of_sheets = true;
     }
   }
   if (report) WriteSummary(*report, dupes);

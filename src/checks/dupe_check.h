@@ -3,11 +3,14 @@
 // the "DUPE CHECK RESULTS" section of the report lists them.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "logs/qso_record.h"
 #include "platform/text_file.h"
 #include "text/bands.h"
 
@@ -55,6 +58,11 @@ void ClearDupeSheets(DupeSheets& sheets);
 // Marks the dupes of the QSOList and, unless `report` is null, writes the
 // section into it. A log of fewer than 2 QSOs is left alone. True when
 // the sheets ran out and the operator was asked for a key.
+// Which QSOs are dupes, as the check finds them, from the QSOs alone; none
+// when the check would stop or wait (a QSO without band or mode, the sheets
+// running out), so that it runs with its messages.
+std::optional<std::vector<bool>> FindDupes(std::span<const QSORecord> qsos);
+
 bool DupeCheck(Program& p, TextBuffer* report);
 
 }  // namespace zelk

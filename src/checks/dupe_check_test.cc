@@ -184,5 +184,23 @@ TEST_F(DupeCheckTest, AQSOWithoutBandOrModeIsAFatalStop) {
   }
 }
 
+// FindDupes gives the check's dupes, and nothing where the check would stop
+// or wait.
+TEST_F(DupeCheckTest, FindDupesAnswersOnlyWhatTheCheckFindsWithoutStopping) {
+  const std::vector<QSORecord> log = {Qso("K1ABC"), Qso("W1AW"), Qso("k1abc/p"),
+                                      Qso("K1ABC", B::Band40), Qso("W1AW")};
+  EXPECT_EQ(FindDupes(log), (std::vector<bool>{false, false, true, false, true}));
+  EXPECT_EQ(FindDupes(std::vector<QSORecord>{Qso("W1AW"), Qso("K1ABC", B::NoBand)}),
+            std::nullopt);
+  EXPECT_EQ(FindDupes(std::vector<QSORecord>{Qso("W1AW"), Qso("K1ABC", B::Band20, M::NoMode)}),
+            std::nullopt);
+  std::vector<QSORecord> many;
+  for (int n = 1; n <= kMaxDupeSheets * kDupeSheetFull + 1; ++n)
+    many.push_back(Qso(NumberedCall(n).c_str()));
+  EXPECT_EQ(FindDupes(many), std::nullopt);
+  many.pop_back();
+  EXPECT_TRUE(FindDupes(many));
+}
+
 }  // namespace
 }  // namespace zelk

@@ -1,10 +1,12 @@
 #include "checks/prepared_log.h"
 
+#include "checks/dupe_check.h"
 #include "checks/possible_call_index.h"
 #include "checks/possible_calls.h"
 #include "database/call_database.h"
 #include "logs/binary_log_cache.h"
 #include "platform/exit.h"
+#include "reference/country_lookup.h"
 #include "platform/ordered_work.h"
 #include "platform/working_files.h"
 #include "program.h"
@@ -17,20 +19,27 @@ namespace {
 
 constexpr uint32_t kFactsPerPiece = 4096;
 
-// The root facts of every root number, worked out in pieces on the threads.
-void FindRootFacts(Program& p, CheckBatchLogs& batch) {
+// The root facts of every root number and the country of every call
+// number, worked out in pieces on the threads.
+void FindFacts(Program& p, CheckBatchLogs& batch) {
   const size_t count = batch.calls.Size();
   std::vector<bool> is_root(count, false);
   for (uint32_t root : batch.roots) is_root[root] = true;
   batch.root_facts.resize(count);
-  using Facts = std::vector<CheckBatchLogs::RootFacts>;
+  batch.call_countries.resize(count);
+  struct Facts {
+    std::vector<CheckBatchLogs::RootFacts> roots;
+    std::vector<int16_t> countries;
+  };
   RunInOrder<Facts>(
       p.threads, (count + kFactsPerPiece - 1) / kFactsPerPiece,
       [&](size_t piece) {
         Facts facts;
         const uint32_t first = uint32_t(piece * kFactsPerPiece);
         for (uint32_t n = first; n < count && n < first + kFactsPerPiece; ++n) {
-          CheckBatchLogs::RootFacts& f = facts.emplace_back();
+          facts.countries.push_back(
+              StandardCountry(p.countries, CountryCallOf(batch.calls.Text(n))));
+          CheckBatchLogs::RootFacts& f = facts.roots.emplace_back();
           if (!is_root[n]) continue;
           const std::string_view root = batch.calls.Text(n);
           const std::string upper = UpperCase(root);
@@ -45,13 +54,20 @@ void FindRootFacts(Program& p, CheckBatchLogs& batch) {
         return facts;
       },
       [&](size_t piece, Facts& facts) {
-        std::copy(facts.begin(), facts.end(),
-                  batch.root_facts.begin() + ptrdiff_t(piece * kFactsPerPiece));
+        const ptrdiff_t first = ptrdiff_t(piece * kFactsPerPiece);
+        std::copy(facts.roots.begin(), facts.roots.end(), batch.root_facts.begin() + first);
+        std::copy(facts.countries.begin(), facts.countries.end(),
+                  batch.call_countries.begin() + first);
         return true;
       });
 }
 
 }  // namespace
+
+std::string_view CountryCallOf(std::string_view call) {
+  if (call.size() > 6 && call.ends_with("/MM")) call.remove_suffix(3);
+  return call;
+}
 
 std::unique_ptr<SimilarCalls> SimilarCallsPool::Take() {
   std::lock_guard lock(mutex_);
@@ -89,7 +105,7 @@ CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_cal
   batch.roots.resize(calls.Size());
   for (uint32_t n = 0; n < calls.Size(); ++n) batch.roots[n] = calls.RootNumber(n);
   batch.calls = calls.TextsSoFar();
-  FindRootFacts(p, batch);
+  FindFacts(p, batch);
   batch.database = &p.database;
   batch.database_version = p.database.version;
   batch.possible_calls = &CurrentPossibleCallIndex(p.possible_calls, p.database);
@@ -113,12 +129,15 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
   const std::vector<QSORecord>& records = prepared.own->records;
   const LogIndex& own_index = *own->second.index;
   prepared.qsos.resize(records.size());
+  prepared.dupes = FindDupes(records);
   for (size_t i = 0; i < records.size(); ++i) {
     const QSORecord& qso = records[i];
     PreparedQSO& q = prepared.qsos[i];
     const uint32_t root = batch.roots[own_index.calls[i]];
+    q.country = batch.call_countries[own_index.calls[i]];
     const CheckBatchLogs::RootFacts& facts = batch.root_facts[root];
     q.root = batch.calls.Text(root);
+    q.root_number = root;
     q.database_entry = facts.database_entry;
     q.entry_as_written = facts.entry_as_written;
     if (!q.database_entry)
@@ -133,12 +152,17 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
   return prepared;
 }
 
-const PreparedQSO* PreparedAt(const Program& p, int position) {
+const PreparedLog* PreparedForQSOList(const Program& p) {
   const PreparedLog* prepared = p.prepared;
   if (!prepared || !prepared->own || prepared->own.get() != p.lists.qso_list_source ||
-      prepared->database_version != p.database.version || position < 0 ||
-      size_t(position) >= prepared->qsos.size())
+      prepared->database_version != p.database.version)
     return nullptr;
+  return prepared;
+}
+
+const PreparedQSO* PreparedAt(const Program& p, int position) {
+  const PreparedLog* prepared = PreparedForQSOList(p);
+  if (!prepared || position < 0 || size_t(position) >= prepared->qsos.size()) return nullptr;
   return &prepared->qsos[size_t(position)];
 }
 

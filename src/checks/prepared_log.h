@@ -55,6 +55,9 @@ struct CheckBatchLogs {
     const Log* log = nullptr;             // its binary log, if read
   };
   std::vector<RootFacts> root_facts;
+  // StandardCountry of each call number's text as the callsign check asks
+  // it (CountryCallOf).
+  std::vector<int16_t> call_countries;
   const CallDatabase* database = nullptr;
   uint64_t database_version = 0;
   const PossibleCallIndex* possible_calls = nullptr;
@@ -62,8 +65,10 @@ struct CheckBatchLogs {
 
 struct PreparedQSO {
   std::string_view root;    // RootOfCall of the call (a call table text)
+  uint32_t root_number = 0;  // its number in the call table
   std::optional<int> database_entry;  // DatabaseLookupOfRoot of the root
   std::optional<int> entry_as_written;  // the exchange check's entry of the root
+  int16_t country = 0;  // StandardCountry of CountryCallOf the call
   std::vector<int32_t> possible_calls;  // FindPossibleCalls, when not in the database
   const BinaryLog* other = nullptr;  // the worked station's log searched, if any
   SearchOutcome search;
@@ -76,7 +81,12 @@ struct PreparedLog {
   uint64_t database_version = 0;
   const PossibleCallIndex* possible_calls = nullptr;
   std::vector<PreparedQSO> qsos;
+  std::optional<std::vector<bool>> dupes;  // FindDupes
 };
+
+// The call whose country the callsign check compares with the database's:
+// a maritime mobile call (longer than 6) without its "/MM".
+std::string_view CountryCallOf(std::string_view call);
 
 // Reads what the threads need, silently: a log that cannot be read now is
 // left out (its own load, in turn, says why). `log_calls` are the calls of
@@ -99,6 +109,10 @@ class SimilarCallsPool {
 // did not read it).
 PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
                        std::string_view log_call);
+
+// p.prepared when it was made on the log in the QSOList and the database as
+// it stands; else null.
+const PreparedLog* PreparedForQSOList(const Program& p);
 
 // The work made ahead for the QSO at `position` of the QSOList (p.prepared),
 // when it was made on the log there and the database as it stands; else null.

@@ -5,6 +5,7 @@
 #include "checks/callsign_check.h"
 #include "checks/cross_check.h"
 #include "checks/cross_check_test_logs.h"
+#include "checks/dupe_check.h"
 #include "checks/exchange_check.h"
 #include "logs/qso_list_loaders.h"
 
@@ -19,7 +20,7 @@ using namespace testing;
 struct Contest : ContestFixture {
   const std::vector<QSORecord> own = {
       Cw20(100, "W1AW"),  Cw20(110, "N2XX"),   Qso(BandType::Band40, ModeType::CW, 150, "W1AW"),
-      Cw20(203, "OH2BH"), Cw20(210, "ZZ9ZZZ"), Cw20(220, "W1AX"),
+      Cw20(203, "OH2BH"), Cw20(210, "ZZ9ZZZ"), Cw20(220, "W1AX"), Cw20(230, "W1AW/P"),
   };
   Contest() {
     for (const char* call : {"K1ABC", "W1AW", "OH2BH", "N2XX"}) InDatabase(call, 8);
@@ -33,6 +34,7 @@ struct Contest : ContestFixture {
   std::string Check(const PreparedLog* made_ahead) {
     EXPECT_TRUE(LoadLogIntoQSOArray(p, "K1ABC"));
     p.prepared = made_ahead;
+    DupeCheck(p, &report);
     CallsignCheck(p, &report);
     ExchangeCheck(p, &report);
     CrossCheck(p, &report, "K1ABC");
@@ -61,6 +63,7 @@ TEST(PreparedLog, TheChecksGiveTheSameWithWorkMadeAhead) {
             "K1ABD");
   EXPECT_FALSE(prepared.qsos[4].database_entry);
   EXPECT_TRUE(prepared.qsos[0].database_entry);
+  EXPECT_EQ(prepared.dupes, (std::vector<bool>{false, false, false, false, false, false, true}));
 }
 
 // Work made on other data than the check's own is not used: another binary

@@ -1,6 +1,7 @@
 // Work on a row of items whose making is independent but whose use must stay
 // in order: `make(i)` runs on up to `threads` threads (the caller's one of
-// them), at most a window of items ahead of the one in use; `use(i, result)`
+// them, whenever the item it needs next is not ready), at most a window of
+// items ahead of the one in use; `use(i, result)`
 // runs on the calling thread for i = 0, 1, 2 ... in turn, so that screen
 // lines, files written, key waits and anything else `use` does come exactly
 // as on one thread. `use` returns false to stop: no later item is used, and
@@ -92,15 +93,21 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
       }
     });
 
+  auto can_take = [&] { return next_to_make < count && next_to_make < next_to_use + window; };
   for (size_t i = 0; i < count; ++i) {
     std::unique_lock lock(mutex);
-    if (next_to_make == i) {  // nobody has taken it: the caller makes it
-      ++next_to_make;
+    // While item i is not ready, the caller makes the next item nobody has
+    // taken (item i itself, when nobody has), rather than wait idle.
+    while (!ready(i)) {
+      if (!can_take()) {
+        changed.wait(lock, [&] { return ready(i) || can_take(); });
+        continue;
+      }
+      const size_t j = next_to_make++;
       lock.unlock();
-      make_into_slot(i);
+      make_into_slot(j);
       lock.lock();
     }
-    changed.wait(lock, [&] { return ready(i); });
     Slot slot = std::move(slots[i % window]);
     slots[i % window] = Slot{};
     next_to_use = i + 1;

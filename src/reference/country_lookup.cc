@@ -97,6 +97,17 @@ int16_t GetCountry(CountryTable& table, std::string_view call,
   return country;
 }
 
+int16_t StandardCountry(const CountryTable& table, std::string_view call) {
+  return SearchCountry(table, Prepared(CutCall(call)), true);
+}
+
+int16_t GetCountryKnowing(CountryTable& table, std::string_view call, int16_t standard) {
+  const std::string_view given = CutCall(call);
+  if (table.last_lookup && table.last_lookup->call == given) return table.last_lookup->country;
+  table.last_lookup = LastLookup{std::string(given), standard};
+  return standard;
+}
+
 int16_t GetITUZone(const CountryTable& table, std::string_view call) {
   std::string s = Prepared(call);
   const std::optional<char> digit = CallDistrictDigit(s);

@@ -27,6 +27,16 @@ inline constexpr int16_t NoCountry = -1;
 int16_t GetCountry(CountryTable& table, std::string_view call,
                    bool standardise);
 
+// GetCountry's standardised answer for the call when no previous lookup
+// decides it: the table alone, so any thread may ask while nobody changes
+// the table.
+int16_t StandardCountry(const CountryTable& table, std::string_view call);
+
+// GetCountry(table, call, true) when StandardCountry(table, call) is known
+// already: the previous lookup's answer for the same call still wins, and
+// the call becomes the previous lookup.
+int16_t GetCountryKnowing(CountryTable& table, std::string_view call, int16_t standard);
+
 // The ITU zone of the call, or -1 when no prefix of it is known.
 int16_t GetITUZone(const CountryTable& table, std::string_view call);
 
