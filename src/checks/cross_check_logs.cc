@@ -74,6 +74,7 @@ bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call, uint3
 }
 
 void ForgetFreshness(CrossCheckLogs& logs) {
+  ++logs.forgets;
   ForgetNumbers(logs, nullptr);
   logs.current.clear();
   logs.missing.clear();

@@ -48,6 +48,9 @@ struct CrossCheckLogs {
   // not noted), and the numbers noted for each entry, to forget them with it.
   std::vector<const std::shared_ptr<const BinaryLog>*> current_by_number;
   std::unordered_map<std::string, std::vector<uint32_t>> numbers_of;
+  // How many times ForgetFreshness ran: what else a batch keeps only until
+  // the next key wait (the report texts) goes when it changes.
+  uint64_t forgets = 0;
   // Which calls are similar to the own root call of the log under check.
   SimilarCalls similar;
 };

@@ -34,13 +34,27 @@ enum class Batch { kAllLogs, kTeamLogs };
 // when the header had to ask for the title (TITLE.DAT unreadable), a key
 // wait.
 bool StartReport(Program& p, const std::string& report_file, TextBuffer& report,
-                 bool one_log_form) {
+                 bool one_log_form, ReportTexts& texts) {
   if (!p.fs.CanCreate(report_file)) return false;
-  std::vector<std::string> title;
-  const bool asks_title = !OpenTextRead(p.fs, kTitleFile, title);
-  WriteReportHeader(p, report, one_log_form);
+  const bool asks_title = !ReportTextLines(p, texts, kTitleFile);
+  WriteReportHeader(p, report, one_log_form, texts);
   return asks_title;
 }
+
+// The report texts a batch keeps, forgotten with what the batch knows of
+// the files (at a key wait, when the operator may have edited them).
+struct BatchReportTexts {
+  ReportTexts texts;
+  uint64_t forgets = 0;
+
+  ReportTexts& Current(const CrossCheckLogs& other_logs) {
+    if (other_logs.forgets != forgets) {
+      texts = {};
+      forgets = other_logs.forgets;
+    }
+    return texts;
+  }
+};
 
 // The finished report replaces rpt\CALL.RPT in one step.
 void FinishReport(Program& p, const std::string& report_file, const TextBuffer& report) {
@@ -129,6 +143,7 @@ void RunBatch(Program& p, Batch batch) {
   const bool ahead = p.threads > 1 && logs.size() > 1 && !p.settings.test_mode;
   const CheckBatchLogs batch_logs = ahead ? ReadBatchLogs(p, CallsOf(logs)) : CheckBatchLogs{};
   SimilarCallsPool similar_pool;
+  BatchReportTexts report_texts;
   RunInOrder<PreparedLog>(
       ahead ? p.threads : 1, logs.size(),
       [&](size_t i) {
@@ -143,7 +158,8 @@ void RunBatch(Program& p, Batch batch) {
         if (loaded && p.lists.qso_list_count > 0) {
           const std::string report_file = ReportFileName(entry.call);
           TextBuffer report;
-          if (StartReport(p, report_file, report, false)) ForgetFreshness(other_logs);
+          if (StartReport(p, report_file, report, false, report_texts.Current(other_logs)))
+            ForgetFreshness(other_logs);
           if (batch == Batch::kAllLogs)
             s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
                         " calls found.");
@@ -230,7 +246,8 @@ void CheckOneLog(Program& p) {
     }
     const std::string report_file = ReportFileName(call);
     TextBuffer report;
-    StartReport(p, report_file, report, true);
+    ReportTexts texts;
+    StartReport(p, report_file, report, true, texts);
     CheckLoadedLog(p, report, call);
     FinishReport(p, report_file, report);
     ++written;

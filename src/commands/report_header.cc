@@ -17,11 +17,27 @@ std::string CentreTitle(std::string_view title) {
   return centred;
 }
 
+const std::vector<std::string>* ReportTextLines(Program& p, ReportTexts& texts,
+                                                std::string_view name) {
+  std::optional<std::vector<std::string>>& slot =
+      name == kTitleFile ? texts.title : texts.intro;
+  if (!slot) {
+    std::vector<std::string> lines;
+    if (!OpenTextRead(p.fs, name, lines)) return nullptr;
+    slot = std::move(lines);
+  }
+  return &*slot;
+}
+
 std::string ReadReportTitle(Program& p) {
-  std::vector<std::string> lines;
+  ReportTexts texts;
+  return ReadReportTitle(p, texts);
+}
+
+std::string ReadReportTitle(Program& p, ReportTexts& texts) {
   std::string title;
-  if (OpenTextRead(p.fs, kTitleFile, lines)) {
-    if (!lines.empty()) title = Cut(lines[0], kLongText);
+  if (const std::vector<std::string>* lines = ReportTextLines(p, texts, kTitleFile)) {
+    if (!lines->empty()) title = Cut((*lines)[0], kLongText);
   } else {
     ShowError(p.console, "File TITLE.DAT is missing.  This is used at top of each report.");
     p.console.screen().WriteLine("I can generate it for you if you enter the information.");
@@ -37,12 +53,16 @@ std::string ReadReportTitle(Program& p) {
 }
 
 void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form) {
+  ReportTexts texts;
+  WriteReportHeader(p, report, one_log_form, texts);
+}
+
+void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form, ReportTexts& texts) {
   const std::string& call = p.lists.station_call;
-  report.Line(ReadReportTitle(p) + " " + call);
+  report.Line(ReadReportTitle(p, texts) + " " + call);
   if (one_log_form) report.Line();
-  std::vector<std::string> intro;
-  if (OpenTextRead(p.fs, kIntroFile, intro))
-    for (const std::string& line : intro) report.Line(line);
+  if (const std::vector<std::string>* intro = ReportTextLines(p, texts, kIntroFile))
+    for (const std::string& line : *intro) report.Line(line);
   report.Line("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
   report.Line("Your full callsign is = " + call);
   WriteExchangeLines(p, report);

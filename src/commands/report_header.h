@@ -3,13 +3,28 @@
 #pragma once
 
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_file.h"
 
 namespace zelk {
 
 struct Program;
+
+// TITLE.DAT and INTRO.DAT as a batch of reports reads them: once, kept while
+// the batch runs without a key wait (at a key wait the operator may have
+// edited them, and the batch forgets them). A file that cannot be read is
+// not kept, so each report tries it again.
+struct ReportTexts {
+  std::optional<std::vector<std::string>> title, intro;
+};
+
+// The lines of `name` (TITLE.DAT or INTRO.DAT), from `texts` when it holds
+// them, else read into it; null when the file cannot be read.
+const std::vector<std::string>* ReportTextLines(Program& p, ReportTexts& texts,
+                                                std::string_view name);
 
 // Blanks in front of `title` until it is length / 2 + 37 characters long.
 std::string CentreTitle(std::string_view title);
@@ -18,6 +33,7 @@ std::string CentreTitle(std::string_view title);
 // asked for a title, which is saved as TITLE.DAT; an empty answer gives
 // "NO TITLE" and no file, so the question comes again next time.
 std::string ReadReportTitle(Program& p);
+std::string ReadReportTitle(Program& p, ReportTexts& texts);
 
 // The station's own exchange, from the first QSO of the log in the QSOList:
 // the society sent and the scoring zone of the call, or the zone sent.
@@ -26,5 +42,6 @@ void WriteExchangeLines(Program& p, TextBuffer& out);
 // The header block for the log in the QSOList, followed by an empty line.
 // The one-log form (command R) has an empty line after the title line.
 void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form);
+void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form, ReportTexts& texts);
 
 }  // namespace zelk
