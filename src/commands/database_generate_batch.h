@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "commands/database_batch_logs.h"
+#include "commands/database_generate_gather.h"
 #include "database/candidate_list.h"
 #include "database/candidate_search.h"
 #include "program.h"
@@ -17,6 +18,7 @@ struct GenerationRun {
   CandidateList candidates;  // the batch
   CandidateSearch search;    // kept from batch to batch
   BatchLogs logs;            // what the last batch found among the logs
+  CandidateGather gather;    // what the gathering knows of each call
 };
 
 // Does nothing for an empty batch. Each binary log (bwr\*.bwr, directory

@@ -1,5 +1,3 @@
-#include "checks/bad_calls.h"
-#include "checks/root_lookups.h"
 #include "commands/database_commands.h"
 #include "commands/database_dialogue.h"
 #include "commands/database_generate_batch.h"
@@ -25,6 +23,7 @@ void SaveBatch(Program& p) {
 
 // A full batch is searched, decided and saved in the middle of a log.
 void RunFullBatch(Program& p, GenerationRun& run) {
+  TakeBatch(p.lists.indexes.Calls(), run.gather, run.candidates);
   Screen& s = p.console.screen();
   s.GotoXY(1, s.Row());
   s.WriteLine("Checking " + std::to_string(CandidateList::kCapacity) +
@@ -43,18 +42,19 @@ void GatherCandidatesFromLog(Program& p, std::string_view name, GenerationRun& r
     problems.Close();
     return;
   }
+  CallTable& calls = p.lists.indexes.Calls();
+  const uint32_t log = NoteLog(run.search, calls, p.lists.qso_list_log);
+  CandidateGather& g = run.gather;
   for (int i = 0; i < p.lists.qso_list_count; ++i) {
-    const std::string worked = GetQSOListCall(p, i);
-    const std::string_view root = RootOfCall(p, worked);
-    if (DatabaseLookupOfRoot(p, root)) continue;
-    if (IsBadRoot(p, root)) {
-      p.console.screen().WriteLine("Bad call " + worked + " not added to search array.");
+    const uint32_t root = run.search.logs[log].roots[size_t(i)];
+    if (GatheredRootInDatabase(p, g, root)) continue;
+    if (GatheredRootIsBad(p, g, root)) {
+      p.console.screen().WriteLine("Bad call " + GetQSOListCall(p, i) +
+                                   " not added to search array.");
       continue;
     }
-    CandidateList& list = run.candidates;
-    const size_t before = list.entries.size();
-    AddCandidateRoot(list, root);
-    if (list.entries.size() > before && list.Full()) RunFullBatch(p, run);
+    if (AddRootToBatch(calls, g, root) && g.batch.size() >= CandidateList::kCapacity)
+      RunFullBatch(p, run);
   }
   problems.Close();
 }
@@ -62,6 +62,7 @@ void GatherCandidatesFromLog(Program& p, std::string_view name, GenerationRun& r
 // The last batch. Its unstable calls are saved too, or they would be lost
 // when the program ends while the database keeps them as ordinary calls.
 void FinishCandidateSearch(Program& p, GenerationRun& run) {
+  TakeBatch(p.lists.indexes.Calls(), run.gather, run.candidates);
   const CandidateList& list = run.candidates;
   if (list.entries.empty()) return;
   // The problem file is held open (so created when missing) for the search.

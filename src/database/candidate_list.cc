@@ -41,13 +41,19 @@ std::optional<int> FindCandidateCall(const CandidateList& list, std::string_view
   return int(place - list.entries.begin());
 }
 
+std::string_view SampleCountryCall(std::string_view call) {
+  if (call.size() > 6 && call.ends_with("/MM")) call.remove_suffix(3);
+  return call;
+}
+
 void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record,
                            CountryTable& countries) {
-  std::string_view call = record.call.view();
-  if (call.size() > 6 && call.ends_with("/MM")) call.remove_suffix(3);
-  const int16_t country = GetCountry(countries, call, true);
-  const int8_t zone = record.received_zone;
-  const std::string_view exchange = record.received_society.view();
+  CountVariant(entry, GetCountry(countries, SampleCountryCall(record.call.view()), true),
+               record.received_zone, record.received_society.view());
+}
+
+void CountVariant(CandidateEntry& entry, int16_t country, int8_t zone,
+                  std::string_view exchange) {
   for (size_t i = 0; i < entry.variant_count; ++i) {
     ExchangeVariant& v = entry.variants[i];
     if (v.country == country && v.zone == zone && v.exchange == exchange) {

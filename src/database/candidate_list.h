@@ -64,6 +64,11 @@ std::optional<int> FindCandidateCall(const CandidateList& list, std::string_view
 // country, the received zone and society the rest. A sample of a fifth
 // distinct variant is dropped.
 void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record, CountryTable& countries);
+// The same for a sample whose country is known.
+void CountVariant(CandidateEntry& entry, int16_t country, int8_t zone, std::string_view exchange);
+// The call a sample's country is looked up by: the worked call without a
+// trailing "/MM" when longer than 6 characters.
+std::string_view SampleCountryCall(std::string_view call);
 
 enum class CandidateVerdict {
   kNotAdded,  // no sample, or fewer samples than the minimum

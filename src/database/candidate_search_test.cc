@@ -10,6 +10,7 @@
 #include "platform/text_file.h"
 #include "reference/console_notices.h"
 #include "reference/country_file.h"
+#include "reference/country_lookup.h"
 
 namespace zelk {
 namespace {
@@ -41,9 +42,11 @@ std::string Variants(const CandidateList& list) {
 
 // Random logs over a small pool of calls in many forms; batches of
 // candidates drawn from the pool; some logs change between batches, some
-// are left out of a batch or searched twice in it. Both searches must count
-// the same samples.
-TEST(CandidateSearchTest, CountsWhatThePlainSearchCounts) {
+// are left out of a batch or searched twice in it; before some batches the
+// country table is asked about a call without standardising it, which it
+// then answers again for the same call. Both searches must count the same
+// samples and leave the country table's last lookup the same.
+CountryTable TwoCountries() {
   VirtualConsole vc;
   ConsoleNotices vc_notices{vc};
   CountryTable countries;
@@ -51,6 +54,11 @@ TEST(CandidateSearchTest, CountsWhatThePlainSearchCounts) {
                   SplitLines("United States: 05: 08: NA: 37: 91: 5: K:\n    K,W,N;\n"
                              "Germany: 14: 28: EU: 51: -10: -1: DL:\n    DL,DA;\n"),
                   "CTY.DAT", countries);
+  return countries;
+}
+
+TEST(CandidateSearchTest, CountsWhatThePlainSearchCounts) {
+  CountryTable countries = TwoCountries();
   const std::vector<std::string> pool = {
       "K1ABC", "K1ABC/P",    "DL/K1ABC", "K1ABC/MM", "W1AW",  "W1AW/2",     "DL1XYZ", "DA0HQ",
       "N1UN",  "ABCDEFGHIJ", "ABCDEFGH", "K1AB",     "W1AWX", "DL1XYZ/QRP", "N1UN/DL"};
@@ -70,8 +78,15 @@ TEST(CandidateSearchTest, CountsWhatThePlainSearchCounts) {
   };
   for (auto& log : logs) fill(log);
 
+  CountryTable plain_countries = countries;
   CandidateSearch search;
-  for (int batch = 0; batch < 6; ++batch) {
+  CallTable calls;
+  for (int batch = 0; batch < 12; ++batch) {
+    if (pick(2) == 0) {
+      const std::string& call = pool[pick(pool.size())];
+      GetCountry(countries, call, false);
+      GetCountry(plain_countries, call, false);
+    }
     CandidateList indexed, plain;
     for (size_t i = 0, n = 1 + pick(pool.size()); i < n; ++i) {
       const std::string& call = pool[pick(pool.size())];
@@ -83,11 +98,66 @@ TEST(CandidateSearchTest, CountsWhatThePlainSearchCounts) {
       if (pick(4) == 0) fill(logs[k]);
       for (size_t times = pick(6) == 0 ? 0 : pick(6) == 0 ? 2 : 1; times > 0; --times) {
         searched.push_back(logs[k]);
-        PlainSample(plain, logs[k]->records, countries);
+        PlainSample(plain, logs[k]->records, plain_countries);
       }
     }
-    SampleLogs(search, indexed, searched, countries);
+    SampleLogs(search, calls, indexed, searched, countries);
     ASSERT_EQ(Variants(indexed), Variants(plain)) << "batch " << batch;
+    ASSERT_EQ(countries.last_lookup.has_value(), plain_countries.last_lookup.has_value());
+    if (countries.last_lookup) {
+      EXPECT_EQ(countries.last_lookup->call, plain_countries.last_lookup->call);
+      EXPECT_EQ(countries.last_lookup->country, plain_countries.last_lookup->country);
+    }
+  }
+}
+
+// N1UN/DL is in the United States (0) as written, in Germany (1) once
+// standardised. The table answers a call it was just asked about as it did
+// then, even for the other kind of lookup; the search takes that answer for
+// as long as the search in turn would, and leaves the table's memory as the
+// lookups in turn leave it.
+TEST(CandidateSearchTest, TakesTheCountryTablesLastAnswerAsTheLookupsInTurnWould) {
+  CountryTable countries = TwoCountries();
+  auto log_of = [](std::vector<std::string> calls) {
+    auto log = std::make_shared<BinaryLog>();
+    for (const std::string& call : calls) {
+      QSORecord r;
+      r.call.Set(call);
+      r.received_zone = 8;
+      log->records.push_back(r);
+    }
+    return std::shared_ptr<const BinaryLog>(std::move(log));
+  };
+  const std::vector<std::shared_ptr<const BinaryLog>> logs = {
+      log_of({"N1UN/DL"}), log_of({"N1UN/DL"}), log_of({"W1AW"})};
+  CandidateSearch search;
+  CallTable calls;
+  struct Case {
+    std::vector<size_t> searched;  // which logs, in turn
+    std::vector<std::string> candidates;
+    std::string variants;
+    std::string last_call;
+    int16_t last_country;
+  };
+  const std::vector<Case> cases = {
+      // The first lookup meets the call just asked about: its answer stays.
+      {{0, 1}, {"N1UN"}, "N1UN: 0/8/=2\n", "N1UN/DL", 0},
+      {{2}, {"W1AW"}, "W1AW: 0/8/=1\n", "W1AW", 0},
+      // Another call comes first (one whose country is known already): the
+      // standardised answer.
+      {{2, 0}, {"N1UN", "W1AW"}, "N1UN: 1/8/=1\nW1AW: 0/8/=1\n", "N1UN/DL", 1},
+  };
+  for (const Case& c : cases) {
+    GetCountry(countries, "N1UN/DL", false);
+    CandidateList list;
+    for (const std::string& call : c.candidates) AddCandidateCall(list, call);
+    std::vector<std::shared_ptr<const BinaryLog>> searched;
+    for (size_t k : c.searched) searched.push_back(logs[k]);
+    SampleLogs(search, calls, list, searched, countries);
+    EXPECT_EQ(Variants(list), c.variants);
+    ASSERT_TRUE(countries.last_lookup);
+    EXPECT_EQ(countries.last_lookup->call, c.last_call);
+    EXPECT_EQ(countries.last_lookup->country, c.last_country);
   }
 }
 

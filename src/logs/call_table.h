@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +34,11 @@ class CallTable {
  public:
   // The number of `call` (as it is, no case change), given when new.
   uint32_t Number(std::string_view call);
+  // The number of `call` when it has one, without giving one.
+  std::optional<uint32_t> Find(std::string_view call) const {
+    if (auto it = numbers_.find(call); it != numbers_.end()) return it->second;
+    return std::nullopt;
+  }
   // The number of the root call (RootCall) of the call numbered `number`.
   uint32_t RootNumber(uint32_t number);
   std::string_view Text(uint32_t number) const { return texts_[number]; }

@@ -30,8 +30,9 @@ void Fill(LogContext& p, const BinaryLog& log, std::string_view file_name,
 // missing or out of date, then its header and QSOs copied into the list.
 bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_call,
                    std::string& category, std::vector<QSORecord>& list, int16_t& count,
-                   const char* operation, const BinaryLog** source = nullptr) {
-  if (source) *source = nullptr;
+                   const char* operation,
+                   std::shared_ptr<const BinaryLog>* source = nullptr) {
+  if (source) source->reset();
   call = CutCall(call);
   std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
   if (!files) {
@@ -43,7 +44,7 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_ca
   station_call = log->station_call;
   category = log->category;
   Fill(p, *log, BinaryLogName(call), list, count, operation);
-  if (source) *source = log.get();
+  if (source) *source = log;
   return count > 0;
 }
 
@@ -51,8 +52,12 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_ca
 
 bool LoadLogIntoQSOArray(LogContext& p, std::string_view call) {
   QSOLists& l = p.lists;
-  return LoadBinaryLog(p, call, l.station_call, l.category, l.qso_list, l.qso_list_count,
-                       "FUNCTION LoadLogIntoQSOArray", &l.qso_list_source);
+  l.qso_list_source = nullptr;  // also when the load throws
+  const bool loaded = LoadBinaryLog(p, call, l.station_call, l.category, l.qso_list,
+                                    l.qso_list_count, "FUNCTION LoadLogIntoQSOArray",
+                                    &l.qso_list_log);
+  l.qso_list_source = l.qso_list_log.get();
+  return loaded;
 }
 
 bool LoadLogIntoSearchArray(LogContext& p, std::string_view call) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,7 @@ struct QSOLists {
   // The parsed log the last LoadLogIntoQSOArray copied (null when it copied
   // none), so that work made ahead for a log is used only on that log.
   const BinaryLog* qso_list_source = nullptr;
+  std::shared_ptr<const BinaryLog> qso_list_log;  // the same, held
 
   // Each other log in turn while a reverse log is built.
   std::vector<QSORecord> search_list;
