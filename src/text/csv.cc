@@ -7,7 +7,7 @@ namespace zelk {
 std::string CsvText::Take() {
   text_.resize(used_);
   used_ = 0;
-  in_row_ = false;
+  row_start_ = 0;
   return std::move(text_);
 }
 
@@ -15,17 +15,14 @@ void CsvText::Grow(size_t bytes) {
   text_.resize(std::max({text_.size() * 2, used_ + bytes, size_t{256}}));
 }
 
-CsvText& CsvText::Quoted(std::string_view text) {
-  char* at = Room(text.size() * 2 + 2);
-  char* const start = at;
+char* CsvText::Quoted(char* at, std::string_view text) {
   *at++ = '"';
   for (char c : text) {
     if (c == '"') *at++ = '"';
     *at++ = c;
   }
   *at++ = '"';
-  used_ += size_t(at - start);
-  return *this;
+  return at;
 }
 
 std::string CsvRow(const std::vector<std::string>& fields) {

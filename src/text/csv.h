@@ -1,6 +1,7 @@
 // Comma-separated rows as spreadsheets and scripts read them (RFC 4180).
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -18,57 +19,59 @@ class CsvText {
  public:
   void Reserve(size_t bytes) { Room(bytes); }
   CsvText& Field(std::string_view text) {
-    char* at = Separated(text.size() + 1);
-    if (NeedsQuotes(text)) return Quoted(text);
-    text.copy(at, text.size());
-    used_ += text.size();
-    return *this;
+    // Copied as it is while looking for a character that needs the quotes.
+    char* at = Room(2 * text.size() + 3);
+    bool quote = false;
+    for (char c : text) {
+      quote |= kNeedsQuotes[uint8_t(c)];
+      *at++ = c;
+    }
+    if (quote) [[unlikely]]
+      at = Quoted(at - text.size(), text);
+    return Comma(at);
   }
   CsvText& Field(int64_t number) {
-    char* at = Separated(24);
-    used_ = size_t(std::to_chars(at, at + 24, number).ptr - text_.data());
-    return *this;
+    char* at = Room(21);
+    return Comma(std::to_chars(at, at + 20, number).ptr);
   }
-  // Ends the row.
+  // Ends the row: CR LF in place of the comma after its last field.
   CsvText& End() {
     char* at = Room(2);
+    if (used_ > row_start_) --at;
     at[0] = '\r';
     at[1] = '\n';
-    used_ += 2;
-    in_row_ = false;
+    used_ = size_t(at + 2 - text_.data());
+    row_start_ = used_;
     return *this;
   }
   // The text so far; this is left empty.
   std::string Take();
 
  private:
-  static bool NeedsQuotes(std::string_view field) {
-    for (char c : field)
-      if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-    return false;
-  }
+  static constexpr std::array<bool, 256> kNeedsQuotes = [] {
+    std::array<bool, 256> needs{};
+    for (char c : {',', '"', '\r', '\n'}) needs[uint8_t(c)] = true;
+    return needs;
+  }();
   // Room for `bytes` more at the end of the text.
   char* Room(size_t bytes) {
-    if (text_.size() - used_ < bytes) Grow(bytes);
+    if (text_.size() - used_ < bytes) [[unlikely]]
+      Grow(bytes);
     return text_.data() + used_;
   }
-  // The comma before a field but the first of its row, and room for
-  // `bytes` more after it.
-  char* Separated(size_t bytes) {
-    char* at = Room(bytes + 1);
-    if (in_row_) {
-      *at++ = ',';
-      ++used_;
-    }
-    in_row_ = true;
-    return at;
+  // The comma after a field that ends at `at`.
+  CsvText& Comma(char* at) {
+    *at++ = ',';
+    used_ = size_t(at - text_.data());
+    return *this;
   }
   void Grow(size_t bytes);
-  CsvText& Quoted(std::string_view text);
+  // `text` quoted at `at`; where it ends.
+  static char* Quoted(char* at, std::string_view text);
 
   std::string text_;  // the first used_ bytes are the text, the rest room
   size_t used_ = 0;
-  bool in_row_ = false;
+  size_t row_start_ = 0;  // where the row being written starts
 };
 
 // One row of the fields given, as CsvText writes it.
