@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checks/clock_estimate.h"
+#include "logs/log_index.h"
 
 namespace zelk {
 
@@ -32,6 +33,8 @@ struct ClockContacts {
   std::vector<Contact> partners;
 };
 
-ClockContacts FindClockContacts(const std::vector<ClockLog>& logs);
+// The calls are taken by their numbers in the logs' indexes (made here for a
+// log that has none yet).
+ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache& indexes);
 
 }  // namespace zelk

@@ -1,6 +1,7 @@
 #include "checks/clock_estimate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -27,6 +28,27 @@ bool Difference(Contact c, std::span<const Contact> partner, int& difference) {
   return std::abs(best) <= kClockSearchMinutes;
 }
 
+// Differences of at most kClockSearchMinutes either way, counted by value;
+// in order, they are the sorted differences.
+class DifferenceCounts {
+ public:
+  void Add(int difference) {
+    ++counts_[size_t(difference + kClockSearchMinutes)];
+    ++total_;
+  }
+  std::vector<int> Sorted() const {
+    std::vector<int> sorted;
+    sorted.reserve(total_);
+    for (size_t at = 0; at < counts_.size(); ++at)
+      sorted.insert(sorted.end(), counts_[at], int(at) - kClockSearchMinutes);
+    return sorted;
+  }
+
+ private:
+  std::array<uint32_t, 2 * kClockSearchMinutes + 1> counts_{};
+  size_t total_ = 0;
+};
+
 }  // namespace
 
 double Quantile(const std::vector<int>& sorted, double p) {
@@ -37,12 +59,13 @@ double Quantile(const std::vector<int>& sorted, double p) {
   return sorted[low] + (h - double(low)) * (sorted[high] - sorted[low]);
 }
 
-std::vector<ClockEstimate> EstimateClocks(const std::vector<ClockLog>& logs) {
-  const ClockContacts found = FindClockContacts(logs);
+std::vector<ClockEstimate> EstimateClocks(const std::vector<ClockLog>& logs,
+                                          LogIndexCache& indexes) {
+  const ClockContacts found = FindClockContacts(logs, indexes);
   const std::vector<Contact>& contacts = found.own;
   const std::vector<Contact>& partners = found.partners;
   // Both lists in one order: each group meets its partners in one pass.
-  std::vector<std::vector<int>> differences(logs.size());
+  std::vector<DifferenceCounts> differences(logs.size());
   size_t begin = 0, end = 0;
   for (size_t from = 0, to; from < contacts.size(); from = to) {
     const Contact c = contacts[from];
@@ -52,12 +75,11 @@ std::vector<ClockEstimate> EstimateClocks(const std::vector<ClockLog>& logs) {
     // Only the group's first QSO: the later ones are dupes.
     int difference = 0;
     const std::span<const Contact> partner(partners.data() + begin, end - begin);
-    if (Difference(c, partner, difference)) differences[Own(c)].push_back(difference);
+    if (Difference(c, partner, difference)) differences[Own(c)].Add(difference);
   }
   std::vector<ClockEstimate> estimates;
   for (size_t i = 0; i < logs.size(); ++i) {
-    std::vector<int>& d = differences[i];
-    std::sort(d.begin(), d.end());
+    const std::vector<int> d = differences[i].Sorted();
     ClockEstimate e{logs[i].call, int(d.size()), Quantile(d, 0.5),
                     Quantile(d, 0.75) - Quantile(d, 0.25), false};
     e.flagged = e.matched >= kClockFlagMatches && std::abs(e.median) >= kClockFlagMinutes;

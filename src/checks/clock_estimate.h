@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logs/binary_log.h"
+#include "logs/log_index.h"
 
 namespace zelk {
 
@@ -37,8 +38,11 @@ inline constexpr int kClockFlagMatches = 10;
 // this log's root call at the nearest minute (the earlier of two equally
 // near), when that is at most kClockSearchMinutes away. QSOs without a time
 // are left out, and so are dupes: of a log's QSOs with one station on one
-// band and mode only the first timed one is matched.
-std::vector<ClockEstimate> EstimateClocks(const std::vector<ClockLog>& logs);
+// band and mode only the first timed one is matched. The calls are read by
+// their numbers in `indexes`, the logs' indexes (made for those that have
+// none yet).
+std::vector<ClockEstimate> EstimateClocks(const std::vector<ClockLog>& logs,
+                                          LogIndexCache& indexes);
 
 // The p-quantile (0 to 1) of sorted values, interpolated linearly between
 // neighbours; 0 for no values.

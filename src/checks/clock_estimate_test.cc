@@ -36,7 +36,8 @@ TEST(ClockEstimateTest, EachQSOIsMatchedWithTheNearestOfTheOtherLog) {
                    Qso(B::Band80, 305, "K1AA"), Qso(B::Band15, 309, "K1AA"),
                    Qso(B::Band10, 500, "K1AB")}),
   };
-  const std::vector<ClockEstimate> e = EstimateClocks(logs);
+  LogIndexCache indexes;
+  const std::vector<ClockEstimate> e = EstimateClocks(logs, indexes);
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].call, "K1AA");
   EXPECT_EQ(e[0].matched, 3);   // differences 4, 10, 5
@@ -64,7 +65,8 @@ TEST(ClockEstimateTest, FlaggedFromThreeMinutesWithTenQSOs) {
     std::vector<ClockLog> logs = {Log("K1AA", own)};
     for (int i = 0; i < c.qsos; ++i)
       logs.push_back(Log("W" + std::to_string(i) + "X", {other[size_t(i)]}));
-    const ClockEstimate e = EstimateClocks(logs)[0];
+    LogIndexCache indexes;
+    const ClockEstimate e = EstimateClocks(logs, indexes)[0];
     EXPECT_EQ(e.matched, c.qsos);
     EXPECT_EQ(e.median, c.offset);
     EXPECT_EQ(e.spread, 0);

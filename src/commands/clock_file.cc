@@ -24,17 +24,20 @@ std::string ClockTable(const std::vector<ClockEstimate>& estimates) {
 
 void WriteClockFile(Program& p, const LogList& logs) {
   if (!p.fs.DirectoryExists(kVerdictDirectory)) return;
-  std::vector<ClockLog> clock_logs;
+  // Each log with its upper-cased call, the order of the rows.
+  std::vector<std::pair<std::string, ClockLog>> by_call;
   for (const LogListEntry& entry : logs) {
     // The batch has just read each of them: the parsed-log cache has them.
     if (entry.qso_count > 0 && p.fs.Exists(BinaryLogName(entry.call)))
-      clock_logs.push_back({entry.call, p.lists.cache.Get(p.fs, entry.call)});
+      by_call.push_back(
+          {UpperCase(entry.call), {entry.call, p.lists.cache.Get(p.fs, entry.call)}});
   }
-  std::stable_sort(clock_logs.begin(), clock_logs.end(),
-                   [](const ClockLog& a, const ClockLog& b) {
-                     return UpperCase(a.call) < UpperCase(b.call);
-                   });
-  p.fs.WriteFile(kClockFile, ClockTable(EstimateClocks(clock_logs)));
+  std::stable_sort(by_call.begin(), by_call.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<ClockLog> clock_logs;
+  clock_logs.reserve(by_call.size());
+  for (auto& [upper, log] : by_call) clock_logs.push_back(std::move(log));
+  p.fs.WriteFile(kClockFile, ClockTable(EstimateClocks(clock_logs, p.lists.indexes)));
 }
 
 }  // namespace zelk
