@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ordered_work.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -47,24 +48,29 @@ Contact Swapped(Contact c) {
 // The contacts filed under each other log. `own` is sorted, so what one log
 // gets comes in order of the logs that worked it, and from each of them in
 // order of band, mode and minute: sorted as it is filed.
-std::vector<Contact> Partners(const std::vector<Contact>& own, size_t log_count) {
-  std::vector<size_t> start(log_count + 1, 0);
-  for (Contact c : own) ++start[Other(c) + 1];
+void FilePartners(ClockContacts& contacts, size_t log_count) {
+  std::vector<size_t>& start = contacts.partner_start;
+  start.assign(log_count + 1, 0);
+  for (Contact c : contacts.own) ++start[Other(c) + 1];
   for (size_t i = 0; i < log_count; ++i) start[i + 1] += start[i];
-  std::vector<Contact> partners(own.size());
+  contacts.partners.resize(contacts.own.size());
   std::vector<size_t> next(start.begin(), start.end() - 1);
-  for (Contact c : own) partners[next[Other(c)]++] = Swapped(c);
-  return partners;
+  for (Contact c : contacts.own) contacts.partners[next[Other(c)]++] = Swapped(c);
 }
 
 }  // namespace
 
-ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache& indexes) {
+ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache& indexes,
+                                int threads) {
   const uint32_t count = uint32_t(std::min<size_t>(logs.size(), 1u << kClockLogBits));
   CallLogTable log_of_call(logs, count, indexes.Calls());
   ClockContacts contacts;
+  size_t records = 0;  // room made once: the contest's QSOs take megabytes
+  for (uint32_t i = 0; i < count; ++i) records += logs[i].log->records.size();
+  contacts.own.reserve(records);
+  contacts.own_start.reserve(count + 1);
   for (uint32_t i = 0; i < count; ++i) {
-    const size_t first = contacts.own.size();
+    contacts.own_start.push_back(contacts.own.size());
     const std::vector<QSORecord>& records = logs[i].log->records;
     const std::vector<uint32_t>& calls = indexes.Get(logs[i].log).calls;
     for (size_t k = 0; k < records.size(); ++k) {
@@ -75,9 +81,21 @@ ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache
       contacts.own.push_back(GroupOf(i, other, uint8_t(q.band) & 0x1F, uint8_t(q.mode) & 0x7) |
                              uint16_t(q.minute));
     }
-    std::sort(contacts.own.begin() + long(first), contacts.own.end());
   }
-  contacts.partners = Partners(contacts.own, count);
+  contacts.own_start.push_back(contacts.own.size());
+  // Each log's QSOs sorted on their own (a few hundred each, rather than the
+  // contest at once), the runs of logs side by side.
+  RunInOrder<bool>(
+      threads, (count + kClockLogsPerRun - 1) / kClockLogsPerRun,
+      [&contacts, count](size_t run) {
+        const size_t last = std::min<size_t>(count, (run + 1) * kClockLogsPerRun);
+        for (size_t i = run * kClockLogsPerRun; i < last; ++i)
+          std::sort(contacts.own.begin() + long(contacts.own_start[i]),
+                    contacts.own.begin() + long(contacts.own_start[i + 1]));
+        return true;
+      },
+      [](size_t, bool) { return true; });
+  FilePartners(contacts, count);
   return contacts;
 }
 

@@ -31,10 +31,16 @@ struct ClockContacts {
   // sorted: the group of a log, another log, band and mode here holds the
   // other log's QSOs with this log's station on that band and mode.
   std::vector<Contact> partners;
+  // Where each log's QSOs start in `own` and in `partners`, and the ends.
+  std::vector<size_t> own_start, partner_start;
 };
 
+// The logs are worked on in runs of this many, one run a thread at a time.
+inline constexpr size_t kClockLogsPerRun = 64;
+
 // The calls are taken by their numbers in the logs' indexes (made here for a
-// log that has none yet).
-ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache& indexes);
+// log that has none yet). The sorting runs on up to `threads` threads.
+ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache& indexes,
+                                int threads);
 
 }  // namespace zelk

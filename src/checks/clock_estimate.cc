@@ -7,6 +7,7 @@
 #include <span>
 
 #include "checks/clock_contacts.h"
+#include "platform/ordered_work.h"
 
 namespace zelk {
 namespace {
@@ -49,6 +50,34 @@ class DifferenceCounts {
   size_t total_ = 0;
 };
 
+// The estimate of log `i`: its QSOs and their partners, both in one order,
+// so that each group meets its partners in one pass.
+ClockEstimate EstimateOf(const ClockContacts& found, size_t i, const std::string& call) {
+  DifferenceCounts differences;
+  if (i + 1 < found.own_start.size()) {
+    const std::span<const Contact> contacts(found.own.data() + found.own_start[i],
+                                            found.own_start[i + 1] - found.own_start[i]);
+    const std::span<const Contact> partners(found.partners.data() + found.partner_start[i],
+                                            found.partner_start[i + 1] - found.partner_start[i]);
+    size_t begin = 0, end = 0;
+    for (size_t from = 0, to; from < contacts.size(); from = to) {
+      const Contact c = contacts[from];
+      for (to = from + 1; to < contacts.size() && Group(contacts[to]) == Group(c); ++to) {}
+      for (begin = end; begin < partners.size() && Group(partners[begin]) < Group(c); ++begin) {}
+      for (end = begin; end < partners.size() && Group(partners[end]) == Group(c); ++end) {}
+      // Only the group's first QSO: the later ones are dupes.
+      int difference = 0;
+      if (Difference(c, partners.subspan(begin, end - begin), difference))
+        differences.Add(difference);
+    }
+  }
+  const std::vector<int> d = differences.Sorted();
+  ClockEstimate e{call, int(d.size()), Quantile(d, 0.5), Quantile(d, 0.75) - Quantile(d, 0.25),
+                  false};
+  e.flagged = e.matched >= kClockFlagMatches && std::abs(e.median) >= kClockFlagMinutes;
+  return e;
+}
+
 }  // namespace
 
 double Quantile(const std::vector<int>& sorted, double p) {
@@ -60,31 +89,23 @@ double Quantile(const std::vector<int>& sorted, double p) {
 }
 
 std::vector<ClockEstimate> EstimateClocks(const std::vector<ClockLog>& logs,
-                                          LogIndexCache& indexes) {
-  const ClockContacts found = FindClockContacts(logs, indexes);
-  const std::vector<Contact>& contacts = found.own;
-  const std::vector<Contact>& partners = found.partners;
-  // Both lists in one order: each group meets its partners in one pass.
-  std::vector<DifferenceCounts> differences(logs.size());
-  size_t begin = 0, end = 0;
-  for (size_t from = 0, to; from < contacts.size(); from = to) {
-    const Contact c = contacts[from];
-    for (to = from + 1; to < contacts.size() && Group(contacts[to]) == Group(c); ++to) {}
-    for (begin = end; begin < partners.size() && Group(partners[begin]) < Group(c); ++begin) {}
-    for (end = begin; end < partners.size() && Group(partners[end]) == Group(c); ++end) {}
-    // Only the group's first QSO: the later ones are dupes.
-    int difference = 0;
-    const std::span<const Contact> partner(partners.data() + begin, end - begin);
-    if (Difference(c, partner, difference)) differences[Own(c)].Add(difference);
-  }
+                                          LogIndexCache& indexes, int threads) {
+  const ClockContacts found = FindClockContacts(logs, indexes, threads);
   std::vector<ClockEstimate> estimates;
-  for (size_t i = 0; i < logs.size(); ++i) {
-    const std::vector<int> d = differences[i].Sorted();
-    ClockEstimate e{logs[i].call, int(d.size()), Quantile(d, 0.5),
-                    Quantile(d, 0.75) - Quantile(d, 0.25), false};
-    e.flagged = e.matched >= kClockFlagMatches && std::abs(e.median) >= kClockFlagMinutes;
-    estimates.push_back(std::move(e));
-  }
+  estimates.reserve(logs.size());
+  RunInOrder<std::vector<ClockEstimate>>(
+      threads, (logs.size() + kClockLogsPerRun - 1) / kClockLogsPerRun,
+      [&](size_t run) {
+        std::vector<ClockEstimate> made;
+        for (size_t i = run * kClockLogsPerRun;
+             i < std::min(logs.size(), (run + 1) * kClockLogsPerRun); ++i)
+          made.push_back(EstimateOf(found, i, logs[i].call));
+        return made;
+      },
+      [&estimates](size_t, std::vector<ClockEstimate>& made) {
+        for (ClockEstimate& e : made) estimates.push_back(std::move(e));
+        return true;
+      });
   return estimates;
 }
 

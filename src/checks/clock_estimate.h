@@ -40,9 +40,10 @@ inline constexpr int kClockFlagMatches = 10;
 // are left out, and so are dupes: of a log's QSOs with one station on one
 // band and mode only the first timed one is matched. The calls are read by
 // their numbers in `indexes`, the logs' indexes (made for those that have
-// none yet).
+// none yet). The work is shared by up to `threads` threads; the estimates
+// are the same for any number.
 std::vector<ClockEstimate> EstimateClocks(const std::vector<ClockLog>& logs,
-                                          LogIndexCache& indexes);
+                                          LogIndexCache& indexes, int threads);
 
 // The p-quantile (0 to 1) of sorted values, interpolated linearly between
 // neighbours; 0 for no values.

@@ -37,7 +37,7 @@ TEST(ClockEstimateTest, EachQSOIsMatchedWithTheNearestOfTheOtherLog) {
                    Qso(B::Band10, 500, "K1AB")}),
   };
   LogIndexCache indexes;
-  const std::vector<ClockEstimate> e = EstimateClocks(logs, indexes);
+  const std::vector<ClockEstimate> e = EstimateClocks(logs, indexes, 1);
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].call, "K1AA");
   EXPECT_EQ(e[0].matched, 3);   // differences 4, 10, 5
@@ -66,7 +66,7 @@ TEST(ClockEstimateTest, FlaggedFromThreeMinutesWithTenQSOs) {
     for (int i = 0; i < c.qsos; ++i)
       logs.push_back(Log("W" + std::to_string(i) + "X", {other[size_t(i)]}));
     LogIndexCache indexes;
-    const ClockEstimate e = EstimateClocks(logs, indexes)[0];
+    const ClockEstimate e = EstimateClocks(logs, indexes, 1)[0];
     EXPECT_EQ(e.matched, c.qsos);
     EXPECT_EQ(e.median, c.offset);
     EXPECT_EQ(e.spread, 0);

@@ -37,7 +37,7 @@ void WriteClockFile(Program& p, const LogList& logs) {
   std::vector<ClockLog> clock_logs;
   clock_logs.reserve(by_call.size());
   for (auto& [upper, log] : by_call) clock_logs.push_back(std::move(log));
-  p.fs.WriteFile(kClockFile, ClockTable(EstimateClocks(clock_logs, p.lists.indexes)));
+  p.fs.WriteFile(kClockFile, ClockTable(EstimateClocks(clock_logs, p.lists.indexes, p.threads)));
 }
 
 }  // namespace zelk
