@@ -39,8 +39,10 @@ void WriteSummary(TextBuffer& report, int dupes) {
 
 }  // namespace
 
-std::string DupeCall(std::string_view call) {
-  return UpperCase(RootCall(call)).substr(0, kDupeCallLength);
+std::string DupeCall(std::string_view call) { return DupeCallOfRoot(RootCall(call)); }
+
+std::string DupeCallOfRoot(std::string_view root) {
+  return UpperCase(root).substr(0, kDupeCallLength);
 }
 
 bool IsDupe(const DupeSheets& sheets, std::string_view call, BandType band,
@@ -52,23 +54,20 @@ namespace {
 
 enum class Stored { kYes, kNoBand, kNoMode, kOutOfSheets };
 
-// Stores a key on the first sheet of its band and mode with room, or on a
-// new sheet; says why not when it cannot.
-Stored StoreKey(DupeSheets& sheets, BandType add_band, ModeType add_mode,
-                const std::string& key) {
+// Takes room for a call on the first sheet of its band and mode with room,
+// or on a new sheet; says why not when it cannot. The caller stores the key.
+Stored TakeRoom(std::vector<DupeSheet>& sheets, BandType add_band, ModeType add_mode) {
   if (add_band == BandType::NoBand) return Stored::kNoBand;
   if (add_mode == ModeType::NoMode) return Stored::kNoMode;
-  for (DupeSheet& sheet : sheets.sheets) {
+  for (DupeSheet& sheet : sheets) {
     if (sheet.sheet_band == add_band && sheet.sheet_mode == add_mode &&
         sheet.number_calls < kDupeSheetFull) {
       ++sheet.number_calls;
-      sheets.stored.insert(key);
       return Stored::kYes;
     }
   }
-  if (sheets.sheets.size() < size_t(kMaxDupeSheets)) {
-    sheets.sheets.push_back({add_band, add_mode, 1});
-    sheets.stored.insert(key);
+  if (sheets.size() < size_t(kMaxDupeSheets)) {
+    sheets.push_back({add_band, add_mode, 1});
     return Stored::kYes;
   }
   return Stored::kOutOfSheets;
@@ -77,8 +76,9 @@ Stored StoreKey(DupeSheets& sheets, BandType add_band, ModeType add_mode,
 // AddCallToDupeSheet with the call's DupeSheetKey worked out already.
 bool AddKeyToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
                        BandType add_band, ModeType add_mode, const std::string& key) {
-  switch (StoreKey(sheets, add_band, add_mode, key)) {
+  switch (TakeRoom(sheets.sheets, add_band, add_mode)) {
     case Stored::kYes:
+      sheets.stored.insert(key);
       return true;
     case Stored::kNoBand:
       FatalStop(p, "AddCallToDupeSheet called with AddBand = NoBand.  " + std::string(call));
@@ -105,15 +105,19 @@ void ClearDupeSheets(DupeSheets& sheets) {
   sheets.stored.clear();
 }
 
-std::optional<std::vector<bool>> FindDupes(std::span<const QSORecord> qsos) {
-  DupeSheets sheets;
+std::optional<std::vector<bool>> FindDupes(std::span<const QSORecord> qsos,
+                                           std::span<const uint32_t> dupe_calls) {
+  std::vector<DupeSheet> sheets;
+  std::unordered_set<uint64_t> stored;
   std::vector<bool> dupes(qsos.size(), false);
   for (size_t i = 0; i < qsos.size(); ++i) {
     const QSORecord& q = qsos[i];
-    const std::string key = DupeSheetKey(DupeCall(q.call), q.band, q.mode);
-    if (sheets.stored.contains(key))
+    const uint64_t key = uint64_t(dupe_calls[i]) << 16 | uint64_t(q.band) << 8 | uint64_t(q.mode);
+    if (stored.contains(key))
       dupes[i] = true;
-    else if (StoreKey(sheets, q.band, q.mode, key) != Stored::kYes)
+    else if (TakeRoom(sheets, q.band, q.mode) == Stored::kYes)
+      stored.insert(key);
+    else
       return std::nullopt;
   }
   return dupes;

@@ -40,6 +40,8 @@ struct DupeSheets {
 
 // The dupe call: the RootCall of the call, upper-cased, cut to 8 characters.
 std::string DupeCall(std::string_view call);
+// The same for a call whose RootCall is `root`.
+std::string DupeCallOfRoot(std::string_view root);
 
 // True when the dupe call of `call` is stored on a sheet of that band and mode.
 bool IsDupe(const DupeSheets& sheets, std::string_view call, BandType band,
@@ -58,10 +60,12 @@ void ClearDupeSheets(DupeSheets& sheets);
 // Marks the dupes of the QSOList and, unless `report` is null, writes the
 // section into it. A log of fewer than 2 QSOs is left alone. True when
 // the sheets ran out and the operator was asked for a key.
-// Which QSOs are dupes, as the check finds them, from the QSOs alone; none
-// when the check would stop or wait (a QSO without band or mode, the sheets
-// running out), so that it runs with its messages.
-std::optional<std::vector<bool>> FindDupes(std::span<const QSORecord> qsos);
+// Which QSOs are dupes, as the check finds them, from the QSOs alone, each
+// QSO's DupeCall given as a number (the same number for the same text);
+// none when the check would stop or wait (a QSO without band or mode, the
+// sheets running out), so that it runs with its messages.
+std::optional<std::vector<bool>> FindDupes(std::span<const QSORecord> qsos,
+                                           std::span<const uint32_t> dupe_calls);
 
 bool DupeCheck(Program& p, TextBuffer* report);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "console/virtual_console.h"
@@ -182,6 +184,15 @@ TEST_F(DupeCheckTest, AQSOWithoutBandOrModeIsAFatalStop) {
     }
     EXPECT_EQ(console.Transcript(), std::string("Checking 2 calls for dupes...\n") + c.message);
   }
+}
+
+// FindDupes with each QSO's DupeCall numbered by its text.
+std::optional<std::vector<bool>> FindDupes(const std::vector<QSORecord>& qsos) {
+  std::map<std::string, uint32_t> numbers;
+  std::vector<uint32_t> dupe_calls;
+  for (const QSORecord& q : qsos)
+    dupe_calls.push_back(numbers.emplace(DupeCall(q.call), numbers.size()).first->second);
+  return zelk::FindDupes(qsos, dupe_calls);
 }
 
 // FindDupes gives the check's dupes, and nothing where the check would stop

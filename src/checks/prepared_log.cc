@@ -30,7 +30,9 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
   struct Facts {
     std::vector<CheckBatchLogs::RootFacts> roots;
     std::vector<int16_t> countries;
+    std::vector<std::string> dupe_calls;  // of the roots, in order
   };
+  std::unordered_map<std::string, uint32_t> dupe_call_numbers;
   RunInOrder<Facts>(
       p.threads, (count + kFactsPerPiece - 1) / kFactsPerPiece,
       [&](size_t piece) {
@@ -50,11 +52,19 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
           if (!written.empty()) f.entry_as_written = int(written.front());
           const auto log = batch.by_call.find(UpperCase(CutCall(root)));
           if (log != batch.by_call.end()) f.log = &log->second;
+          facts.dupe_calls.push_back(DupeCallOfRoot(root));
         }
         return facts;
       },
       [&](size_t piece, Facts& facts) {
         const ptrdiff_t first = ptrdiff_t(piece * kFactsPerPiece);
+        auto dupe_call = facts.dupe_calls.begin();
+        for (size_t k = 0; k < facts.roots.size(); ++k) {
+          if (!is_root[size_t(first) + k]) continue;
+          facts.roots[k].dupe_call =
+              dupe_call_numbers.emplace(std::move(*dupe_call++), dupe_call_numbers.size())
+                  .first->second;
+        }
         std::copy(facts.roots.begin(), facts.roots.end(), batch.root_facts.begin() + first);
         std::copy(facts.countries.begin(), facts.countries.end(),
                   batch.call_countries.begin() + first);
@@ -129,7 +139,6 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
   const std::vector<QSORecord>& records = prepared.own->records;
   const LogIndex& own_index = *own->second.index;
   prepared.qsos.resize(records.size());
-  prepared.dupes = FindDupes(records);
   for (size_t i = 0; i < records.size(); ++i) {
     const QSORecord& qso = records[i];
     PreparedQSO& q = prepared.qsos[i];
@@ -148,6 +157,10 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     q.other = &log;
     q.search = SearchIndexedLog(log.records, *facts.log->index, batch.calls, qso, own_call);
   }
+  std::vector<uint32_t> dupe_calls(records.size());
+  for (size_t i = 0; i < records.size(); ++i)
+    dupe_calls[i] = batch.root_facts[batch.roots[own_index.calls[i]]].dupe_call;
+  prepared.dupes = FindDupes(records, dupe_calls);
   pool.Give(std::move(similar));
   return prepared;
 }

@@ -53,6 +53,7 @@ struct CheckBatchLogs {
     std::optional<int> database_entry;    // DatabaseLookupOfRoot
     std::optional<int> entry_as_written;  // the exchange check's lookup (no case change)
     const Log* log = nullptr;             // its binary log, if read
+    uint32_t dupe_call = 0;  // DupeCallOfRoot, numbered: equal texts, equal numbers
   };
   std::vector<RootFacts> root_facts;
   // StandardCountry of each call number's text as the callsign check asks
