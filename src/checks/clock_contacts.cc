@@ -25,15 +25,17 @@ class CallLogTable {
       if (log_of_text_[number] == kNoLog) log_of_text_[number] = i;  // the first log of a call
     }
   }
-  uint32_t LogOf(uint32_t call) {
+  // Looks the call up, once.
+  void Learn(uint32_t call) {
     if (call >= log_of_call_.size()) log_of_call_.resize(calls_.Size(), kNotLookedUp);
     uint32_t& log = log_of_call_[call];
     if (log == kNotLookedUp) {
       const uint32_t root = calls_.RootNumber(call);
       log = root < log_of_text_.size() ? log_of_text_[root] : kNoLog;
     }
-    return log;
   }
+  // A call learnt before; any thread.
+  uint32_t LogOf(uint32_t call) const { return log_of_call_[call]; }
 
  private:
   CallTable& calls_;
@@ -64,37 +66,54 @@ ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache
                                 int threads) {
   const uint32_t count = uint32_t(std::min<size_t>(logs.size(), 1u << kClockLogBits));
   CallLogTable log_of_call(logs, count, indexes.Calls());
+  // The calls of every log looked up, and room for each log's QSOs, here;
+  // the threads then read only.
+  std::vector<const std::vector<uint32_t>*> calls(count);
   ClockContacts contacts;
-  size_t records = 0;  // room made once: the contest's QSOs take megabytes
-  for (uint32_t i = 0; i < count; ++i) records += logs[i].log->records.size();
-  contacts.own.reserve(records);
-  contacts.own_start.reserve(count + 1);
+  std::vector<size_t>& start = contacts.own_start;
+  start.assign(count + 1, 0);
   for (uint32_t i = 0; i < count; ++i) {
-    contacts.own_start.push_back(contacts.own.size());
-    const std::vector<QSORecord>& records = logs[i].log->records;
-    const std::vector<uint32_t>& calls = indexes.Get(logs[i].log).calls;
-    for (size_t k = 0; k < records.size(); ++k) {
-      const QSORecord& q = records[k];
-      if (q.minute < 0) continue;
-      const uint32_t other = log_of_call.LogOf(calls[k]);
-      if (other == kNoLog) continue;
-      contacts.own.push_back(GroupOf(i, other, uint8_t(q.band) & 0x1F, uint8_t(q.mode) & 0x7) |
-                             uint16_t(q.minute));
-    }
+    calls[i] = &indexes.Get(logs[i].log).calls;
+    for (uint32_t call : *calls[i]) log_of_call.Learn(call);
+    start[i + 1] = start[i] + logs[i].log->records.size();
   }
-  contacts.own_start.push_back(contacts.own.size());
-  // Each log's QSOs sorted on their own (a few hundred each, rather than the
-  // contest at once), the runs of logs side by side.
+  contacts.own.resize(start[count]);
+  // Each log's QSOs, sorted on their own (a few hundred each, rather than
+  // the contest at once), at the start of its room; the runs of logs side
+  // by side.
+  std::vector<size_t> used(count);
   RunInOrder<bool>(
       threads, (count + kClockLogsPerRun - 1) / kClockLogsPerRun,
-      [&contacts, count](size_t run) {
+      [&](size_t run) {
         const size_t last = std::min<size_t>(count, (run + 1) * kClockLogsPerRun);
-        for (size_t i = run * kClockLogsPerRun; i < last; ++i)
-          std::sort(contacts.own.begin() + long(contacts.own_start[i]),
-                    contacts.own.begin() + long(contacts.own_start[i + 1]));
+        for (size_t i = run * kClockLogsPerRun; i < last; ++i) {
+          const std::vector<QSORecord>& records = logs[i].log->records;
+          Contact* const first = contacts.own.data() + start[i];
+          Contact* at = first;
+          for (size_t k = 0; k < records.size(); ++k) {
+            const QSORecord& q = records[k];
+            if (q.minute < 0) continue;
+            const uint32_t other = log_of_call.LogOf((*calls[i])[k]);
+            if (other == kNoLog) continue;
+            *at++ = GroupOf(i, other, uint8_t(q.band) & 0x1F, uint8_t(q.mode) & 0x7) |
+                    uint16_t(q.minute);
+          }
+          std::sort(first, at);
+          used[i] = size_t(at - first);
+        }
         return true;
       },
       [](size_t, bool) { return true; });
+  // The rooms closed up.
+  size_t end = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (end != start[i])
+      std::copy_n(contacts.own.begin() + long(start[i]), used[i], contacts.own.begin() + long(end));
+    start[i] = end;
+    end += used[i];
+  }
+  start[count] = end;
+  contacts.own.resize(end);
   FilePartners(contacts, count);
   return contacts;
 }
