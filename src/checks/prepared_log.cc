@@ -6,10 +6,10 @@
 #include "database/call_database.h"
 #include "logs/binary_log_cache.h"
 #include "platform/exit.h"
-#include "reference/country_lookup.h"
 #include "platform/ordered_work.h"
 #include "platform/working_files.h"
 #include "program.h"
+#include "reference/country_lookup.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -20,7 +20,8 @@ namespace {
 constexpr uint32_t kFactsPerPiece = 4096;
 
 // The root facts of every root number and the country of every call
-// number, worked out in pieces on the threads.
+// number, worked out in pieces on the threads; the dupe calls are numbered
+// in piece order on the program's thread.
 void FindFacts(Program& p, CheckBatchLogs& batch) {
   const size_t count = batch.calls.Size();
   std::vector<bool> is_root(count, false);
