@@ -114,6 +114,38 @@ struct PreparedFor {
   Program& p;
 };
 
+// One log of a batch after the other, with what the batch keeps between them.
+struct BatchRun {
+  Program& p;
+  Batch batch;
+  CrossCheckLogs other_logs;
+  BatchReportTexts report_texts;
+  int written = 0, skipped = 0;
+
+  void Check(const LogListEntry& entry, const PreparedLog& prepared) {
+    Screen& s = p.console.screen();
+    s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
+                " QSOs...");
+    const bool loaded = LoadLogIntoQSOArray(p, entry.call);
+    ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
+    if (loaded && p.lists.qso_list_count > 0) {
+      const std::string report_file = ReportFileName(entry.call);
+      TextBuffer report;
+      if (StartReport(p, report_file, report, false, report_texts.Current(other_logs)))
+        ForgetFreshness(other_logs);
+      if (batch == Batch::kAllLogs)
+        s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
+      const PreparedFor prepared_for(p, prepared);
+      CheckLoadedLog(p, report, entry.call, other_logs);
+      FinishReport(p, report_file, report);
+      ++written;
+    } else {
+      ++skipped;
+    }
+    StopIfOperatorAborts(p, other_logs);
+  }
+};
+
 std::vector<std::string> CallsOf(const LogList& logs) {
   std::vector<std::string> calls;
   for (const LogListEntry& entry : logs) calls.push_back(entry.call);
@@ -131,52 +163,31 @@ void RunBatch(Program& p, Batch batch) {
   if (key == kEscape) return;
   Screen& s = p.console.screen();
   s.NewLine();
-  int already_current = 0, written = 0, skipped = 0;
+  int already_current = 0;
   const LogList logs =
       GatherLogList(p, key == 'W', batch == Batch::kTeamLogs, &already_current);
   // The database, when it is not loaded yet.
   if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
-  CrossCheckLogs other_logs;
-  // With more than one thread, the cross check's searches of the next logs
-  // are made ahead while the program checks one (test mode shows each search,
-  // so it makes none ahead).
+  BatchRun run{p, batch};
+  // With more than one thread, the checks' per-QSO work of the next logs is
+  // made ahead while the program checks one (test mode shows each search and
+  // waits, so it makes none ahead).
   const bool ahead = p.threads > 1 && logs.size() > 1 && !p.settings.test_mode;
   const CheckBatchLogs batch_logs = ahead ? ReadBatchLogs(p, CallsOf(logs)) : CheckBatchLogs{};
   SimilarCallsPool similar_pool;
-  BatchReportTexts report_texts;
   RunInOrder<PreparedLog>(
       ahead ? p.threads : 1, logs.size(),
       [&](size_t i) {
         return ahead ? PrepareLog(batch_logs, similar_pool, logs[i].call) : PreparedLog{};
       },
       [&](size_t i, const PreparedLog& prepared) {
-        const LogListEntry& entry = logs[i];
-        s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
-                    " QSOs...");
-        const bool loaded = LoadLogIntoQSOArray(p, entry.call);
-        ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
-        if (loaded && p.lists.qso_list_count > 0) {
-          const std::string report_file = ReportFileName(entry.call);
-          TextBuffer report;
-          if (StartReport(p, report_file, report, false, report_texts.Current(other_logs)))
-            ForgetFreshness(other_logs);
-          if (batch == Batch::kAllLogs)
-            s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
-                        " calls found.");
-          const PreparedFor prepared_for(p, prepared);
-          CheckLoadedLog(p, report, entry.call, other_logs);
-          FinishReport(p, report_file, report);
-          ++written;
-        } else {
-          ++skipped;
-        }
-        StopIfOperatorAborts(p, other_logs);
+        run.Check(logs[i], prepared);
         return true;
       });
   if (batch == Batch::kAllLogs && key == 'A') WriteClockFile(p, logs);
   SaveBadCalls(p.fs, p.bad_calls);
   PlayDoneTune(p.console);
-  ShowOutcome(p, written, already_current, skipped);
+  ShowOutcome(p, run.written, already_current, run.skipped);
 }
 
 }  // namespace
