@@ -44,7 +44,8 @@ void SearchLogsForCandidates(Program& p, GenerationRun& run) {
   Screen& s = p.console.screen();
   if (s.Row() > 1) s.GotoXY(1, s.Row() - 1);
   s.ClearToEndOfLine();
-  SampleLogs(run.search, p.lists.indexes.Calls(), list, LoadBatchLogs(p, run.logs), p.countries);
+  SampleLogs(run.search, p.lists.indexes.Calls(), list, LoadBatchLogs(p, run.logs), p.countries,
+             p.threads);
   for (const CandidateEntry& entry : list.entries) Decide(p, entry, run.minimum_hits);
 }
 

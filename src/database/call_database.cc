@@ -62,10 +62,12 @@ void SaveDatabase(FileSystem& fs, const CallDatabase& db,
                   std::string_view file_name) {
   auto file = OpenTextWrite(fs, file_name);
   if (!file) return;
+  std::string line;  // one buffer for every line: G saves the whole database each batch
   for (const DatabaseEntry& e : db.entries) {
     if (e.call == kRemovedCall) continue;
-    file->Line(e.call + " " + std::to_string(e.country) + " " +
-               std::to_string(e.zone) + " " + e.exchange);
+    line.assign(e.call).append(" ").append(std::to_string(e.country)).append(" ");
+    line.append(std::to_string(e.zone)).append(" ").append(e.exchange);
+    file->Line(line);
   }
   file->Close();
 }

@@ -42,22 +42,40 @@ struct CandidateSearch {
   // Samples by the call number of the root call, in order of the logs'
   // numbers.
   std::vector<std::vector<Sample>> samples;
-  // GetCountry's answer (standardised) by call number, once asked.
+  // StandardCountry by call number, once asked.
   std::vector<int16_t> countries;
+  // The logs of the last batch (parsed logs the search holds) and their
+  // numbers.
+  struct Batch {
+    std::vector<const BinaryLog*> logs;
+    std::vector<uint32_t> numbers;
+  };
+  Batch last_batch;
 };
 
+// The distinct calls of a log's records: what noting a log needs that no
+// call table does, so any thread may work it out.
+struct LogCalls {
+  std::vector<uint32_t> first_records;  // of each distinct call, ascending
+  std::vector<uint32_t> of_record;      // each record's call, an index into first_records
+};
+LogCalls DistinctCalls(const BinaryLog& log);
+
 // The number of `log`, gone through (roots numbered, first records noted)
-// when it is new to the search.
+// when it is new to the search; `distinct` is DistinctCalls of the log,
+// worked out here when not given.
 uint32_t NoteLog(CandidateSearch& search, CallTable& calls,
-                 const std::shared_ptr<const BinaryLog>& log);
+                 const std::shared_ptr<const BinaryLog>& log, const LogCalls* distinct = nullptr);
 
 // Counts the samples of `logs` (the batch's logs in the order they are
 // searched; a log may come more than once) for every candidate of `list`,
 // as searching each log in turn, a candidate counted once per log, would.
 // The country table is left as those lookups in turn leave it, each call's
 // country worked out once per run.
+// Logs new to the search have their distinct calls worked out on `threads`
+// threads.
 void SampleLogs(CandidateSearch& search, CallTable& calls, CandidateList& list,
                 std::span<const std::shared_ptr<const BinaryLog>> logs,
-                CountryTable& countries);
+                CountryTable& countries, int threads = 1);
 
 }  // namespace zelk
