@@ -8,7 +8,7 @@
 # Settings (environment): REPEAT runs of each size (3; the medians are
 # shown), CORES the cores the programs are pinned to with taskset (0,1; empty
 # for no pinning), BUILD the build directory (build), ONE_THREAD the steps
-# also timed on one thread (K; blank-separated, empty for none).
+# also timed on one thread (K G A; blank-separated, empty for none).
 #
 # Each size gets a contest from zelksim (about 400 QSOs a log, 1.5 million
 # QSOs at 4,000 logs) in build/bench/contest-SIZE; each run copies it afresh
@@ -17,7 +17,7 @@
 # logs' own calls) and A (check all logs) run one after the other, each as a
 # run of build/zelkcheck with its keys piped in, on as many threads as there
 # are pinned cores (ZELKCHECK_THREADS, unless already set). The steps of
-# ONE_THREAD (K) also run with ZELKCHECK_THREADS=1, each just before the
+# ONE_THREAD (K G A) also run with ZELKCHECK_THREADS=1, each just before the
 # step itself on a copy of the working directory as the step finds it: rows
 # STEP-1t. Printed: the median wall time and the largest peak memory of each
 # step, then the ratios: all four steps to the floor, each step of ONE_THREAD
@@ -40,7 +40,7 @@ pin=()
 # The program takes the machine's cores, not the pinned ones: told the
 # count, it runs as on a machine of that many cores.
 threads=${ZELKCHECK_THREADS:-$("${pin[@]}" nproc)}
-read -r -a one_thread <<<"${ONE_THREAD-K}"
+read -r -a one_thread <<<"${ONE_THREAD-K G A}"
 
 # Keys, one byte each: the key after the start-up lines, the command and its
 # answers, then X until the program has left (a spare X answers any "Press
