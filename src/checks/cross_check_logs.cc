@@ -66,11 +66,11 @@ bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call, uint3
   std::shared_ptr<const BinaryLog> log = CurrentLog(p, logs, CutCall(call), number);
   if (!log) return false;
   // A load covers every earlier one that held no more records.
-  while (!logs.loads.empty() &&
-         logs.loads.back()->records.size() <= log->records.size())
+  const size_t records = log->records.size();
+  while (!logs.loads.empty() && logs.loads.back()->records.size() <= records)
     logs.loads.pop_back();
-  logs.loads.push_back(log);
-  return !log->records.empty();
+  logs.loads.push_back(std::move(log));
+  return records > 0;
 }
 
 void ForgetFreshness(CrossCheckLogs& logs) {
