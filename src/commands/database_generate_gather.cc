@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "checks/root_lookups.h"
+#include "text/strings.h"
 
 namespace zelk {
 namespace {
@@ -16,17 +17,24 @@ T& At(std::vector<T>& by_number, uint32_t number, T unknown) {
 }  // namespace
 
 bool GatheredRootInDatabase(Program& p, CandidateGather& g, uint32_t root) {
+  CallTable& calls = p.lists.indexes.Calls();
   const CallDatabase& db = p.database;
-  if (db.version - g.database_version != db.entries.size() - g.database_size)
-    g.database.clear();  // not only additions: ask everything again
-  g.database_version = db.version;
-  g.database_size = db.entries.size();
-  uint64_t& known = At(g.database, root, CandidateGather::kUnknown);
-  if (known == CandidateGather::kHeld) return true;
-  if (known == db.version) return false;
-  const bool held = DatabaseLookupOfRoot(p, p.lists.indexes.Calls().Text(root)).has_value();
-  known = held ? CandidateGather::kHeld : db.version;
-  return held;
+  if (db.version != g.database_version) {
+    // Entries added take one version each; anything else, all afresh.
+    if (db.version - g.database_version != db.entries.size() - g.database_size) {
+      g.held.clear();
+      g.database_size = 0;
+    }
+    for (size_t i = g.database_size; i < db.entries.size(); ++i) {
+      const std::string& call = db.entries[i].call;
+      if (call != kRemovedCall) At(g.held, calls.Number(call), uint8_t(0)) = 1;  // as indexed
+    }
+    g.database_version = db.version;
+    g.database_size = db.entries.size();
+  }
+  uint32_t& asked_as = At(g.asked_as, root, CandidateGather::kNoNumber);
+  if (asked_as == CandidateGather::kNoNumber) asked_as = calls.Number(UpperCase(calls.Text(root)));
+  return asked_as < g.held.size() && g.held[asked_as] == 1;
 }
 
 bool GatheredRootIsBad(Program& p, CandidateGather& g, uint32_t root) {

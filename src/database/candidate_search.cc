@@ -9,44 +9,6 @@
 namespace zelk {
 namespace {
 
-// GetCountry(countries, call, true) for the calls of a batch's samples in
-// turn. Its answer is StandardCountry of the call, except that the table
-// answers again what it answered last when the same call comes again; that
-// memory is followed here and left in the table as the lookups in turn
-// leave it.
-class SampleCountries {
- public:
-  SampleCountries(CandidateSearch& search, CallTable& calls, CountryTable& table)
-      : known_(search.countries), calls_(calls), table_(table) {
-    if (table.last_lookup) {
-      last_ = calls.Find(table.last_lookup->call);
-      last_country_ = table.last_lookup->country;
-    }
-  }
-  ~SampleCountries() {
-    if (looked_up_) table_.last_lookup = LastLookup{std::string(calls_.Text(*last_)), last_country_};
-  }
-  int16_t Of(uint32_t call) {
-    looked_up_ = true;
-    if (last_ != call) {
-      if (known_.size() <= call) known_.resize(calls_.Size(), kUnknown);
-      if (known_[call] == kUnknown) known_[call] = StandardCountry(table_, calls_.Text(call));
-      last_ = call;
-      last_country_ = known_[call];
-    }
-    return last_country_;
-  }
-
- private:
-  static constexpr int16_t kUnknown = INT16_MIN;
-  std::vector<int16_t>& known_;
-  CallTable& calls_;
-  CountryTable& table_;
-  std::optional<uint32_t> last_;
-  int16_t last_country_ = 0;
-  bool looked_up_ = false;
-};
-
 // The number of each of the batch's logs, the logs new to the search noted
 // in the batch's order; kept for the next batch, which usually has the same
 // logs.
@@ -152,42 +114,61 @@ void SampleLogs(CandidateSearch& search, CallTable& calls, CandidateList& list,
     next_place[place] = first_place[numbers[place]];
     first_place[numbers[place]] = place;
   }
+  // Each candidate's samples with the place where the search of the logs in
+  // turn meets them, in that order.
   struct Found {
+    uint64_t key;  // place, then record
     const CandidateSearch::Sample* sample;
-    uint32_t candidate;
   };
-  // Each sample with the place of the log where the search in turn meets
-  // it, bucketed by place (a counting sort), then by record within a place.
-  std::vector<uint32_t> starts(logs.size() + 1, 0);
-  auto each_sample = [&](auto&& take) {
-    for (uint32_t j = 0; j < list.entries.size(); ++j) {
-      const std::optional<uint32_t> root = calls.Find(list.entries[j].call);
-      if (!root || *root >= search.samples.size()) continue;
-      for (const CandidateSearch::Sample& s : search.samples[*root]) {
+  std::vector<Found> found;
+  std::vector<size_t> starts{0};
+  for (const CandidateEntry& entry : list.entries) {
+    const std::optional<uint32_t> root = calls.Find(entry.call);
+    if (root && *root < search.samples.size()) {
+      for (const CandidateSearch::Sample& s : search.samples[*root])
         for (uint32_t place = first_place[s.log]; place != kNone; place = next_place[place])
-          take(place, Found{&s, j});
-      }
+          found.push_back({uint64_t(place) << 32 | s.record, &s});
     }
-  };
-  each_sample([&](uint32_t place, Found) { ++starts[place + 1]; });
-  for (size_t place = 0; place < logs.size(); ++place) starts[place + 1] += starts[place];
-  std::vector<Found> found(starts.back());
-  std::vector<uint32_t> filled(starts.begin(), starts.end() - 1);
-  each_sample([&](uint32_t place, Found f) { found[filled[place]++] = f; });
-  // Counted in the order the search of each log in turn counts them, so the
-  // country lookups come in that order too (the country table remembers the
-  // last call it was asked about).
-  SampleCountries sample_countries(search, calls, countries);
-  for (size_t place = 0; place < logs.size(); ++place) {
-    auto begin = found.begin() + starts[place], end = found.begin() + starts[place + 1];
-    std::sort(begin, end,
-              [](const Found& a, const Found& b) { return a.sample->record < b.sample->record; });
-    for (auto f = begin; f != end; ++f) {
-      const CandidateSearch::Sample& s = *f->sample;
-      CountVariant(list.entries[f->candidate], sample_countries.Of(s.country_call), s.zone,
-                   s.society.view());
-    }
+    const auto begin = found.begin() + ptrdiff_t(starts.back());
+    auto by_key = [](const Found& a, const Found& b) { return a.key < b.key; };
+    if (!std::is_sorted(begin, found.end(), by_key)) std::sort(begin, found.end(), by_key);
+    starts.push_back(found.size());
   }
+  if (found.empty()) return;
+  // The country lookups of the search in turn, GetCountry(countries, call,
+  // true) sample by sample in key order, give StandardCountry of the call,
+  // except that the table gives its last answer again for the same call:
+  // so the samples with the call the table was last asked about, up to the
+  // first sample with another call, get that answer; the last sample's call
+  // and answer are left as the table's last lookup.
+  std::optional<uint32_t> last_call;
+  int16_t last_country = 0;
+  if (countries.last_lookup) {
+    last_call = calls.Find(countries.last_lookup->call);
+    last_country = countries.last_lookup->country;
+  }
+  constexpr int16_t kUnknown = INT16_MIN;
+  uint64_t other_call_from = UINT64_MAX;
+  const Found* final = &found.front();
+  for (const Found& f : found) {
+    const uint32_t call = f.sample->country_call;
+    if (call != last_call) other_call_from = std::min(other_call_from, f.key);
+    if (f.key > final->key) final = &f;
+    if (search.countries.size() <= call) search.countries.resize(calls.Size(), kUnknown);
+    if (search.countries[call] == kUnknown)
+      search.countries[call] = StandardCountry(countries, calls.Text(call));
+  }
+  auto country_of = [&](const Found& f) {
+    const uint32_t call = f.sample->country_call;
+    return call == last_call && f.key < other_call_from ? last_country : search.countries[call];
+  };
+  for (size_t j = 0; j < list.entries.size(); ++j)
+    for (size_t k = starts[j]; k < starts[j + 1]; ++k) {
+      const CandidateSearch::Sample& s = *found[k].sample;
+      CountVariant(list.entries[j], country_of(found[k]), s.zone, s.society.view());
+    }
+  countries.last_lookup =
+      LastLookup{std::string(calls.Text(final->sample->country_call)), country_of(*final)};
 }
 
 }  // namespace zelk
