@@ -40,7 +40,8 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
   const size_t window = size_t(threads) * 4;
   std::vector<Slot> slots(window);
   std::mutex mutex;
-  std::condition_variable changed;
+  std::condition_variable item_made;     // the caller waits for its item
+  std::condition_variable room_to_take;  // the workers wait for an item to take
   size_t next_to_make = 0;  // items below it are taken by a thread
   size_t next_to_use = 0;
   bool stopping = false;
@@ -55,7 +56,7 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
     }
     std::lock_guard lock(mutex);
     slots[i % window] = std::move(slot);
-    changed.notify_all();
+    item_made.notify_one();
   };
   auto ready = [&](size_t i) {
     const Slot& s = slots[i % window];
@@ -65,7 +66,7 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
   std::vector<std::jthread> workers;
   struct Stopper {  // stops and joins the workers however the use ends
     std::mutex& mutex;
-    std::condition_variable& changed;
+    std::condition_variable& room_to_take;
     bool& stopping;
     std::vector<std::jthread>& workers;
     ~Stopper() {
@@ -73,19 +74,18 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
         std::lock_guard lock(mutex);
         stopping = true;
       }
-      changed.notify_all();
+      room_to_take.notify_all();
       workers.clear();
     }
-  } stopper{mutex, changed, stopping, workers};
+  } stopper{mutex, room_to_take, stopping, workers};
+  auto can_take = [&] { return next_to_make < count && next_to_make < next_to_use + window; };
   for (int t = 1; t < threads; ++t)
     workers.emplace_back([&] {
       for (;;) {
         size_t i;
         {
           std::unique_lock lock(mutex);
-          changed.wait(lock, [&] {
-            return stopping || (next_to_make < count && next_to_make < next_to_use + window);
-          });
+          room_to_take.wait(lock, [&] { return stopping || can_take(); });
           if (stopping) return;
           i = next_to_make++;
         }
@@ -93,15 +93,15 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
       }
     });
 
-  auto can_take = [&] { return next_to_make < count && next_to_make < next_to_use + window; };
   for (size_t i = 0; i < count; ++i) {
     std::unique_lock lock(mutex);
     // While item i is not ready, the caller makes the next item nobody has
     // taken (item i itself, when nobody has), rather than wait idle.
     while (!ready(i)) {
       if (!can_take()) {
-        changed.wait(lock, [&] { return ready(i) || can_take(); });
-        continue;
+        // Only the caller moves the window, so waiting, it can only get its item.
+        item_made.wait(lock, [&] { return ready(i); });
+        break;
       }
       const size_t j = next_to_make++;
       lock.unlock();
@@ -110,9 +110,9 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
     }
     Slot slot = std::move(slots[i % window]);
     slots[i % window] = Slot{};
-    next_to_use = i + 1;
+    next_to_use = i + 1;  // room for one more item
     lock.unlock();
-    changed.notify_all();
+    room_to_take.notify_one();
     if (slot.failure) std::rethrow_exception(slot.failure);
     if (!use(i, *slot.result)) return;
   }
