@@ -14,14 +14,12 @@ BinaryLogCache::Identity BinaryLogCache::IdentityOf(
 
 std::shared_ptr<const BinaryLog> BinaryLogCache::Lookup(const FileSystem& fs,
                                                          const std::string& key,
-                                                         const Identity& identity,
-                                                         std::shared_ptr<const BinaryLog> ahead) {
+                                                         const Identity& identity) {
   auto it = entries_.find(key);
   if (it != entries_.end() && it->second.identity == identity) return it->second.log;
   entries_.erase(key);
   ++reads_;
-  auto log = ahead ? std::move(ahead)
-                   : std::make_shared<const BinaryLog>(ReadBinaryLog(fs, BinaryLogName(key)));
+  auto log = std::make_shared<const BinaryLog>(ReadBinaryLog(fs, BinaryLogName(key)));
   entries_[key] = Entry{identity, log};
   return log;
 }
@@ -40,10 +38,8 @@ std::shared_ptr<const BinaryLog> BinaryLogCache::Get(const FileSystem& fs,
 
 std::shared_ptr<const BinaryLog> BinaryLogCache::Get(const FileSystem& fs,
                                                       std::string_view call,
-                                                      const CurrentLogFiles& files,
-                                                      std::shared_ptr<const BinaryLog> ahead) {
-  return Lookup(fs, UpperCase(CutCall(call)), IdentityOf(files.binary, files.cabrillo.modified),
-                std::move(ahead));
+                                                      const CurrentLogFiles& files) {
+  return Lookup(fs, UpperCase(CutCall(call)), IdentityOf(files.binary, files.cabrillo.modified));
 }
 
 void BinaryLogCache::Forget(std::string_view call) {

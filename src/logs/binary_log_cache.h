@@ -25,11 +25,9 @@ class BinaryLogCache {
   // short file throws IoFailure, as reading it would; nothing is kept then.
   std::shared_ptr<const BinaryLog> Get(const FileSystem& fs, std::string_view call);
   // The same for a log whose files were just found current, without
-  // looking at them again; `ahead` (the file read and parsed since its last
-  // change), when given, stands for the read if the log is not kept.
+  // looking at them again.
   std::shared_ptr<const BinaryLog> Get(const FileSystem& fs, std::string_view call,
-                                       const CurrentLogFiles& files,
-                                       std::shared_ptr<const BinaryLog> ahead = nullptr);
+                                       const CurrentLogFiles& files);
 
   void Forget(std::string_view call);
   void Clear() { entries_.clear(); }
@@ -48,8 +46,7 @@ class BinaryLogCache {
   static Identity IdentityOf(const FileStatus& binary,
                              std::optional<FileTime> cabrillo_modified);
   std::shared_ptr<const BinaryLog> Lookup(const FileSystem& fs, const std::string& key,
-                                          const Identity& identity,
-                                          std::shared_ptr<const BinaryLog> ahead = nullptr);
+                                          const Identity& identity);
   struct Entry {
     Identity identity;
     std::shared_ptr<const BinaryLog> log;

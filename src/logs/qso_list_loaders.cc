@@ -76,12 +76,11 @@ bool LoadLogIntoTargetArray(LogContext& p, std::string_view call) {
   return l.target_list_count > 0;
 }
 
-std::shared_ptr<const BinaryLog> CurrentTargetLog(LogContext& p, std::string_view call,
-                                                  std::shared_ptr<const BinaryLog> ahead) {
+std::shared_ptr<const BinaryLog> CurrentTargetLog(LogContext& p, std::string_view call) {
   call = CutCall(call);
   const std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
   if (!files) return nullptr;
-  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files, std::move(ahead));
+  std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
   if (log->qso_count > kMaxRecords)
     FatalStop(p, std::string(call) + " has too many calls for target list!!");
   return log;

@@ -27,10 +27,7 @@ bool LoadLogIntoTargetArray(LogContext& p, std::string_view call);
 // The parsed log LoadLogIntoTargetArray would load (the same freshness
 // test, messages and stops), without copying it into the list; null when
 // the binary log is not current.
-// `ahead`, when given, is the binary log read and parsed since its last
-// change: it stands for the read if the log must be read.
-std::shared_ptr<const BinaryLog> CurrentTargetLog(LogContext& p, std::string_view call,
-                                                  std::shared_ptr<const BinaryLog> ahead = nullptr);
+std::shared_ptr<const BinaryLog> CurrentTargetLog(LogContext& p, std::string_view call);
 // Writes into the TargetList what loading each of `loads` in turn would
 // leave there: the last one's count, category and entries, and beyond its
 // count the entries of the earlier, longer ones that no later load
