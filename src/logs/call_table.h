@@ -8,10 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
-
-#include "reference/text_index.h"
 
 namespace zelk {
 
@@ -24,7 +21,6 @@ class CallTexts {
   CallTexts() = default;
   std::string_view Text(uint32_t number) const { return texts_[number]; }
   size_t Size() const { return texts_.size(); }
-  CallTexts TextsSoFar() const { return CallTexts({texts_.begin(), texts_.end()}); }
 
  private:
   std::vector<std::string_view> texts_;
@@ -35,10 +31,7 @@ class CallTable {
   // The number of `call` (as it is, no case change), given when new.
   uint32_t Number(std::string_view call);
   // The number of `call` when it has one, without giving one.
-  std::optional<uint32_t> Find(std::string_view call) const {
-    if (auto it = numbers_.find(call); it != numbers_.end()) return it->second;
-    return std::nullopt;
-  }
+  std::optional<uint32_t> Find(std::string_view call) const;
   // The number of the root call (RootCall) of the call numbered `number`.
   uint32_t RootNumber(uint32_t number);
   std::string_view Text(uint32_t number) const { return texts_[number]; }
@@ -48,8 +41,17 @@ class CallTable {
   CallTexts TextsSoFar() const { return CallTexts({texts_.begin(), texts_.end()}); }
 
  private:
-  std::unordered_map<std::string_view, uint32_t, TextHash, std::equal_to<>> numbers_;
-  std::deque<std::string> texts_;  // a deque: the keys above stay in place
+  // The slot of `call` in slots_: the one holding its number, or the empty
+  // one where it would go.
+  size_t SlotOf(std::string_view call, uint32_t hash) const;
+  void Grow();
+
+  // An open-addressing table over the numbers (number + 1, 0 for an empty
+  // slot; a power of two long, at most half full): one array, not a node per
+  // call, as every QSO of every log asks it.
+  std::vector<uint32_t> slots_;
+  std::vector<uint32_t> hashes_;   // by number: its text's hash
+  std::deque<std::string> texts_;  // a deque: the texts stay in place
   std::vector<uint32_t> roots_;    // by number; kUnknown until asked for
   static constexpr uint32_t kUnknown = UINT32_MAX;
 };
