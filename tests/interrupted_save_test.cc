@@ -22,14 +22,7 @@ namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;  // relative path -> bytes
 
 Files Snapshot(const TestDirectory& scratch, const std::string& name) {
-  Files files;
-  const fs::path root = scratch.path() / name;
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) {
-      const std::string path = entry.path().lexically_relative(root).string();
-      files[path] = scratch.Get(name + "/" + path);
-    }
-  return files;
+  return FilesBelow(scratch.path() / name);
 }
 
 // A copy that keeps the files' time stamps, which decide what is current.

@@ -21,19 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file under `dir` by its path there.
-std::map<std::string, std::string> Tree(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    files[fs::relative(entry.path(), dir).string()] = text.str();
-  }
-  return files;
-}
-
 // The screen with the contest's own directory (named in the CTY.DAT line)
 // taken out.
 std::string Screen(std::string output, const fs::path& dir) {
@@ -83,7 +70,7 @@ TEST(ParallelChecksTest, ReportCommandsGiveTheSameOnOneThreadAndOnSeveral) {
       EXPECT_EQ(run.status, 0) << threads << keys;
       screen += Screen(run.output, copy);
     }
-    trees[threads] = Tree(copy);
+    trees[threads] = FilesBelow(copy);
     screens[threads] = screen;
   }
   EXPECT_EQ(screens["1"], screens["3"]);

@@ -3,6 +3,7 @@
 #include "checks/dupe_check.h"
 #include "checks/possible_call_index.h"
 #include "checks/possible_calls.h"
+#include "checks/root_lookups.h"
 #include "database/call_database.h"
 #include "logs/binary_log_cache.h"
 #include "platform/exit.h"
@@ -45,11 +46,8 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
           CheckBatchLogs::RootFacts& f = facts.roots.emplace_back();
           if (!is_root[n]) continue;
           const std::string_view root = batch.calls.Text(n);
-          const std::string upper = UpperCase(root);
-          const std::vector<uint32_t>& entries = DatabaseEntriesWithCall(p.database, upper);
-          if (!entries.empty()) f.database_entry = int(entries.front());
-          const std::vector<uint32_t>& written =
-              upper == root ? entries : DatabaseEntriesWithCall(p.database, root);
+          f.database_entry = DatabaseLookupOfRoot(p, root);
+          const std::vector<uint32_t>& written = DatabaseEntriesWithCall(p.database, root);
           if (!written.empty()) f.entry_as_written = int(written.front());
           const auto log = batch.by_call.find(UpperCase(CutCall(root)));
           if (log != batch.by_call.end()) f.log = &log->second;
@@ -97,7 +95,7 @@ CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_cal
   CheckBatchLogs batch;
   CallTable& calls = p.lists.indexes.Calls();
   for (const std::string& file : p.fs.List(kBinaryLogDirectory, kBinaryLogPattern)) {
-    const std::string call = UpperCase(CutCall(file.substr(0, file.find('.'))));
+    const std::string call = CallOfFileName(file);
     if (batch.by_call.contains(call)) continue;
     try {
       std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call);

@@ -65,7 +65,7 @@ void ConvertAllLogs(Program& p) {
     if (file[0] == '#') continue;
     // Names as the directory search of the original platform gives them:
     // upper-cased.
-    calls.push_back(UpperCase(CutCall(file.substr(0, file.find('.')))));
+    calls.push_back(CallOfFileName(file));
   }
   int converted = 0, failed = 0, unread = 0;
   size_t accepted = 0;

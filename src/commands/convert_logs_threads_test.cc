@@ -130,12 +130,7 @@ Outcome ConvertWith(const Case& c, int threads) {
     outcome.ending = "stopped";
   }
   outcome.screen = vc.Transcript();
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    outcome.files[std::filesystem::relative(entry.path(), dir.path()).string()] =
-        std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  outcome.files = FilesBelow(dir.path());
   return outcome;
 }
 

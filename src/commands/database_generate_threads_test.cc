@@ -51,19 +51,6 @@ void PutContest(TestDirectory& dir) {
   dir.fs().SetModificationTime("logs/N90LOG.log", FileTime{2000000, 0});
 }
 
-// Every file under the directory by its path there.
-std::map<std::string, std::string> Tree(const std::filesystem::path& root) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    files[std::filesystem::relative(entry.path(), root).string()] = bytes.str();
-  }
-  return files;
-}
-
 struct Outcome {
   std::string screen;
   size_t keys_left = 0;
@@ -92,7 +79,7 @@ Outcome RunTwice(int threads, bool test_mode) {
   vc.Keys("Y1\r ");
   GenerateDatabase(p);
   EXPECT_EQ(vc.KeysLeft(), 0u);
-  return {vc.Transcript(), keys_left, Tree(dir.path())};
+  return {vc.Transcript(), keys_left, FilesBelow(dir.path())};
 }
 
 TEST(GenerateDatabaseThreadsTest, SameOnOneThreadAndOnSeveral) {

@@ -56,15 +56,7 @@ struct VerdictFileTest : ReportFixture {
   }
 
   // Every file below the working directory, by its path there.
-  std::map<std::string, std::string> Files() const {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
-      if (!e.is_regular_file()) continue;
-      const std::string name = std::filesystem::relative(e.path(), dir.path()).string();
-      files[name] = dir.Get(name);
-    }
-    return files;
-  }
+  std::map<std::string, std::string> Files() const { return FilesBelow(dir.path()); }
 };
 
 }  // namespace zelk

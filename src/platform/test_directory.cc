@@ -8,6 +8,18 @@
 
 namespace zelk {
 
+std::map<std::string, std::string> FilesBelow(const std::filesystem::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[entry.path().lexically_relative(root).string()] = bytes.str();
+  }
+  return files;
+}
+
 TestDirectory::TestDirectory(std::initializer_list<const char*> subdirectories) {
   std::string pattern =
       (std::filesystem::temp_directory_path() / "zelktest.XXXXXX").string();

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,10 @@ class StoppingFileSystem : public FileSystem {
  private:
   int changes_;
 };
+
+// Every regular file below `root`, by its path there, with its bytes: what
+// the tests that compare two runs whole compare.
+std::map<std::string, std::string> FilesBelow(const std::filesystem::path& root);
 
 class TestDirectory {
  public:
