@@ -115,7 +115,6 @@ CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_cal
   for (uint32_t n = 0; n < calls.Size(); ++n) batch.roots[n] = calls.RootNumber(n);
   batch.calls = calls.TextsSoFar();
   FindFacts(p, batch);
-  batch.database = &p.database;
   batch.database_version = p.database.version;
   batch.possible_calls = &CurrentPossibleCallIndex(p.possible_calls, p.database);
   return batch;

@@ -31,7 +31,6 @@
 namespace zelk {
 
 struct Program;
-struct CallDatabase;
 struct PossibleCallIndex;
 
 // What the threads read, taken on the program's thread when the batch starts
@@ -59,7 +58,6 @@ struct CheckBatchLogs {
   // StandardCountry of each call number's text as the callsign check asks
   // it (CountryCallOf).
   std::vector<int16_t> call_countries;
-  const CallDatabase* database = nullptr;
   uint64_t database_version = 0;
   const PossibleCallIndex* possible_calls = nullptr;
 };
