@@ -165,7 +165,7 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
 
 const PreparedLog* PreparedForQSOList(const Program& p) {
   const PreparedLog* prepared = p.prepared;
-  if (!prepared || !prepared->own || prepared->own.get() != p.lists.qso_list_source ||
+  if (!prepared || !prepared->own || prepared->own != p.lists.qso_list_log ||
       prepared->database_version != p.database.version)
     return nullptr;
   return prepared;

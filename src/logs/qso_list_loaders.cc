@@ -52,12 +52,8 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_ca
 
 bool LoadLogIntoQSOArray(LogContext& p, std::string_view call) {
   QSOLists& l = p.lists;
-  l.qso_list_source = nullptr;  // also when the load throws
-  const bool loaded = LoadBinaryLog(p, call, l.station_call, l.category, l.qso_list,
-                                    l.qso_list_count, "FUNCTION LoadLogIntoQSOArray",
-                                    &l.qso_list_log);
-  l.qso_list_source = l.qso_list_log.get();
-  return loaded;
+  return LoadBinaryLog(p, call, l.station_call, l.category, l.qso_list, l.qso_list_count,
+                       "FUNCTION LoadLogIntoQSOArray", &l.qso_list_log);
 }
 
 bool LoadLogIntoSearchArray(LogContext& p, std::string_view call) {

@@ -37,9 +37,9 @@ struct QSOLists {
   std::string station_call;  // up to 12 characters
   std::string category;      // up to 80 characters
   // The parsed log the last LoadLogIntoQSOArray copied (null when it copied
-  // none), so that work made ahead for a log is used only on that log.
-  const BinaryLog* qso_list_source = nullptr;
-  std::shared_ptr<const BinaryLog> qso_list_log;  // the same, held
+  // none, also when the load threw), so that work made ahead for a log is
+  // used only on that log.
+  std::shared_ptr<const BinaryLog> qso_list_log;
 
   // Each other log in turn while a reverse log is built.
   std::vector<QSORecord> search_list;
