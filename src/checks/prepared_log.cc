@@ -117,6 +117,7 @@ CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_cal
   FindFacts(p, batch);
   batch.database_version = p.database.version;
   batch.possible_calls = &CurrentPossibleCallIndex(p.possible_calls, p.database);
+  if (p.fs.DirectoryExists(kVerdictDirectory)) batch.verdict_dates = p.dates;
   return batch;
 }
 
@@ -160,6 +161,8 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     dupe_calls[i] = batch.root_facts[batch.roots[own_index.calls[i]]].dupe_call;
   prepared.dupes = FindDupes(records, dupe_calls);
   pool.Give(std::move(similar));
+  if (batch.verdict_dates)
+    prepared.verdict_columns = MakeVerdictColumns(records, *batch.verdict_dates);
   return prepared;
 }
 

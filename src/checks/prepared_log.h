@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "checks/qso_in_other_log.h"
+#include "checks/verdict_columns.h"
 #include "logs/binary_log.h"
 #include "logs/call_table.h"
 #include "logs/log_index.h"
@@ -36,7 +37,7 @@ struct PossibleCallIndex;
 // What the threads read, taken on the program's thread when the batch starts
 // and not changed after: every binary log of bwr\ that could be read, with
 // its index, the texts and root calls of the call numbers, the database and
-// its possible-call index.
+// its possible-call index (and DATEFILE for the verdict tables).
 struct CheckBatchLogs {
   struct Log {
     std::shared_ptr<const BinaryLog> log;
@@ -60,6 +61,9 @@ struct CheckBatchLogs {
   std::vector<int16_t> call_countries;
   uint64_t database_version = 0;
   const PossibleCallIndex* possible_calls = nullptr;
+  // DATEFILE, when verdicts\ exists as the batch starts: the fixed columns
+  // of the logs' verdict tables are made ahead too.
+  std::optional<DateTable> verdict_dates;
 };
 
 struct PreparedQSO {
@@ -81,6 +85,7 @@ struct PreparedLog {
   const PossibleCallIndex* possible_calls = nullptr;
   std::vector<PreparedQSO> qsos;
   std::optional<std::vector<bool>> dupes;  // FindDupes
+  std::optional<VerdictColumns> verdict_columns;  // when the batch has verdict_dates
 };
 
 // The call whose country the callsign check compares with the database's:

@@ -3,26 +3,13 @@
 #include <algorithm>
 
 #include "checks/exchange_check.h"
-#include "logs/minute_clock.h"
+#include "checks/prepared_log.h"
+#include "checks/verdict_columns.h"
 #include "program.h"
 #include "text/csv.h"
 
 namespace zelk {
 namespace {
-
-// A band or mode name without its padding blanks.
-std::string_view Trimmed(std::string_view name) {
-  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  return name;
-}
-
-// A zone as its number, a society as its text, nothing when none was logged.
-void ExchangeField(CsvText& row, int8_t zone, std::string_view society) {
-  if (!society.empty()) row.Field(society);
-  else if (zone == -1) row.Field("");
-  else row.Field(zone);
-}
 
 bool Counted(const QSORecord& qso) {
   return qso.status == QSOStatus::QSOValid && qso.qso_points > 0;
@@ -50,19 +37,12 @@ CsvText& AppendHeader(CsvText& row) {
   return row.End();
 }
 
-void AppendRow(CsvText& row, const Program& p, MinuteTexts& clock, int index,
-               const QSORecord& qso, const QSOFinding& note) {
+// What the checks decided about the QSO: status, counted, penalty, correct,
+// other_call, other_minute and points.
+void AppendVerdict(CsvText& row, const Program& p, const QSORecord& qso,
+                   const QSOFinding& note) {
   const bool penalised =
       qso.status == QSOStatus::QSOBadCall || qso.status == QSOStatus::QSONotInLog;
-  row.Field(index + 1)
-      .Field(Trimmed(BandName(qso.band)))
-      .Field(Trimmed(ModeName(qso.mode)))
-      .Field(qso.frequency)
-      .Field(clock.Date(qso.minute))
-      .Field(MinuteTexts::Time(qso.minute))
-      .Field(qso.call.view());
-  ExchangeField(row, qso.sent_zone, qso.sent_society);
-  ExchangeField(row, qso.received_zone, qso.received_society);
   row.Field(VerdictStatus(qso, note))
       .Field(Counted(qso) ? "yes" : "no")
       .Field(penalised ? "1" : "0");
@@ -70,6 +50,18 @@ void AppendRow(CsvText& row, const Program& p, MinuteTexts& clock, int index,
   if (note.found_in_other_log) row.Field(note.other_call.view()).Field(note.other_minute);
   else row.Field("").Field("");
   row.Field(Counted(qso) ? qso.qso_points : 0).End();
+}
+
+// The fixed columns of the log in the QSOList: those the batch made ahead
+// for this very log, or else `here`, made now.
+const VerdictColumns& ColumnsOfQSOList(const Program& p, VerdictColumns& here) {
+  const size_t count = size_t(std::max<int>(p.lists.qso_list_count, 0));
+  const PreparedLog* prepared = p.prepared;
+  if (prepared && prepared->own && prepared->own == p.lists.qso_list_log &&
+      prepared->verdict_columns && prepared->verdict_columns->ends.size() == count)
+    return *prepared->verdict_columns;
+  here = MakeVerdictColumns(std::span(p.lists.qso_list.data(), count), p.dates);
+  return here;
 }
 
 }  // namespace
@@ -93,15 +85,15 @@ std::string_view VerdictStatus(const QSORecord& qso, const QSOFinding& note) {
 }
 
 std::string VerdictTable(const Program& p) {
+  VerdictColumns here;
+  const VerdictColumns& columns = ColumnsOfQSOList(p, here);
   CsvText table;
-  table.Reserve(size_t(std::max<int>(p.lists.qso_list_count, 0)) * 96 + 256);
+  table.Reserve(columns.text.size() + columns.ends.size() * 40 + 256);
   AppendHeader(table);
   static const QSOFinding kNone;
-  MinuteTexts clock(p.dates);
-  for (int i = 0; i < p.lists.qso_list_count; ++i) {
-    const size_t at = size_t(i);
-    const QSOFinding& note = at < p.findings.qsos.size() ? p.findings.qsos[at] : kNone;
-    AppendRow(table, p, clock, i, p.lists.qso_list[at], note);
+  for (size_t i = 0; i < columns.ends.size(); ++i) {
+    const QSOFinding& note = i < p.findings.qsos.size() ? p.findings.qsos[i] : kNone;
+    AppendVerdict(table.Fields(columns.Row(i)), p, p.lists.qso_list[i], note);
   }
   return table.Take();
 }

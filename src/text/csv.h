@@ -34,6 +34,14 @@ class CsvText {
     char* at = Room(21);
     return Comma(std::to_chars(at, at + 20, number).ptr);
   }
+  // Fields written by another CsvText, each followed by its comma, as they
+  // are.
+  CsvText& Fields(std::string_view written) {
+    char* at = Room(written.size());
+    written.copy(at, written.size());
+    used_ += written.size();
+    return *this;
+  }
   // Ends the row: CR LF in place of the comma after its last field.
   CsvText& End() {
     char* at = Room(2);
@@ -44,6 +52,8 @@ class CsvText {
     row_start_ = used_;
     return *this;
   }
+  // The length of the text so far.
+  size_t Size() const { return used_; }
   // The text so far; this is left empty.
   std::string Take();
 
