@@ -34,14 +34,13 @@ class FaultyFileSystem : public FileSystem {
     }
     return FileSystem::RawRead(path, bytes);
   }
-  bool RawWrite(const std::filesystem::path& path, std::string_view bytes,
-                bool append) override {
-    // A binary log goes through its hidden temporary ".NAME.new".
-    if (!unwritable.empty() && path.filename() == "." + unwritable + ".new") {
+  bool RawWrite(int fd, const std::filesystem::path& path,
+                std::string_view bytes) override {
+    if (path.filename() == unwritable) {
       errno = ENOSPC;
       return false;
     }
-    return FileSystem::RawWrite(path, bytes, append);
+    return FileSystem::RawWrite(fd, path, bytes);
   }
   void AfterChange() override {
     if (stop_after > 0 && --stop_after == 0) throw StoppedHere{};

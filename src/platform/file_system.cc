@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/exit.h"
+#include "platform/unnamed_file.h"
 
 namespace zelk {
 namespace fs = std::filesystem;
@@ -274,23 +275,24 @@ void FileSystem::AfterChange() {
   if (changes_before_kill_ > 0 && --changes_before_kill_ == 0) ::raise(SIGKILL);
 }
 
-bool FileSystem::RawWrite(const fs::path& path, std::string_view bytes,
-                          bool append) {
-  int flags = O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC);
-  int fd = ::open(path.c_str(), flags, 0644);
-  if (fd < 0) return false;
+bool FileSystem::RawWrite(int fd, const fs::path&, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put <= 0) {
       if (put == 0) errno = ENOSPC;
-      const int error = errno;
-      ::close(fd);
-      errno = error;
       return false;
     }
     bytes.remove_prefix(size_t(put));
   }
-  return ::close(fd) == 0;
+  return true;
+}
+
+bool FileSystem::WriteAndClose(int fd, const fs::path& path, std::string_view bytes) {
+  const bool written = RawWrite(fd, path, bytes);
+  const int error = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written) errno = error;
+  return written && closed;
 }
 
 bool FileSystem::RenameOver(const fs::path& from, const Resolved& r) {
@@ -334,13 +336,39 @@ std::string UnresolvedReason(std::string_view name) {
 
 }  // namespace
 
+bool FileSystem::WriteNewFile(const Resolved& r, const fs::path& temp,
+                              std::string_view name, std::string_view bytes) {
+  UnnamedFile file(r.directory);
+  if (!file.Open()) return false;
+  const fs::path target = r.directory / r.entry;
+  if (!RawWrite(file.Descriptor(), target, bytes))
+    throw IoFailure{std::string(name), "cannot write file", ErrorText()};
+  AfterChange();
+  // A name taken since the look at the directory is replaced as any file is.
+  const bool linked = file.LinkAs(target);
+  if (!linked && !(errno == EEXIST && file.LinkAs(temp))) return false;
+  AfterChange();
+  if (!file.Close()) {
+    // The writes failed after all: no file of them stays.
+    std::string why = ErrorText();
+    ::unlink((linked ? target : temp).c_str());
+    throw IoFailure{std::string(name), "cannot write file", why};
+  }
+  if (!linked) MoveIntoPlace(temp, r, name);
+  return true;
+}
+
 void FileSystem::WriteFile(std::string_view name, std::string_view bytes) {
   directories_.Refresh();
   auto r = ResolveParent(name);
   if (!r || HasWildcard(r->entry))
     throw IoFailure{std::string(name), "cannot create file", UnresolvedReason(name)};
   fs::path temp = FreshTemporary(*r);
-  if (!RawWrite(temp, bytes, false)) {
+  if (directories_.Spellings(r->directory, r->entry).empty() &&
+      WriteNewFile(*r, temp, name, bytes))
+    return;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || !WriteAndClose(fd, r->directory / r->entry, bytes)) {
     std::string why = ErrorText();
     ::unlink(temp.c_str());
     throw IoFailure{std::string(name), "cannot write file", why};
@@ -357,7 +385,8 @@ void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
                     UnresolvedReason(name)};
   auto match = MatchFile(r->directory, r->entry);
   fs::path target = match ? match->path : r->directory / r->entry;
-  if (!RawWrite(target, bytes, true))
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0 || !WriteAndClose(fd, target, bytes))
     throw IoFailure{std::string(name), "cannot append to file", ErrorText()};
   AfterChange();
 }

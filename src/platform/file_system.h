@@ -11,8 +11,11 @@
 // takes a pattern: every other operation names one file, and a name whose
 // entry holds `*` or `?` names none.
 //
-// Files are replaced through a hidden temporary ".NAME.new" renamed over
-// them, so every file is at every moment either old or new and whole; a
+// A file is written whole before it takes its name, so every file is at
+// every moment either old or new and whole. A file new in every spelling is
+// written without a name (an unnamed file of its directory) and linked into
+// place; a file that exists, or one on a file system without unnamed files,
+// is replaced through a hidden temporary ".NAME.new" renamed over it. A
 // temporary left by a stop is removed when the next save of its file begins.
 //
 // Low-level operations are virtual so tests can inject failures.
@@ -99,8 +102,8 @@ class FileSystem {
   // (LastSystemError then says why).
   bool ReadFile(std::string_view name, std::string& bytes) const;
 
-  // Replaces the file's contents through a temporary file renamed over it,
-  // so the old contents survive a failed or interrupted write. Throws
+  // Replaces the file's contents (or creates it) whole, as told above, so
+  // the old contents survive a failed or interrupted write. Throws
   // IoFailure when the write fails or the directory is missing.
   void WriteFile(std::string_view name, std::string_view bytes);
 
@@ -131,11 +134,12 @@ class FileSystem {
   static bool IsSafeEntryName(std::string_view entry);
 
  protected:
-  // Writes `bytes` to a new file at `path` (creating or truncating it) or
-  // appends to it; false on failure, with errno set. Tests override it to
-  // inject faults.
-  virtual bool RawWrite(const std::filesystem::path& path,
-                        std::string_view bytes, bool append);
+  // Writes all of `bytes` to the open file `fd`, which is the file at
+  // `path` or becomes it once whole; false on failure, with errno set.
+  // Every write of WriteFile and AppendFile goes through it, so tests
+  // override it to inject faults.
+  virtual bool RawWrite(int fd, const std::filesystem::path& path,
+                        std::string_view bytes);
   // Reads the whole file at `path`; false on failure.
   virtual bool RawRead(const std::filesystem::path& path, std::string& bytes) const;
   // Called after every change to the disk; tests override it to stop the
@@ -170,6 +174,14 @@ class FileSystem {
   std::pair<FileStatus, Resolved> SourceAndTarget(std::string_view old_name,
                                                   std::string_view new_name,
                                                   const char* what);
+  // RawWrite, then closes `fd`; false with errno set when either fails.
+  bool WriteAndClose(int fd, const std::filesystem::path& path, std::string_view bytes);
+  // Writes a file new in every spelling as an unnamed file and links it into
+  // place, through `temp` when the name has been taken meanwhile. False when
+  // the file system makes no unnamed file or cannot link it: nothing is
+  // then to be seen of it. Throws IoFailure naming `name`.
+  bool WriteNewFile(const Resolved& r, const std::filesystem::path& temp,
+                    std::string_view name, std::string_view bytes);
   // Moves a written temporary over the file; throws IoFailure naming `name`.
   void MoveIntoPlace(const std::filesystem::path& temp, const Resolved& r,
                      std::string_view name);

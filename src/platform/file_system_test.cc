@@ -283,6 +283,57 @@ TEST(FileSystemTest, AFileReplacedInAnotherSpellingIsThereAtEveryMoment) {
   }
 }
 
+// Stops as StoppingFileSystem does; with `taken`, another program creates
+// the file in the program's spelling while the program writes it.
+class TakingFileSystem : public StoppingFileSystem {
+ public:
+  TakingFileSystem(std::filesystem::path root, int changes, bool taken)
+      : StoppingFileSystem(std::move(root), changes), taken_(taken) {}
+
+ protected:
+  bool RawWrite(int fd, const std::filesystem::path& path, std::string_view bytes) override {
+    if (taken_) std::ofstream(path) << "other";
+    return FileSystem::RawWrite(fd, path, bytes);
+  }
+
+ private:
+  bool taken_;
+};
+
+// A new file appears only whole, with no temporary beside it at any moment;
+// when its name is taken while it is written, the program's file replaces
+// the other as an existing file is replaced, through its temporary.
+TEST(FileSystemTest, ANewFileAppearsOnlyWhole) {
+  for (const bool taken : {false, true}) {
+    for (int stop = 1;; ++stop) {
+      TestDirectory dir({"rpt"});
+      TakingFileSystem fs(dir.path(), stop, taken);
+      bool stopped = false;
+      try {
+        fs.WriteFile("rpt\\K1AA.RPT", "new");
+      } catch (const StoppedHere&) {
+        stopped = true;
+      }
+      std::vector<std::string> names;
+      for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "rpt"))
+        if (!(taken && entry.path().filename() == ".K1AA.RPT.new"))
+          names.push_back(entry.path().filename().string());
+      const std::string where = "taken " + std::to_string(taken) + ", stop " + std::to_string(stop);
+      if (names.empty()) {
+        EXPECT_TRUE(stopped && !taken) << where;
+        continue;
+      }
+      ASSERT_EQ(names, std::vector<std::string>{"K1AA.RPT"}) << where;
+      const std::string bytes = dir.Get("rpt/K1AA.RPT");
+      EXPECT_TRUE(bytes == "new" || (taken && bytes == "other")) << where;
+      if (!stopped) {
+        EXPECT_EQ(bytes, "new") << where;
+        break;
+      }
+    }
+  }
+}
+
 // A temporary that a stop left behind, in any spelling, is removed when the
 // next save of its file begins.
 TEST(FileSystemTest, StaleTemporariesGoWhenTheirFileIsSavedAgain) {

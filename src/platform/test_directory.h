@@ -19,10 +19,9 @@ class FailingFileSystem : public FileSystem {
   size_t allowed = 3;
 
  protected:
-  bool RawWrite(const std::filesystem::path& path, std::string_view bytes,
-                bool append) override {
-    if (FileSystem::RawWrite(path, bytes.substr(0, allowed), append) &&
-        bytes.size() <= allowed)
+  bool RawWrite(int fd, const std::filesystem::path& path,
+                std::string_view bytes) override {
+    if (FileSystem::RawWrite(fd, path, bytes.substr(0, allowed)) && bytes.size() <= allowed)
       return true;
     errno = ENOSPC;
     return false;
