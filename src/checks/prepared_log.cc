@@ -94,17 +94,19 @@ void SimilarCallsPool::Give(std::unique_ptr<SimilarCalls> similar) {
 CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_calls) {
   CheckBatchLogs batch;
   CallTable& calls = p.lists.indexes.Calls();
+  std::vector<std::shared_ptr<const BinaryLog>> logs;
   for (const std::string& file : p.fs.List(kBinaryLogDirectory, kBinaryLogPattern)) {
     const std::string call = CallOfFileName(file);
     if (batch.by_call.contains(call)) continue;
     try {
-      std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call);
-      const LogIndex& index = p.lists.indexes.Get(log);
-      batch.by_call.emplace(call, CheckBatchLogs::Log{std::move(log), &index});
+      logs.push_back(p.lists.cache.Get(p.fs, call));
+      batch.by_call.emplace(call, CheckBatchLogs::Log{logs.back(), nullptr});
     } catch (const IoFailure&) {
       // Unreadable now: the check that loads it says so in its turn.
     }
   }
+  p.lists.indexes.MakeMissing(logs, p.threads);
+  for (auto& [call, log] : batch.by_call) log.index = &p.lists.indexes.Get(log.log);
   for (const std::string& call : log_calls) {
     const std::string root = RootCall(call);
     batch.root_numbers.emplace(root, calls.Number(root));

@@ -25,7 +25,7 @@ const std::vector<uint32_t>& BatchLogNumbers(CandidateSearch& search, CallTable&
     if (!search.log_numbers.contains(logs[place].get()) && seen.insert(logs[place].get()).second)
       new_places.push_back(place);
   RunInOrder<LogCalls>(
-      threads, new_places.size(), [&](size_t k) { return DistinctCalls(*logs[new_places[k]]); },
+      threads, new_places.size(), [&](size_t k) { return DistinctCalls(logs[new_places[k]]->records); },
       [&](size_t k, const LogCalls& distinct) {
         NoteLog(search, calls, logs[new_places[k]], &distinct);
         return true;
@@ -41,30 +41,6 @@ const std::vector<uint32_t>& BatchLogNumbers(CandidateSearch& search, CallTable&
 
 }  // namespace
 
-LogCalls DistinctCalls(const BinaryLog& log) {
-  const std::vector<QSORecord>& records = log.records;
-  LogCalls distinct;
-  distinct.of_record.reserve(records.size());
-  // Open addressing over the log's own calls: a table of at least twice as
-  // many places as records, each holding a call's index (or none).
-  size_t size = 16;
-  while (size < 2 * records.size()) size *= 2;
-  constexpr uint32_t kFree = UINT32_MAX;
-  std::vector<uint32_t> places(size, kFree);
-  for (uint32_t i = 0; i < records.size(); ++i) {
-    const std::string_view call = records[i].call.view();
-    size_t place = std::hash<std::string_view>{}(call) & (size - 1);
-    while (places[place] != kFree && records[distinct.first_records[places[place]]].call != call)
-      place = (place + 1) & (size - 1);
-    if (places[place] == kFree) {
-      places[place] = uint32_t(distinct.first_records.size());
-      distinct.first_records.push_back(i);
-    }
-    distinct.of_record.push_back(places[place]);
-  }
-  return distinct;
-}
-
 uint32_t NoteLog(CandidateSearch& search, CallTable& calls,
                  const std::shared_ptr<const BinaryLog>& log, const LogCalls* distinct) {
   auto [it, added] = search.log_numbers.try_emplace(log.get(), uint32_t(search.logs.size()));
@@ -72,7 +48,7 @@ uint32_t NoteLog(CandidateSearch& search, CallTable& calls,
   const uint32_t number = it->second;
   LogCalls own;
   if (!distinct) {
-    own = DistinctCalls(*log);
+    own = DistinctCalls(log->records);
     distinct = &own;
   }
   const std::vector<QSORecord>& records = log->records;

@@ -18,6 +18,7 @@
 #include "database/candidate_list.h"
 #include "logs/binary_log.h"
 #include "logs/call_table.h"
+#include "logs/distinct_calls.h"
 #include "reference/country_table.h"
 
 namespace zelk {
@@ -52,14 +53,6 @@ struct CandidateSearch {
   };
   Batch last_batch;
 };
-
-// The distinct calls of a log's records: what noting a log needs that no
-// call table does, so any thread may work it out.
-struct LogCalls {
-  std::vector<uint32_t> first_records;  // of each distinct call, ascending
-  std::vector<uint32_t> of_record;      // each record's call, an index into first_records
-};
-LogCalls DistinctCalls(const BinaryLog& log);
 
 // The number of `log`, gone through (roots numbered, first records noted)
 // when it is new to the search; `distinct` is DistinctCalls of the log,

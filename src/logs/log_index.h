@@ -13,6 +13,7 @@
 
 #include "logs/binary_log.h"
 #include "logs/call_table.h"
+#include "logs/distinct_calls.h"
 
 namespace zelk {
 
@@ -33,6 +34,19 @@ inline uint64_t RootOnKey(uint32_t root, uint8_t band_mode) {
 
 LogIndex MakeLogIndex(CallTable& calls, std::span<const QSORecord> records);
 
+// MakeLogIndex in two parts, so that only the numbering needs the table:
+// the distinct calls' numbers (and their root calls' numbers), given in
+// the order the walk through the records would give them, then the index
+// made of those numbers, which any thread may do.
+struct NumberedCall {
+  uint32_t call;
+  uint32_t root;
+};
+std::vector<NumberedCall> NumberDistinctCalls(CallTable& calls, std::span<const QSORecord> records,
+                                              const LogCalls& distinct);
+LogIndex IndexOfNumberedCalls(std::span<const QSORecord> records, const LogCalls& distinct,
+                              std::span<const NumberedCall> numbers);
+
 // The first record on the band and mode whose call has `root` (a call
 // number) as its root call; -1 when there is none.
 int FirstWithRootOn(const LogIndex& index, uint32_t root, uint8_t band_mode);
@@ -42,6 +56,10 @@ int FirstWithRootOn(const LogIndex& index, uint32_t root, uint8_t band_mode);
 class LogIndexCache {
  public:
   const LogIndex& Get(const std::shared_ptr<const BinaryLog>& log);
+  // Makes the indexes of `logs` that are not made yet, as Get in turn would
+  // (the calls numbered in the same order), the parts that need no table on
+  // `threads` threads.
+  void MakeMissing(std::span<const std::shared_ptr<const BinaryLog>> logs, int threads);
   CallTable& Calls() { return calls_; }
 
  private:

@@ -1,0 +1,60 @@
+#include "logs/log_index.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace zelk {
+namespace {
+
+// Logs whose calls repeat within and across logs, some worked portable or
+// with a prefix (another root call), on a few bands and modes.
+std::vector<std::shared_ptr<const BinaryLog>> SomeLogs() {
+  std::mt19937 random(7);
+  const std::vector<std::string> calls = {"K1ABC", "K1ABC/P", "VE3/K1ABC", "DL1XX", "DL1XX/MM",
+                                          "G4AAA", "JA1ZZZ", "W1AW",    "W1AW/4",   "OH2BH"};
+  std::vector<std::shared_ptr<const BinaryLog>> logs;
+  for (int l = 0; l < 12; ++l) {
+    BinaryLog log;
+    for (int k = 0; k < 30 + l * 7; ++k) {
+      QSORecord r;
+      r.call.Set(calls[random() % calls.size()] + (random() % 3 == 0 ? std::to_string(l) : ""));
+      r.band = BandType(random() % 3);
+      r.mode = ModeType(random() % 2);
+      r.minute = int16_t(k * 3);
+      log.records.push_back(r);
+    }
+    logs.push_back(std::make_shared<const BinaryLog>(std::move(log)));
+  }
+  return logs;
+}
+
+TEST(LogIndexCacheTest, MakingTheMissingOnesOnThreadsGivesWhatGetInTurnGives) {
+  std::vector<std::shared_ptr<const BinaryLog>> logs = SomeLogs();
+  for (int threads : {1, 3}) {
+    LogIndexCache in_turn, ahead;
+    // One index made before, and a log that comes twice.
+    in_turn.Get(logs[4]);
+    ahead.Get(logs[4]);
+    std::vector<std::shared_ptr<const BinaryLog>> asked = logs;
+    asked.push_back(logs[2]);
+    for (const auto& log : asked) in_turn.Get(log);
+    ahead.MakeMissing(asked, threads);
+
+    ASSERT_EQ(ahead.Calls().Size(), in_turn.Calls().Size());
+    for (uint32_t n = 0; n < in_turn.Calls().Size(); ++n)
+      EXPECT_EQ(ahead.Calls().Text(n), in_turn.Calls().Text(n)) << n;
+    for (const auto& log : logs) {
+      const LogIndex& a = ahead.Get(log);
+      const LogIndex& b = in_turn.Get(log);
+      EXPECT_EQ(a.minutes, b.minutes);
+      EXPECT_EQ(a.band_modes, b.band_modes);
+      EXPECT_EQ(a.calls, b.calls);
+      EXPECT_EQ(a.roots_on, b.roots_on);
+    }
+    EXPECT_EQ(ahead.Calls().Size(), in_turn.Calls().Size()) << "Get made nothing again";
+  }
+}
+
+}  // namespace
+}  // namespace zelk
