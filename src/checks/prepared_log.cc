@@ -99,7 +99,8 @@ CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_cal
     const std::string call = CallOfFileName(file);
     if (batch.by_call.contains(call)) continue;
     try {
-      logs.push_back(p.lists.cache.Get(p.fs, call));
+      std::shared_ptr<const BinaryLog> log = p.lists.cache.Kept(call);
+      logs.push_back(log ? std::move(log) : p.lists.cache.Get(p.fs, call));
       batch.by_call.emplace(call, CheckBatchLogs::Log{logs.back(), nullptr});
     } catch (const IoFailure&) {
       // Unreadable now: the check that loads it says so in its turn.

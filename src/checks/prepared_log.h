@@ -93,8 +93,10 @@ struct PreparedLog {
 std::string_view CountryCallOf(std::string_view call);
 
 // Reads what the threads need, silently: a log that cannot be read now is
-// left out (its own load, in turn, says why). `log_calls` are the calls of
-// the logs the batch will check.
+// left out (its own load, in turn, says why). A log the program keeps
+// parsed is taken without a look at its files: work made on a log that is
+// no longer current is not used. `log_calls` are the calls of the logs the
+// batch will check.
 CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_calls);
 
 // The memories of similar calls that the threads use in turn: each is as

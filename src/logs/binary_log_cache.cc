@@ -42,6 +42,11 @@ std::shared_ptr<const BinaryLog> BinaryLogCache::Get(const FileSystem& fs,
   return Lookup(fs, UpperCase(CutCall(call)), IdentityOf(files.binary, files.cabrillo.modified));
 }
 
+std::shared_ptr<const BinaryLog> BinaryLogCache::Kept(std::string_view call) const {
+  auto it = entries_.find(UpperCase(CutCall(call)));
+  return it == entries_.end() ? nullptr : it->second.log;
+}
+
 void BinaryLogCache::Forget(std::string_view call) {
   entries_.erase(UpperCase(CutCall(call)));
 }

@@ -29,6 +29,11 @@ class BinaryLogCache {
   std::shared_ptr<const BinaryLog> Get(const FileSystem& fs, std::string_view call,
                                        const CurrentLogFiles& files);
 
+  // The log kept for the call however its files stand now (null when none
+  // is kept): for work made ahead, which is used only on the log that its
+  // turn loads.
+  std::shared_ptr<const BinaryLog> Kept(std::string_view call) const;
+
   void Forget(std::string_view call);
   void Clear() { entries_.clear(); }
   size_t Size() const { return entries_.size(); }
