@@ -6,6 +6,8 @@
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
 #include "logs/qso_lists.h"
+#include "platform/exit.h"
+#include "platform/ordered_work.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "program.h"
@@ -21,6 +23,35 @@ int16_t QSOCountOf(Program& p, std::string_view call) {
       (ConvertCabrilloLog(p, call) && BinaryLogIsCurrent(p, call)))
     return p.lists.cache.Get(p.fs, call)->qso_count;
   return 0;
+}
+
+// The QSO counts of the list's logs. With more threads, each binary log is
+// read and parsed on them, from the file as a look at it before the counting
+// found it, and offered to the cache, which takes it while the file stays so.
+void CountQSOs(Program& p, LogList& list) {
+  if (p.threads <= 1) {
+    CountQSOs(p, list);
+    return;
+  }
+  std::vector<std::optional<FileStatus>> files;
+  for (const LogListEntry& entry : list) files.push_back(p.fs.Status(BinaryLogName(entry.call)));
+  RunInOrder<std::shared_ptr<const BinaryLog>>(
+      p.threads, list.size(),
+      [&](size_t i) -> std::shared_ptr<const BinaryLog> {
+        std::string bytes;
+        if (!files[i] || !p.fs.ReadFileAt(*files[i], bytes)) return nullptr;
+        try {
+          return std::make_shared<const BinaryLog>(
+              DecodeBinaryLog(bytes, BinaryLogName(list[i].call)));
+        } catch (const IoFailure&) {
+          return nullptr;  // read again in turn, which says why
+        }
+      },
+      [&](size_t i, std::shared_ptr<const BinaryLog>& log) {
+        if (log) p.lists.cache.Offer(list[i].call, *files[i], std::move(log));
+        list[i].qso_count = QSOCountOf(p, list[i].call);
+        return true;
+      });
 }
 
 }  // namespace
@@ -55,7 +86,7 @@ LogList GatherLogList(Program& p, bool only_without_current_reports, bool zelk_o
   s.SetColour(kCyan);
   s.WriteLine("There were " + std::to_string(list.size()) + " logs found to process.");
   s.WriteLine("Gathering QSO numbers for each log...");
-  for (LogListEntry& entry : list) entry.qso_count = QSOCountOf(p, entry.call);
+  CountQSOs(p, list);
   if (list.size() < 2) return list;
   s.WriteLine("Sorting logs into order by total QSOs...");
   std::stable_sort(list.begin(), list.end(),

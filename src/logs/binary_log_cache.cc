@@ -12,6 +12,13 @@ BinaryLogCache::Identity BinaryLogCache::IdentityOf(
           cabrillo_modified};
 }
 
+BinaryLogCache::Identity BinaryLogCache::IdentityOf(const Identity& identity,
+                                                    std::optional<FileTime> cabrillo_modified) {
+  Identity other = identity;
+  other.cabrillo_modified = cabrillo_modified;
+  return other;
+}
+
 std::shared_ptr<const BinaryLog> BinaryLogCache::Lookup(const FileSystem& fs,
                                                          const std::string& key,
                                                          const Identity& identity) {
@@ -19,9 +26,19 @@ std::shared_ptr<const BinaryLog> BinaryLogCache::Lookup(const FileSystem& fs,
   if (it != entries_.end() && it->second.identity == identity) return it->second.log;
   entries_.erase(key);
   ++reads_;
-  auto log = std::make_shared<const BinaryLog>(ReadBinaryLog(fs, BinaryLogName(key)));
+  std::shared_ptr<const BinaryLog> log;
+  if (auto offer = offers_.find(key); offer != offers_.end()) {
+    if (offer->second.identity == IdentityOf(identity, std::nullopt)) log = offer->second.log;
+    offers_.erase(offer);
+  }
+  if (!log) log = std::make_shared<const BinaryLog>(ReadBinaryLog(fs, BinaryLogName(key)));
   entries_[key] = Entry{identity, log};
   return log;
+}
+
+void BinaryLogCache::Offer(std::string_view call, const FileStatus& binary,
+                           std::shared_ptr<const BinaryLog> log) {
+  offers_[UpperCase(CutCall(call))] = Entry{IdentityOf(binary, std::nullopt), std::move(log)};
 }
 
 std::shared_ptr<const BinaryLog> BinaryLogCache::Get(const FileSystem& fs,
@@ -48,7 +65,9 @@ std::shared_ptr<const BinaryLog> BinaryLogCache::Kept(std::string_view call) con
 }
 
 void BinaryLogCache::Forget(std::string_view call) {
-  entries_.erase(UpperCase(CutCall(call)));
+  const std::string key = UpperCase(CutCall(call));
+  entries_.erase(key);
+  offers_.erase(key);
 }
 
 }  // namespace zelk

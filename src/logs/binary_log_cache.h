@@ -29,13 +29,21 @@ class BinaryLogCache {
   std::shared_ptr<const BinaryLog> Get(const FileSystem& fs, std::string_view call,
                                        const CurrentLogFiles& files);
 
+  // A log read and parsed ahead of its turn from the file whose status was
+  // `binary`: Get takes it instead of reading the file while the file's
+  // status is still that.
+  void Offer(std::string_view call, const FileStatus& binary, std::shared_ptr<const BinaryLog> log);
+
   // The log kept for the call however its files stand now (null when none
   // is kept): for work made ahead, which is used only on the log that its
   // turn loads.
   std::shared_ptr<const BinaryLog> Kept(std::string_view call) const;
 
   void Forget(std::string_view call);
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    offers_.clear();
+  }
   size_t Size() const { return entries_.size(); }
   // How many times a file was read (tests and benchmarks look at it).
   size_t Reads() const { return reads_; }
@@ -50,6 +58,7 @@ class BinaryLogCache {
   };
   static Identity IdentityOf(const FileStatus& binary,
                              std::optional<FileTime> cabrillo_modified);
+  static Identity IdentityOf(const Identity& identity, std::optional<FileTime> cabrillo_modified);
   std::shared_ptr<const BinaryLog> Lookup(const FileSystem& fs, const std::string& key,
                                           const Identity& identity);
   struct Entry {
@@ -57,6 +66,7 @@ class BinaryLogCache {
     std::shared_ptr<const BinaryLog> log;
   };
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, Entry> offers_;  // their identities without the Cabrillo log's time
   size_t reads_ = 0;
 };
 

@@ -201,5 +201,33 @@ TEST_F(BinaryLogTest, CacheRereadsAReplacedFile) {
   EXPECT_THROW(cache.Get(dir.fs(), "NOSUCH"), IoFailure);
 }
 
+TEST_F(BinaryLogTest, CacheTakesALogReadAheadOnlyWhileItsFileStaysAsItWasRead) {
+  dir.Put("logs/K1ABC.log", "x\r\n");
+  QSORecord r;
+  r.call.Set("N2AB");
+  dir.fs().WriteFile("BWR\\K1ABC.BWR", EncodeBinaryLog("K1ABC", "A", {r}));
+  const FileStatus read = *dir.fs().Status("BWR\\K1ABC.BWR");
+  std::string bytes;
+  ASSERT_TRUE(dir.fs().ReadFileAt(read, bytes));
+  auto ahead = std::make_shared<const BinaryLog>(DecodeBinaryLog(bytes, "BWR\\K1ABC.BWR"));
+
+  BinaryLogCache taken;
+  taken.Offer("k1abc", read, ahead);
+  EXPECT_EQ(taken.Get(dir.fs(), "K1ABC").get(), ahead.get());
+
+  BinaryLogCache forgotten;
+  forgotten.Offer("K1ABC", read, ahead);
+  forgotten.Forget("K1ABC");
+  EXPECT_NE(forgotten.Get(dir.fs(), "K1ABC").get(), ahead.get());
+
+  BinaryLogCache replaced;
+  replaced.Offer("K1ABC", read, ahead);
+  r.call.Set("W1AW");
+  dir.fs().WriteFile("BWR\\K1ABC.BWR", EncodeBinaryLog("K1ABC", "A", {r, r}));
+  auto now = replaced.Get(dir.fs(), "K1ABC");
+  ASSERT_EQ(now->records.size(), 2u);
+  EXPECT_EQ(now->records[0].call, "W1AW");
+}
+
 }  // namespace
 }  // namespace zelk

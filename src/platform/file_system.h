@@ -101,6 +101,12 @@ class FileSystem {
   // Whole-file reads; false when the file does not exist or cannot be read
   // (LastSystemError then says why).
   bool ReadFile(std::string_view name, std::string& bytes) const;
+  // The same for the file a Status found, read at the path it found without
+  // a look at change notices or listings: what another thread may do while
+  // the program's thread goes on.
+  bool ReadFileAt(const FileStatus& status, std::string& bytes) const {
+    return RawRead(status.path, bytes);
+  }
 
   // Replaces the file's contents (or creates it) whole, as told above, so
   // the old contents survive a failed or interrupted write. Throws
