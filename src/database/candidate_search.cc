@@ -57,10 +57,11 @@ uint32_t NoteLog(CandidateSearch& search, CallTable& calls,
   // order of their first records).
   std::vector<uint32_t> call_roots;
   call_roots.reserve(distinct->first_records.size());
-  for (uint32_t i : distinct->first_records) {
+  for (size_t d = 0; d < distinct->first_records.size(); ++d) {
+    const uint32_t i = distinct->first_records[d];
     const QSORecord& r = records[i];
     const std::string_view call = r.call.view();
-    const uint32_t call_number = calls.Number(call);
+    const uint32_t call_number = calls.Number(call, distinct->hashes[d]);
     const uint32_t root = calls.RootNumber(call_number);
     call_roots.push_back(root);
     if (search.samples.size() <= root) search.samples.resize(calls.Size());

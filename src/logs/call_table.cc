@@ -5,13 +5,9 @@
 #include "text/callsign.h"
 
 namespace zelk {
-namespace {
-
-uint32_t HashOf(std::string_view call) {
+uint32_t CallTable::HashOf(std::string_view call) {
   return uint32_t(std::hash<std::string_view>{}(call));
 }
-
-}  // namespace
 
 size_t CallTable::SlotOf(std::string_view call, uint32_t hash) const {
   const size_t mask = slots_.size() - 1;
@@ -40,8 +36,9 @@ std::optional<uint32_t> CallTable::Find(std::string_view call) const {
   return held - 1;
 }
 
-uint32_t CallTable::Number(std::string_view call) {
-  const uint32_t hash = HashOf(call);
+uint32_t CallTable::Number(std::string_view call) { return Number(call, HashOf(call)); }
+
+uint32_t CallTable::Number(std::string_view call, uint32_t hash) {
   if ((texts_.size() + 1) * 2 > slots_.size()) Grow();
   const size_t slot = SlotOf(call, hash);
   if (slots_[slot] != 0) return slots_[slot] - 1;

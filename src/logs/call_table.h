@@ -30,6 +30,10 @@ class CallTable {
  public:
   // The number of `call` (as it is, no case change), given when new.
   uint32_t Number(std::string_view call);
+  // The same for a call whose HashOf was worked out already (on another
+  // thread, say).
+  uint32_t Number(std::string_view call, uint32_t hash);
+  static uint32_t HashOf(std::string_view call);
   // The number of `call` when it has one, without giving one.
   std::optional<uint32_t> Find(std::string_view call) const;
   // The number of the root call (RootCall) of the call numbered `number`.

@@ -1,7 +1,8 @@
 #include "logs/distinct_calls.h"
 
-#include <functional>
 #include <string_view>
+
+#include "logs/call_table.h"
 
 namespace zelk {
 
@@ -16,12 +17,14 @@ LogCalls DistinctCalls(std::span<const QSORecord> records) {
   std::vector<uint32_t> places(size, kFree);
   for (uint32_t i = 0; i < records.size(); ++i) {
     const std::string_view call = records[i].call.view();
-    size_t place = std::hash<std::string_view>{}(call) & (size - 1);
+    const uint32_t hash = CallTable::HashOf(call);
+    size_t place = hash & (size - 1);
     while (places[place] != kFree && records[distinct.first_records[places[place]]].call != call)
       place = (place + 1) & (size - 1);
     if (places[place] == kFree) {
       places[place] = uint32_t(distinct.first_records.size());
       distinct.first_records.push_back(i);
+      distinct.hashes.push_back(hash);
     }
     distinct.of_record.push_back(places[place]);
   }

@@ -14,6 +14,7 @@ namespace zelk {
 struct LogCalls {
   std::vector<uint32_t> first_records;  // of each distinct call, ascending
   std::vector<uint32_t> of_record;      // each record's call, an index into first_records
+  std::vector<uint32_t> hashes;         // CallTable::HashOf of each distinct call
 };
 
 LogCalls DistinctCalls(std::span<const QSORecord> records);

@@ -13,8 +13,9 @@ std::vector<NumberedCall> NumberDistinctCalls(CallTable& calls, std::span<const 
   // record gives every number as the walk through all records would.
   std::vector<NumberedCall> numbers;
   numbers.reserve(distinct.first_records.size());
-  for (uint32_t k : distinct.first_records) {
-    const uint32_t call = calls.Number(records[k].call.view());
+  for (size_t d = 0; d < distinct.first_records.size(); ++d) {
+    const uint32_t call =
+        calls.Number(records[distinct.first_records[d]].call.view(), distinct.hashes[d]);
     numbers.push_back({call, calls.RootNumber(call)});
   }
   return numbers;
