@@ -29,6 +29,13 @@ std::string Screen(std::string output, const fs::path& dir) {
   return output;
 }
 
+std::string Whole(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 TEST(ParallelChecksTest, ReportCommandsGiveTheSameOnOneThreadAndOnSeveral) {
   TestDirectory scratch;
   const fs::path contest = scratch.path() / "contest";
@@ -45,10 +52,7 @@ TEST(ParallelChecksTest, ReportCommandsGiveTheSameOnOneThreadAndOnSeveral) {
   std::sort(logs.begin(), logs.end());
   ASSERT_GE(logs.size(), 2u);
   {
-    std::ifstream in(logs[0], std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string log = text.str();
+    std::string log = Whole(logs[0]);
     const size_t first = log.find("QSO:");
     ASSERT_NE(first, std::string::npos);
     log.erase(first, log.find('\n', first) + 1 - first);
@@ -57,8 +61,11 @@ TEST(ParallelChecksTest, ReportCommandsGiveTheSameOnOneThreadAndOnSeveral) {
   fs::last_write_time(logs[0], fs::file_time_type::clock::now() + std::chrono::hours(1));
   fs::remove(contest / "bwr" / (logs[1].stem().string() + ".bwr"));
 
-  // A (all logs), A again for the logs without a current report, W.
-  const char* kRuns[] = {" AAXXXX", " AWXXXX", " WAXXXX"};
+  // A (all logs), A again for the logs without a current report, W, and A
+  // once more, with every log current. Each clock estimate is compared: the
+  // first one's logs were converted during the batch, the last one's were
+  // all read as the batch started.
+  const char* kRuns[] = {" AAXXXX", " AWXXXX", " WAXXXX", " AAXXXX"};
   std::map<std::string, std::map<std::string, std::string>> trees;
   std::map<std::string, std::string> screens;
   for (const char* threads : {"1", "3"}) {
@@ -68,7 +75,7 @@ TEST(ParallelChecksTest, ReportCommandsGiveTheSameOnOneThreadAndOnSeveral) {
     for (const char* keys : kRuns) {
       const ProgramRun run = RunZelkcheck(copy, keys, {}, {{"ZELKCHECK_THREADS", threads}});
       EXPECT_EQ(run.status, 0) << threads << keys;
-      screen += Screen(run.output, copy);
+      screen += Screen(run.output, copy) + Whole(copy / "verdicts" / "CLOCKS.csv");
     }
     trees[threads] = FilesBelow(copy);
     screens[threads] = screen;

@@ -8,7 +8,6 @@
 namespace zelk {
 namespace {
 
-constexpr uint32_t kNoLog = UINT32_MAX;
 constexpr uint32_t kNotLookedUp = UINT32_MAX - 1;
 
 // The log that each call as logged names (the log of its root call), by the
@@ -21,8 +20,8 @@ class CallLogTable {
       : calls_(calls) {
     for (uint32_t i = 0; i < count; ++i) {
       const uint32_t number = calls.Number(UpperCase(logs[i].call));
-      if (number >= log_of_text_.size()) log_of_text_.resize(number + 1, kNoLog);
-      if (log_of_text_[number] == kNoLog) log_of_text_[number] = i;  // the first log of a call
+      if (number >= log_of_text_.size()) log_of_text_.resize(number + 1, kNoClockLog);
+      if (log_of_text_[number] == kNoClockLog) log_of_text_[number] = i;  // the first log of a call
     }
   }
   // Looks the call up, once.
@@ -31,11 +30,11 @@ class CallLogTable {
     uint32_t& log = log_of_call_[call];
     if (log == kNotLookedUp) {
       const uint32_t root = calls_.RootNumber(call);
-      log = root < log_of_text_.size() ? log_of_text_[root] : kNoLog;
+      log = root < log_of_text_.size() ? log_of_text_[root] : kNoClockLog;
     }
   }
-  // A call learnt before; any thread.
-  uint32_t LogOf(uint32_t call) const { return log_of_call_[call]; }
+  // By call number, for the calls learnt (any thread).
+  const std::vector<uint32_t>& LogOfCall() const { return log_of_call_; }
 
  private:
   CallTable& calls_;
@@ -62,6 +61,22 @@ void FilePartners(ClockContacts& contacts, size_t log_count) {
 
 }  // namespace
 
+Contact* LogContacts(uint32_t own, const std::vector<QSORecord>& records,
+                     const std::vector<uint32_t>& calls, const std::vector<uint32_t>& log_of_call,
+                     Contact* out) {
+  Contact* at = out;
+  for (size_t k = 0; k < records.size(); ++k) {
+    const QSORecord& q = records[k];
+    if (q.minute < 0) continue;
+    const uint32_t other = log_of_call[calls[k]];
+    if (other == kNoClockLog) continue;
+    *at++ = GroupOf(own, other, uint8_t(q.band) & 0x1F, uint8_t(q.mode) & 0x7) |
+            uint16_t(q.minute);
+  }
+  std::sort(out, at);
+  return at;
+}
+
 ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache& indexes,
                                 int threads) {
   const uint32_t count = uint32_t(std::min<size_t>(logs.size(), 1u << kClockLogBits));
@@ -87,19 +102,10 @@ ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache
       [&](size_t run) {
         const size_t last = std::min<size_t>(count, (run + 1) * kClockLogsPerRun);
         for (size_t i = run * kClockLogsPerRun; i < last; ++i) {
-          const std::vector<QSORecord>& records = logs[i].log->records;
           Contact* const first = contacts.own.data() + start[i];
-          Contact* at = first;
-          for (size_t k = 0; k < records.size(); ++k) {
-            const QSORecord& q = records[k];
-            if (q.minute < 0) continue;
-            const uint32_t other = log_of_call.LogOf((*calls[i])[k]);
-            if (other == kNoLog) continue;
-            *at++ = GroupOf(i, other, uint8_t(q.band) & 0x1F, uint8_t(q.mode) & 0x7) |
-                    uint16_t(q.minute);
-          }
-          std::sort(first, at);
-          used[i] = size_t(at - first);
+          used[i] = size_t(LogContacts(uint32_t(i), logs[i].log->records, *calls[i],
+                                       log_of_call.LogOfCall(), first) -
+                           first);
         }
         return true;
       },
@@ -115,6 +121,18 @@ ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache
   start[count] = end;
   contacts.own.resize(end);
   FilePartners(contacts, count);
+  return contacts;
+}
+
+ClockContacts JoinClockContacts(const std::vector<std::vector<Contact>>& by_log) {
+  ClockContacts contacts;
+  std::vector<size_t>& start = contacts.own_start;
+  start.assign(by_log.size() + 1, 0);
+  for (size_t i = 0; i < by_log.size(); ++i) start[i + 1] = start[i] + by_log[i].size();
+  contacts.own.reserve(start.back());
+  for (const std::vector<Contact>& log : by_log)
+    contacts.own.insert(contacts.own.end(), log.begin(), log.end());
+  FilePartners(contacts, by_log.size());
   return contacts;
 }
 

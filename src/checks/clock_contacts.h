@@ -35,6 +35,16 @@ struct ClockContacts {
   std::vector<size_t> own_start, partner_start;
 };
 
+// A call whose root call names no log.
+inline constexpr uint32_t kNoClockLog = UINT32_MAX;
+
+// Log `own`'s timed QSOs with a station that sent a log, written from `out`
+// on and sorted; returns where they end. `calls` are the call numbers of
+// `records`, `log_of_call` gives by call number the log of its root call.
+Contact* LogContacts(uint32_t own, const std::vector<QSORecord>& records,
+                     const std::vector<uint32_t>& calls, const std::vector<uint32_t>& log_of_call,
+                     Contact* out);
+
 // The logs are worked on in runs of this many, one run a thread at a time.
 inline constexpr size_t kClockLogsPerRun = 64;
 
@@ -42,5 +52,8 @@ inline constexpr size_t kClockLogsPerRun = 64;
 // log that has none yet). The sorting runs on up to `threads` threads.
 ClockContacts FindClockContacts(const std::vector<ClockLog>& logs, LogIndexCache& indexes,
                                 int threads);
+
+// The same from the contacts of each log (LogContacts), in the logs' order.
+ClockContacts JoinClockContacts(const std::vector<std::vector<Contact>>& by_log);
 
 }  // namespace zelk

@@ -8,6 +8,7 @@
 
 #include "checks/clock_contacts.h"
 #include "platform/ordered_work.h"
+#include "text/strings.h"
 
 namespace zelk {
 namespace {
@@ -90,7 +91,11 @@ double Quantile(const std::vector<int>& sorted, double p) {
 
 std::vector<ClockEstimate> EstimateClocks(const std::vector<ClockLog>& logs,
                                           LogIndexCache& indexes, int threads) {
-  const ClockContacts found = FindClockContacts(logs, indexes, threads);
+  return EstimateClocks(FindClockContacts(logs, indexes, threads), logs, threads);
+}
+
+std::vector<ClockEstimate> EstimateClocks(const ClockContacts& found,
+                                          const std::vector<ClockLog>& logs, int threads) {
   std::vector<ClockEstimate> estimates;
   estimates.reserve(logs.size());
   RunInOrder<std::vector<ClockEstimate>>(
@@ -107,6 +112,17 @@ std::vector<ClockEstimate> EstimateClocks(const std::vector<ClockLog>& logs,
         return true;
       });
   return estimates;
+}
+
+void PutInClockOrder(std::vector<ClockLog>& logs) {
+  // Each call upper-cased once, not in every comparison.
+  std::vector<std::pair<std::string, ClockLog>> by_call;
+  by_call.reserve(logs.size());
+  for (ClockLog& log : logs) by_call.push_back({UpperCase(log.call), std::move(log)});
+  std::stable_sort(by_call.begin(), by_call.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  logs.clear();
+  for (auto& [upper, log] : by_call) logs.push_back(std::move(log));
 }
 
 }  // namespace zelk

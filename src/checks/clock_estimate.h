@@ -19,6 +19,8 @@ struct ClockLog {
   std::shared_ptr<const BinaryLog> log;
 };
 
+struct ClockContacts;
+
 struct ClockEstimate {
   std::string call;
   int matched = 0;      // QSOs that the other station's log holds too
@@ -44,6 +46,14 @@ inline constexpr int kClockFlagMatches = 10;
 // are the same for any number.
 std::vector<ClockEstimate> EstimateClocks(const std::vector<ClockLog>& logs,
                                           LogIndexCache& indexes, int threads);
+
+// The same from the logs' contacts found already (FindClockContacts).
+std::vector<ClockEstimate> EstimateClocks(const ClockContacts& found,
+                                          const std::vector<ClockLog>& logs, int threads);
+
+// The logs in the order of their estimates: by call, upper-cased, logs of
+// one call in the order given.
+void PutInClockOrder(std::vector<ClockLog>& logs);
 
 // The p-quantile (0 to 1) of sorted values, interpolated linearly between
 // neighbours; 0 for no values.

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "checks/clock_estimate.h"
+#include "checks/clock_plan.h"
+#include "checks/prepared_log.h"
 #include "commands/report_log_list.h"
 
 namespace zelk {
@@ -17,9 +21,17 @@ struct Program;
 // when nothing matched.
 std::string ClockTable(const std::vector<ClockEstimate>& estimates);
 
+// As a batch of `logs` starts, with the work made ahead read (`batch`):
+// the plan of the estimate of the logs that the batch read. Nothing without
+// verdicts\.
+std::optional<ClockPlan> PlanClockFile(Program& p, const LogList& logs,
+                                       const CheckBatchLogs& batch);
+
 // After the batch: every log of `logs` that has a binary log, in the order
-// of their calls (upper-cased), estimated and written whole. Nothing
-// without verdicts\.
-void WriteClockFile(Program& p, const LogList& logs);
+// of their calls (upper-cased), estimated and written whole. The contacts
+// `made` as the batch went by `plan` (if any) are taken when they were made
+// on the very logs estimated. Nothing without verdicts\.
+void WriteClockFile(Program& p, const LogList& logs, const ClockPlan* plan,
+                    MadeClockContacts& made);
 
 }  // namespace zelk

@@ -146,6 +146,13 @@ struct BatchRun {
   }
 };
 
+// What is made ahead for one log of a batch: the checks' work for it, and
+// the clock estimate's contacts of a log.
+struct BatchItem {
+  PreparedLog prepared;
+  std::optional<PlannedContacts> clock;
+};
+
 std::vector<std::string> CallsOf(const LogList& logs) {
   std::vector<std::string> calls;
   for (const LogListEntry& entry : logs) calls.push_back(entry.call);
@@ -174,17 +181,30 @@ void RunBatch(Program& p, Batch batch) {
   // waits, so it makes none ahead).
   const bool ahead = p.threads > 1 && logs.size() > 1 && !p.settings.test_mode;
   const CheckBatchLogs batch_logs = ahead ? ReadBatchLogs(p, CallsOf(logs)) : CheckBatchLogs{};
+  const bool clock_file = batch == Batch::kAllLogs && key == 'A';
+  const std::optional<ClockPlan> clock_plan =
+      ahead && clock_file ? PlanClockFile(p, logs, batch_logs) : std::nullopt;
+  MadeClockContacts clock_contacts;
   SimilarCallsPool similar_pool;
-  RunInOrder<PreparedLog>(
+  RunInOrder<BatchItem>(
       ahead ? p.threads : 1, logs.size(),
       [&](size_t i) {
-        return ahead ? PrepareLog(batch_logs, similar_pool, logs[i].call) : PreparedLog{};
+        BatchItem item;
+        if (!ahead) return item;
+        item.prepared = PrepareLog(batch_logs, similar_pool, logs[i].call);
+        // The clock's contacts the other way round: the biggest logs', the
+        // most work, while the small logs are checked and the threads have
+        // time to spare.
+        if (clock_plan)
+          item.clock = ContactsOfPlannedLog(*clock_plan, logs[logs.size() - 1 - i].call);
+        return item;
       },
-      [&](size_t i, const PreparedLog& prepared) {
-        run.Check(logs[i], prepared);
+      [&](size_t i, BatchItem& item) {
+        run.Check(logs[i], item.prepared);
+        if (item.clock) clock_contacts.Keep(std::move(*item.clock));
         return true;
       });
-  if (batch == Batch::kAllLogs && key == 'A') WriteClockFile(p, logs);
+  if (clock_file) WriteClockFile(p, logs, clock_plan ? &*clock_plan : nullptr, clock_contacts);
   SaveBadCalls(p.fs, p.bad_calls);
   PlayDoneTune(p.console);
   ShowOutcome(p, run.written, already_current, run.skipped);
