@@ -24,12 +24,19 @@ const DatabaseEntry* FirstEntry(const Program& p, const std::string& root) {
 }
 
 // FirstEntry of the root call of the QSO at `position` of the QSOList, from
-// the work made ahead for it when there is some.
-const DatabaseEntry* EntryOfQSO(const Program& p, int position, const std::string& root) {
+// the work made ahead for it when there is some; `root` gives the root call
+// otherwise.
+template <class Root>
+const DatabaseEntry* EntryOfQSO(const Program& p, int position, const Root& root) {
   const PreparedQSO* prepared = PreparedAt(p, position);
-  if (!prepared) return FirstEntry(p, root);
+  if (!prepared) return FirstEntry(p, root());
   if (!prepared->entry_as_written) return nullptr;
   return &p.database.entries[size_t(*prepared->entry_as_written)];
+}
+
+DatabaseExchange ExchangeOf(const DatabaseEntry* entry) {
+  if (!entry) return {};
+  return {true, entry->country, entry->zone, entry->exchange};
 }
 
 void WriteSummary(TextBuffer& report, const Counters& c) {
@@ -90,9 +97,11 @@ bool ExchangeIsWrong(const Program& p, std::string_view call, BandType band,
 }
 
 DatabaseExchange LookUpExchange(const Program& p, std::string_view call) {
-  const DatabaseEntry* entry = FirstEntry(p, RootCall(call));
-  if (!entry) return {};
-  return {true, entry->country, entry->zone, entry->exchange};
+  return ExchangeOf(FirstEntry(p, RootCall(call)));
+}
+
+DatabaseExchange LookUpExchangeOfQSO(const Program& p, int position, std::string_view call) {
+  return ExchangeOf(EntryOfQSO(p, position, [call] { return RootCall(call); }));
 }
 
 void ExchangeCheck(Program& p, TextBuffer* report) {
@@ -107,8 +116,10 @@ void ExchangeCheck(Program& p, TextBuffer* report) {
     ++counters.eligible;
     const std::string root(RootOfQSO(p, i, qso));
     if (HoldsUnstableCall(p.unstable_calls, root)) continue;  // IsUnstableCall
-    if (ExchangeOfRootIsWrong(EntryOfQSO(p, i, root), root, qso.band, qso.mode,
-                              qso.received_zone, qso.received_society, report)) {
+    const DatabaseEntry* entry =
+        EntryOfQSO(p, i, [&root]() -> const std::string& { return root; });
+    if (ExchangeOfRootIsWrong(entry, root, qso.band, qso.mode, qso.received_zone,
+                              qso.received_society, report)) {
       ++counters.errors;
       SetQSOListStatus(p, i, QSOStatus::QSOBadExchange);
     }

@@ -35,4 +35,8 @@ struct DatabaseExchange {
 };
 DatabaseExchange LookUpExchange(const Program& p, std::string_view call);
 
+// The same for the call of the QSO at `position` of the QSOList, taken from
+// the work made ahead for it when there is some.
+DatabaseExchange LookUpExchangeOfQSO(const Program& p, int position, std::string_view call);
+
 }  // namespace zelk

@@ -141,6 +141,7 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
   const std::vector<QSORecord>& records = prepared.own->records;
   const LogIndex& own_index = *own->second.index;
   prepared.qsos.resize(records.size());
+  if (batch.verdict_dates) prepared.found.resize(records.size());
   for (size_t i = 0; i < records.size(); ++i) {
     const QSORecord& qso = records[i];
     PreparedQSO& q = prepared.qsos[i];
@@ -158,6 +159,10 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     const BinaryLog& log = *facts.log->log;
     q.other = &log;
     q.search = SearchIndexedLog(log.records, *facts.log->index, batch.calls, qso, own_call);
+    if (!prepared.found.empty() && q.search.found >= 0) {
+      const QSORecord& entry = log.records[size_t(q.search.found)];
+      prepared.found[i] = {&entry, entry.call, entry.minute};
+    }
   }
   std::vector<uint32_t> dupe_calls(records.size());
   for (size_t i = 0; i < records.size(); ++i)

@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "checks/qso_findings.h"
 #include "checks/qso_in_other_log.h"
 #include "checks/verdict_columns.h"
 #include "logs/binary_log.h"
@@ -85,7 +86,10 @@ struct PreparedLog {
   const PossibleCallIndex* possible_calls = nullptr;
   std::vector<PreparedQSO> qsos;
   std::optional<std::vector<bool>> dupes;  // FindDupes
-  std::optional<VerdictColumns> verdict_columns;  // when the batch has verdict_dates
+  // When the batch has verdict_dates: the tables' fixed columns, and the
+  // entries the searches found (by QSO position), for SettleFindings.
+  std::optional<VerdictColumns> verdict_columns;
+  std::vector<FoundEntry> found;
 };
 
 // The call whose country the callsign check compares with the database's:

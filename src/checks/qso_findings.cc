@@ -17,12 +17,17 @@ void NoteFoundAt(QSOFindings& findings, int index, const QSORecord* entry) {
   if (FindingOf(findings, index) && entry) findings.found_at.emplace_back(index, entry);
 }
 
-void SettleFindings(QSOFindings& findings) {
+void SettleFindings(QSOFindings& findings, std::span<const FoundEntry> ahead) {
   for (const auto& [index, entry] : findings.found_at) {
     QSOFinding& note = findings.qsos[size_t(index)];
     note.found_in_other_log = true;
-    note.other_call = entry->call;
-    note.other_minute = entry->minute;
+    if (size_t(index) < ahead.size() && ahead[size_t(index)].entry == entry) {
+      note.other_call = ahead[size_t(index)].call;
+      note.other_minute = ahead[size_t(index)].minute;
+    } else {
+      note.other_call = entry->call;
+      note.other_minute = entry->minute;
+    }
   }
   findings.found_at.clear();
 }

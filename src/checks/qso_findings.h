@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,14 @@ struct QSOFindings {
   std::vector<std::pair<int, const QSORecord*>> found_at;
 };
 
+// An entry of another log with its call and minute, copied where a search
+// made ahead found it, while the entry was at hand.
+struct FoundEntry {
+  const QSORecord* entry = nullptr;
+  ShortText<12> call;
+  int16_t minute = -1;
+};
+
 // Starts the notes of a log of `qso_count` QSOs; nothing is kept unless
 // `wanted`.
 void StartFindings(QSOFindings& findings, bool wanted, int qso_count);
@@ -43,7 +52,9 @@ QSOFinding* FindingOf(QSOFindings& findings, int index);
 // keeps for as long as the program runs.
 void NoteFoundAt(QSOFindings& findings, int index, const QSORecord* entry);
 
-// Copies the other logs' entries noted since StartFindings into the notes.
-void SettleFindings(QSOFindings& findings);
+// Copies the other logs' entries noted since StartFindings into the notes:
+// from `ahead` (by QSO position) where it holds the very entry noted, else
+// from the entry.
+void SettleFindings(QSOFindings& findings, std::span<const FoundEntry> ahead = {});
 
 }  // namespace zelk

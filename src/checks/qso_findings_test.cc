@@ -52,5 +52,23 @@ TEST(QSOFindingsTest, TheCrossCheckNotesTheEntryThatDecided) {
   EXPECT_TRUE(none.qsos.empty());
 }
 
+// A copy made ahead is taken only for the very entry it was made of: one of
+// another entry (the other log read again, say) leaves the entry's own.
+TEST(QSOFindingsTest, CopiesMadeAheadAreTakenOnlyForTheirEntry) {
+  const std::vector<QSORecord> other = {Cw20(100, "K1ABC"), Cw20(110, "K1ABC/P")};
+  const std::vector<FoundEntry> ahead = {
+      {&other[0], ShortText<12>("K1ABC"), 100}, {&other[0], ShortText<12>("K1ABC"), 100}, {}};
+  QSOFindings findings;
+  StartFindings(findings, true, 4);
+  for (int i = 0; i < 4; ++i) NoteFoundAt(findings, i, &other[i == 0 ? 0 : 1]);
+  SettleFindings(findings, ahead);
+  const std::pair<const char*, int> expected[] = {
+      {"K1ABC", 100}, {"K1ABC/P", 110}, {"K1ABC/P", 110}, {"K1ABC/P", 110}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(findings.qsos[size_t(i)].other_call.view(), expected[i].first) << i;
+    EXPECT_EQ(findings.qsos[size_t(i)].other_minute, expected[i].second) << i;
+  }
+}
+
 }  // namespace
 }  // namespace zelk

@@ -16,13 +16,13 @@ bool Counted(const QSORecord& qso) {
 }
 
 // The call or exchange a check named as the correct one.
-void CorrectField(CsvText& row, const Program& p, const QSORecord& qso,
+void CorrectField(CsvText& row, const Program& p, int position, const QSORecord& qso,
                   const QSOFinding& note) {
   if (qso.status == QSOStatus::QSOBadCall) {
     row.Field(note.correct_call.view());
   } else if (qso.status == QSOStatus::QSOBadExchange) {
     // The exchange check's "should be": the database's exchange.
-    const DatabaseExchange e = LookUpExchange(p, qso.call);
+    const DatabaseExchange e = LookUpExchangeOfQSO(p, position, qso.call);
     ExchangeField(row, e.zone, e.society);
   } else {
     row.Field("");
@@ -39,14 +39,14 @@ CsvText& AppendHeader(CsvText& row) {
 
 // What the checks decided about the QSO: status, counted, penalty, correct,
 // other_call, other_minute and points.
-void AppendVerdict(CsvText& row, const Program& p, const QSORecord& qso,
+void AppendVerdict(CsvText& row, const Program& p, int position, const QSORecord& qso,
                    const QSOFinding& note) {
   const bool penalised =
       qso.status == QSOStatus::QSOBadCall || qso.status == QSOStatus::QSONotInLog;
   row.Field(VerdictStatus(qso, note))
-      .Field(Counted(qso) ? "yes" : "no")
-      .Field(penalised ? "1" : "0");
-  CorrectField(row, p, qso, note);
+      .Fields(Counted(qso) ? "yes," : "no,")
+      .Fields(penalised ? "1," : "0,");
+  CorrectField(row, p, position, qso, note);
   if (note.found_in_other_log) row.Field(note.other_call.view()).Field(note.other_minute);
   else row.Field("").Field("");
   row.Field(Counted(qso) ? qso.qso_points : 0).End();
@@ -56,9 +56,8 @@ void AppendVerdict(CsvText& row, const Program& p, const QSORecord& qso,
 // for this very log, or else `here`, made now.
 const VerdictColumns& ColumnsOfQSOList(const Program& p, VerdictColumns& here) {
   const size_t count = size_t(std::max<int>(p.lists.qso_list_count, 0));
-  const PreparedLog* prepared = p.prepared;
-  if (prepared && prepared->own && prepared->own == p.lists.qso_list_log &&
-      prepared->verdict_columns && prepared->verdict_columns->ends.size() == count)
+  const PreparedLog* prepared = PreparedForQSOList(p);
+  if (prepared && prepared->verdict_columns && prepared->verdict_columns->ends.size() == count)
     return *prepared->verdict_columns;
   here = MakeVerdictColumns(std::span(p.lists.qso_list.data(), count), p.dates);
   return here;
@@ -93,7 +92,7 @@ std::string VerdictTable(const Program& p) {
   static const QSOFinding kNone;
   for (size_t i = 0; i < columns.ends.size(); ++i) {
     const QSOFinding& note = i < p.findings.qsos.size() ? p.findings.qsos[i] : kNone;
-    AppendVerdict(table.Fields(columns.Row(i)), p, p.lists.qso_list[i], note);
+    AppendVerdict(table.Fields(columns.Row(i)), p, int(i), p.lists.qso_list[i], note);
   }
   return table.Take();
 }

@@ -1,5 +1,6 @@
 #include "commands/verdict_files.h"
 
+#include "checks/prepared_log.h"
 #include "checks/qso_findings.h"
 #include "checks/verdict_rows.h"
 #include "platform/file_system.h"
@@ -19,7 +20,8 @@ void StartVerdicts(Program& p) {
 
 void WriteVerdicts(Program& p, std::string_view call) {
   if (!p.findings.wanted) return;
-  SettleFindings(p.findings);
+  const PreparedLog* prepared = PreparedForQSOList(p);
+  SettleFindings(p.findings, prepared ? std::span(prepared->found) : std::span<FoundEntry>());
   const std::string name = VerdictFileName(call);
   if (p.fs.CanCreate(name)) p.fs.WriteFile(name, VerdictTable(p));
   StartFindings(p.findings, false, 0);

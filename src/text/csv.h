@@ -34,8 +34,8 @@ class CsvText {
     char* at = Room(21);
     return Comma(std::to_chars(at, at + 20, number).ptr);
   }
-  // Fields written by another CsvText, each followed by its comma, as they
-  // are.
+  // Fields already written, each followed by its comma (by another CsvText,
+  // or constant ones), copied as they are.
   CsvText& Fields(std::string_view written) {
     char* at = Room(written.size());
     written.copy(at, written.size());
