@@ -67,6 +67,7 @@ bool LoadLogIntoTargetArray(LogContext& p, std::string_view call) {
   if (!log) return false;
   QSOLists& l = p.lists;
   l.target_list_category = log->category;
+  l.target_list_ranges.clear();
   Fill(p, *log, BinaryLogName(call), l.target_list, l.target_list_count,
        "FUNCTION LoadLogIntoTargetArray");
   return l.target_list_count > 0;
@@ -86,14 +87,35 @@ void FillTargetListAsLoaded(QSOLists& lists,
                             std::span<const std::shared_ptr<const BinaryLog>> loads) {
   if (loads.empty()) return;
   // Newest first, each load fills what the newer ones left beyond their end.
+  std::vector<QSOLists::TargetRange> ranges;
   size_t filled = 0;
   for (auto it = loads.rbegin(); it != loads.rend(); ++it) {
-    const std::vector<QSORecord>& records = (*it)->records;
-    if (records.size() <= filled) continue;
-    std::copy(records.begin() + ptrdiff_t(filled), records.end(),
-              lists.target_list.begin() + ptrdiff_t(filled));
-    filled = records.size();
+    if ((*it)->records.size() <= filled) continue;
+    ranges.push_back({*it, filled, (*it)->records.size()});
+    filled = (*it)->records.size();
   }
+  // Only the entries that another log's records (or anything else) hold now
+  // are copied: the big logs of a contest come in nearly every fill.
+  std::vector<QSOLists::TargetRange>& held = lists.target_list_ranges;
+  for (const QSOLists::TargetRange& r : ranges) {
+    size_t from = r.begin;
+    auto copy_up_to = [&](size_t to) {
+      std::copy(r.log->records.begin() + ptrdiff_t(from), r.log->records.begin() + ptrdiff_t(to),
+                lists.target_list.begin() + ptrdiff_t(from));
+    };
+    for (const QSOLists::TargetRange& h : held) {
+      if (h.log != r.log || h.end <= from || h.begin >= r.end) continue;
+      if (h.begin > from) copy_up_to(h.begin);
+      from = std::min(h.end, r.end);
+    }
+    if (from < r.end) copy_up_to(r.end);
+  }
+  for (QSOLists::TargetRange& h : held) {
+    if (h.end <= filled) continue;
+    h.begin = std::max(h.begin, filled);
+    ranges.push_back(std::move(h));
+  }
+  held = std::move(ranges);
   const BinaryLog& last = *loads.back();
   lists.target_list_count = int16_t(last.records.size());
   lists.target_list_category = last.category;
@@ -104,6 +126,7 @@ bool LoadBRCLogIntoTargetArray(LogContext& p, std::string_view call) {
   BinaryLog log = ReadBinaryLog(p.fs, name);
   QSOLists& l = p.lists;
   l.target_list_category = log.category;
+  l.target_list_ranges.clear();
   Fill(p, log, name, l.target_list, l.target_list_count,
        "FUNCTION LoadBRCLogIntoTargetArray");
   return l.target_list_count > 0;

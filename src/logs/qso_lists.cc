@@ -42,6 +42,7 @@ QSORecord GetTargetListEntry(LogContext& p, int index) {
 }
 
 void SetTargetListEntry(LogContext& p, int index, const QSORecord& entry) {
+  p.lists.target_list_ranges.clear();
   ListEntry(p, p.lists.target_list, index, "PROCEDURE SetTargetListEntry.") = entry;
 }
 
@@ -63,6 +64,7 @@ std::string GetTargetListCall(LogContext& p, int index) {
 }
 
 void SetTargetListCall(LogContext& p, int index, std::string_view call) {
+  p.lists.target_list_ranges.clear();
   ListEntry(p, p.lists.target_list, index, "PROCEDURE SetTargetListCall")
       .call.Set(CutCall(call));
 }

@@ -52,6 +52,14 @@ struct QSOLists {
   std::vector<QSORecord> target_list;
   int16_t target_list_count = 0;
   std::string target_list_category;
+  // Which parsed log each range of the TargetList holds, ascending and
+  // apart, as FillTargetListAsLoaded left it, so that the next fill copies
+  // only what differs. Everything else that writes the TargetList empties it.
+  struct TargetRange {
+    std::shared_ptr<const BinaryLog> log;
+    size_t begin = 0, end = 0;  // the log's records [begin, end) stand there
+  };
+  std::vector<TargetRange> target_list_ranges;
 
   // Parsed binary logs, shared by the loaders.
   BinaryLogCache cache;

@@ -1,6 +1,7 @@
 #include "logs/qso_lists.h"
 
 #include <functional>
+#include <random>
 
 #include "logs/binary_log.h"
 #include "logs/logs_test_fixture.h"
@@ -72,6 +73,46 @@ TEST_F(QSOListsTest, ShorterLogLeavesOlderEntriesBeyondTheCount) {
   ASSERT_TRUE(LoadLogIntoTargetArray(context, "N2AB"));
   EXPECT_EQ(context.lists.target_list_count, 2);
   EXPECT_EQ(GetTargetListCall(context, 4), "C4");  // stale, never read
+}
+
+// Fills that copy only what differs leave the TargetList as copying every
+// load in turn would, also after other writes to it.
+TEST_F(QSOListsTest, FillsAsLoadedLeaveWhatLoadingInTurnLeaves) {
+  std::mt19937 random(3);
+  std::vector<std::shared_ptr<const BinaryLog>> logs;
+  for (int l = 0; l < 6; ++l) {
+    BinaryLog log;
+    log.records.resize(size_t(5 + 9 * l));
+    for (size_t k = 0; k < log.records.size(); ++k)
+      log.records[k].call.Set(std::to_string(l) + "C" + std::to_string(k));
+    logs.push_back(std::make_shared<const BinaryLog>(std::move(log)));
+  }
+  std::vector<QSORecord> expected(kMaxRecords);
+  PutLog("K1ABC", 20);
+  std::vector<std::shared_ptr<const BinaryLog>> loads;
+  for (int round = 0; round < 300; ++round) {
+    // The same loads again, right after another write.
+    const bool again = round > 0 && (round % 23 == 0 || round % 37 == 0);
+    if (round % 37 == 36) {
+      ASSERT_TRUE(LoadLogIntoTargetArray(context, "K1ABC"));
+      for (int k = 0; k < 20; ++k) expected[size_t(k)].call.Set("C" + std::to_string(k));
+      continue;
+    }
+    if (round % 23 == 22) {
+      SetTargetListCall(context, 3, "X");
+      expected[3].call.Set("X");
+      continue;
+    }
+    if (!again) {
+      loads.clear();
+      for (int n = int(random() % 4); n-- > 0;) loads.push_back(logs[random() % logs.size()]);
+    }
+    for (const auto& load : loads)
+      std::copy(load->records.begin(), load->records.end(), expected.begin());
+    FillTargetListAsLoaded(context.lists, loads);
+    for (size_t k = 0; k < 60; ++k)
+      ASSERT_EQ(context.lists.target_list[k].call, expected[k].call) << round << " " << k;
+  }
 }
 
 TEST_F(QSOListsTest, SearchListTwiceGivesTheSameContents) {
