@@ -39,14 +39,15 @@ void ForgetNumbers(CrossCheckLogs& logs, const std::string* key) {
   }
 }
 
-std::shared_ptr<const BinaryLog> CurrentLog(Program& p, CrossCheckLogs& logs,
-                                            std::string_view call, uint32_t number) {
+// The entry of `current` for the log, null when it is missing or out of date.
+const std::shared_ptr<const BinaryLog>* CurrentLog(Program& p, CrossCheckLogs& logs,
+                                                   std::string_view call, uint32_t number) {
   if (number < logs.current_by_number.size() && logs.current_by_number[number])
-    return *logs.current_by_number[number];
+    return logs.current_by_number[number];
   const std::string key = UpperCase(call);
   if (auto it = logs.current.find(key); it != logs.current.end()) {
     Note(logs, number, key, it->second);
-    return it->second;
+    return &it->second;
   }
   if (logs.missing.contains(key)) return nullptr;
   std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, call);
@@ -56,25 +57,35 @@ std::shared_ptr<const BinaryLog> CurrentLog(Program& p, CrossCheckLogs& logs,
     if (!p.fs.Exists(BinaryLogName(call))) logs.missing.insert(key);
     return nullptr;
   }
-  Note(logs, number, key, logs.current.emplace(key, log).first->second);
-  return log;
+  const std::shared_ptr<const BinaryLog>& entry = logs.current.emplace(key, log).first->second;
+  Note(logs, number, key, entry);
+  return &entry;
+}
+
+// The loads' logs held by `kept`, before entries of `current` go.
+void KeepLoads(CrossCheckLogs& logs) {
+  for (const std::shared_ptr<const BinaryLog>*& load : logs.loads) {
+    logs.kept.push_back(*load);
+    load = &logs.kept.back();
+  }
 }
 
 }  // namespace
 
 bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call, uint32_t number) {
-  std::shared_ptr<const BinaryLog> log = CurrentLog(p, logs, CutCall(call), number);
+  const std::shared_ptr<const BinaryLog>* log = CurrentLog(p, logs, CutCall(call), number);
   if (!log) return false;
   // A load covers every earlier one that held no more records.
-  const size_t records = log->records.size();
-  while (!logs.loads.empty() && logs.loads.back()->records.size() <= records)
+  const size_t records = (*log)->records.size();
+  while (!logs.loads.empty() && (*logs.loads.back())->records.size() <= records)
     logs.loads.pop_back();
-  logs.loads.push_back(std::move(log));
+  logs.loads.push_back(log);
   return records > 0;
 }
 
 void ForgetFreshness(CrossCheckLogs& logs) {
   ++logs.forgets;
+  KeepLoads(logs);
   ForgetNumbers(logs, nullptr);
   logs.current.clear();
   logs.missing.clear();
@@ -82,6 +93,7 @@ void ForgetFreshness(CrossCheckLogs& logs) {
 
 void ForgetLogFreshness(CrossCheckLogs& logs, std::string_view call) {
   const std::string key = UpperCase(CutCall(call));
+  KeepLoads(logs);
   ForgetNumbers(logs, &key);
   logs.current.erase(key);
   logs.missing.erase(key);
@@ -89,16 +101,19 @@ void ForgetLogFreshness(CrossCheckLogs& logs, std::string_view call) {
 
 std::span<const QSORecord> LastLoadedLog(const CrossCheckLogs& logs) {
   if (logs.loads.empty()) return {};
-  return logs.loads.back()->records;
+  return (*logs.loads.back())->records;
 }
 
 const LogIndex& LastLoadedIndex(Program& p, const CrossCheckLogs& logs) {
-  return p.lists.indexes.Get(logs.loads.back());
+  return p.lists.indexes.Get(*logs.loads.back());
 }
 
 void SettleTargetList(Program& p, CrossCheckLogs& logs) {
-  FillTargetListAsLoaded(p.lists, logs.loads);
+  std::vector<std::shared_ptr<const BinaryLog>> loads;
+  for (const std::shared_ptr<const BinaryLog>* load : logs.loads) loads.push_back(*load);
+  FillTargetListAsLoaded(p.lists, loads);
   logs.loads.clear();
+  logs.kept.clear();
 }
 
 }  // namespace zelk

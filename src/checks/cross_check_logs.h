@@ -17,6 +17,7 @@
 // and every key wait of the batch forgets the rest.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,8 +38,12 @@ struct Program;
 struct CrossCheckLogs {
   // Loads whose entries still stand, oldest first; each holds fewer records
   // than the one before, so entry k of the list comes from the newest load
-  // holding more than k records.
-  std::vector<std::shared_ptr<const BinaryLog>> loads;
+  // holding more than k records. Each points at the log's entry of
+  // `current`, or of `kept` once the entry is forgotten: a load per QSO then
+  // copies no shared pointer, whose count the other threads' reads of the
+  // log would share a cache line with.
+  std::vector<const std::shared_ptr<const BinaryLog>*> loads;
+  std::deque<std::shared_ptr<const BinaryLog>> kept;
   // Calls (upper-cased, as file names match) whose binary log was found
   // current, and calls without one.
   std::unordered_map<std::string, std::shared_ptr<const BinaryLog>> current;
