@@ -30,7 +30,7 @@ int16_t QSOCountOf(Program& p, std::string_view call) {
 // found it, and offered to the cache, which takes it while the file stays so.
 void CountQSOs(Program& p, LogList& list) {
   if (p.threads <= 1) {
-    CountQSOs(p, list);
+    for (LogListEntry& entry : list) entry.qso_count = QSOCountOf(p, entry.call);
     return;
   }
   std::vector<std::optional<FileStatus>> files;
