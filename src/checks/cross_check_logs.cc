@@ -14,9 +14,11 @@ namespace zelk {
 
 namespace {
 
-// The binary log of `call` when it is current, as LoadLogIntoTargetArray
-// would find it; null when it is missing or out of date.
-// Notes the entry of `current` found for the call numbered `number`.
+// What `current_by_number` holds for a call whose binary log is missing.
+const std::shared_ptr<const BinaryLog> kMissing;
+
+// Notes the entry of `current` found for the call numbered `number`
+// (kMissing for one of `missing`).
 void Note(CrossCheckLogs& logs, uint32_t number, const std::string& key,
           const std::shared_ptr<const BinaryLog>& entry) {
   if (number == kNoCallNumber) return;
@@ -39,22 +41,30 @@ void ForgetNumbers(CrossCheckLogs& logs, const std::string* key) {
   }
 }
 
-// The entry of `current` for the log, null when it is missing or out of date.
+// The entry of `current` for the log of `call` when it is current, as
+// LoadLogIntoTargetArray would find it; null when it is missing or out of
+// date.
 const std::shared_ptr<const BinaryLog>* CurrentLog(Program& p, CrossCheckLogs& logs,
                                                    std::string_view call, uint32_t number) {
   if (number < logs.current_by_number.size() && logs.current_by_number[number])
-    return logs.current_by_number[number];
+    return logs.current_by_number[number] == &kMissing ? nullptr : logs.current_by_number[number];
   const std::string key = UpperCase(call);
   if (auto it = logs.current.find(key); it != logs.current.end()) {
     Note(logs, number, key, it->second);
     return &it->second;
   }
-  if (logs.missing.contains(key)) return nullptr;
+  if (logs.missing.contains(key)) {
+    Note(logs, number, key, kMissing);
+    return nullptr;
+  }
   std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, call);
   if (!log) {
     // Missing, or older than its Cabrillo log (asked again, and said again,
     // each time).
-    if (!p.fs.Exists(BinaryLogName(call))) logs.missing.insert(key);
+    if (!p.fs.Exists(BinaryLogName(call))) {
+      logs.missing.insert(key);
+      Note(logs, number, key, kMissing);
+    }
     return nullptr;
   }
   const std::shared_ptr<const BinaryLog>& entry = logs.current.emplace(key, log).first->second;

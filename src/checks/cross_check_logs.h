@@ -48,9 +48,10 @@ struct CrossCheckLogs {
   // current, and calls without one.
   std::unordered_map<std::string, std::shared_ptr<const BinaryLog>> current;
   std::unordered_set<std::string> missing;
-  // The entries of `current` by the call table's number of the call asked
-  // about, so that a call need not be upper-cased and looked up again (null:
-  // not noted), and the numbers noted for each entry, to forget them with it.
+  // The entries of `current` (or a mark for `missing`) by the call table's
+  // number of the call asked about, so that a call need not be upper-cased
+  // and looked up again (null: not noted), and the numbers noted for each
+  // call, to forget them with it.
   std::vector<const std::shared_ptr<const BinaryLog>*> current_by_number;
   std::unordered_map<std::string, std::vector<uint32_t>> numbers_of;
   // How many times ForgetFreshness ran: what else a batch keeps only until

@@ -214,6 +214,22 @@ TEST(CrossCheck, ABatchKeepsWhatItFoundUntilALogIsForgotten) {
   EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSONotInLog});
 }
 
+TEST(CrossCheck, ALogFoundMissingByItsNumberStaysMissingUntilForgotten) {
+  for (const bool forget_all : {false, true}) {
+    SmallContest f;
+    CrossCheckLogs batch;
+    const uint32_t number = f.p.lists.indexes.Calls().Number("N2XX");
+    EXPECT_FALSE(LoadOtherLog(f.p, batch, "N2XX", number));
+    f.OtherLog("N2XX", {Cw20(300, "W1AW")});
+    EXPECT_FALSE(LoadOtherLog(f.p, batch, "N2XX", number));
+    if (forget_all)
+      ForgetFreshness(batch);
+    else
+      ForgetLogFreshness(batch, "n2xx");
+    EXPECT_TRUE(LoadOtherLog(f.p, batch, "N2XX", number)) << forget_all;
+  }
+}
+
 TEST(IsIgnoreCrossCheckCall, ExactTextOfAnEntry) {
   ContestFixture f;
   f.p.ignore_cross_check.entries = {"DL0HQ", "W1AW ", "k1abc"};
