@@ -5,6 +5,7 @@
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
+#include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
 #include "platform/exit.h"
 #include "platform/ordered_work.h"
@@ -19,10 +20,9 @@ namespace {
 constexpr size_t kLogNameLength = 20;
 
 int16_t QSOCountOf(Program& p, std::string_view call) {
-  if (BinaryLogIsCurrent(p, call) ||
-      (ConvertCabrilloLog(p, call) && BinaryLogIsCurrent(p, call)))
-    return p.lists.cache.Get(p.fs, call)->qso_count;
-  return 0;
+  // The files just found current are not looked at again.
+  const std::optional<CurrentLogFiles> files = CurrentOrConvertedLog(p, call);
+  return files ? p.lists.cache.Get(p.fs, call, *files)->qso_count : 0;
 }
 
 // The QSO counts of the list's logs. With more threads, each binary log is

@@ -34,12 +34,8 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_ca
                    std::shared_ptr<const BinaryLog>* source = nullptr) {
   if (source) source->reset();
   call = CutCall(call);
-  std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
-  if (!files) {
-    if (!ConvertCabrilloLog(p, call)) return false;
-    files = FindCurrentBinaryLog(p, call);
-    if (!files) return false;
-  }
+  const std::optional<CurrentLogFiles> files = CurrentOrConvertedLog(p, call);
+  if (!files) return false;
   std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
   station_call = log->station_call;
   category = log->category;
@@ -49,6 +45,13 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_ca
 }
 
 }  // namespace
+
+std::optional<CurrentLogFiles> CurrentOrConvertedLog(LogContext& p, std::string_view call) {
+  call = CutCall(call);
+  std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
+  if (!files && ConvertCabrilloLog(p, call)) files = FindCurrentBinaryLog(p, call);
+  return files;
+}
 
 bool LoadLogIntoQSOArray(LogContext& p, std::string_view call) {
   QSOLists& l = p.lists;

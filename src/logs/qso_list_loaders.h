@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -19,6 +20,10 @@ struct QSOLists;
 // Cabrillo log the log is converted first; false (list unchanged) when that
 // fails or the binary log is still not current.
 bool LoadLogIntoQSOArray(LogContext& p, std::string_view call);
+// The files of that current binary log and of its Cabrillo log, the log
+// converted first as told above (with the same messages); nullopt when that
+// fails or the binary log is still not current.
+std::optional<CurrentLogFiles> CurrentOrConvertedLog(LogContext& p, std::string_view call);
 bool LoadLogIntoSearchArray(LogContext& p, std::string_view call);
 // TargetList: false (list unchanged) when the binary log is not current; no
 // conversion. A count above 32000 is a fatal stop
