@@ -51,6 +51,7 @@ void DirectoryCache::Add(Listing& listing, const std::string& name) {
 
 void DirectoryCache::Remove(Listing& listing, const std::string& name) {
   if (listing.names.erase(name) == 0) return;
+  listing.regular.erase(name);
   auto it = listing.by_upper_name.find(UpperName(name));
   if (it == listing.by_upper_name.end()) return;
   std::erase(it->second, name);
@@ -60,11 +61,14 @@ void DirectoryCache::Remove(Listing& listing, const std::string& name) {
 void DirectoryCache::Scan(const std::filesystem::path& directory, Listing& listing) {
   listing.names.clear();
   listing.by_upper_name.clear();
+  listing.regular.clear();
   DIR* dir = ::opendir(directory.c_str());
   if (!dir) return;
   while (const struct dirent* e = ::readdir(dir)) {
     std::string name = e->d_name;
-    if (name != "." && name != "..") Add(listing, name);
+    if (name == "." || name == "..") continue;
+    Add(listing, name);
+    if (e->d_type == DT_REG) listing.regular.insert(name);
   }
   ::closedir(dir);
 }
@@ -101,9 +105,11 @@ void DirectoryCache::Refresh() {
       if (event->mask == IN_CLOSE_WRITE) continue;  // the names stand as they are
       if (event->len == 0) {
         listing->second.subdirectories.clear();
+        listing->second.regular.clear();
         continue;
       }
       std::string name = event->name;
+      listing->second.regular.erase(name);
       std::erase_if(listing->second.subdirectories, [&](const auto& known) {
         return UpperName(known.first) == UpperName(name);
       });
@@ -157,6 +163,20 @@ std::optional<std::vector<std::string>> DirectoryCache::WatchedSpellings(
   return it->second;
 }
 
+bool DirectoryCache::KnownRegular(const std::filesystem::path& directory,
+                                  const std::string& name) {
+  if (notices_ < 0) return false;
+  const Listing& listing = Current(directory);
+  return &listing != &scratch_ && listing.regular.contains(name);
+}
+
+void DirectoryCache::NoteRegular(const std::filesystem::path& directory,
+                                 const std::string& name) {
+  if (notices_ < 0) return;
+  Listing& listing = Current(directory);
+  if (&listing != &scratch_ && listing.names.contains(name)) listing.regular.insert(name);
+}
+
 std::optional<std::string> DirectoryCache::Subdirectory(
     const std::filesystem::path& directory, std::string_view entry) {
   const std::string asked(entry);
@@ -164,6 +184,8 @@ std::optional<std::string> DirectoryCache::Subdirectory(
     auto known = listed->second.subdirectories.find(asked);
     if (known != listed->second.subdirectories.end()) return known->second;
   }
+  if (auto known = WatchedSpellings(directory, entry); known && known->empty())
+    return std::nullopt;
   std::optional<std::string> found;
   // The spelling asked for is by far the most common; try it first.
   if (IsDirectory(directory / asked)) {

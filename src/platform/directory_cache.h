@@ -5,7 +5,13 @@
 //
 // Notices are read by Refresh() only; every answer is as fresh as the last
 // Refresh(). A directory is known by its path: the cache assumes that the
-// directories above the watched ones are not renamed while it is in use.
+// directories above the watched ones are not renamed, nor made unreachable,
+// while it is in use.
+//
+// Besides the names, a watched listing knows which entries are regular files
+// themselves (not links): an entry names the same file until a notice names
+// it, since every change of what a name stands for (created, deleted,
+// renamed, linked) is told by a notice of its directory.
 #pragma once
 
 #include <filesystem>
@@ -41,11 +47,21 @@ class DirectoryCache {
   std::optional<std::vector<std::string>> WatchedSpellings(
       const std::filesystem::path& directory, std::string_view entry);
 
+  // True when the directory's listing is kept right by notices and knows the
+  // stored name `name` for a regular file itself, from the entry types of
+  // its scan or from NoteRegular, with no notice naming it since (the close
+  // of a written file aside) and none for the directory's own status.
+  bool KnownRegular(const std::filesystem::path& directory, const std::string& name);
+  // Notes that a look after the last Refresh() found `name` a regular file
+  // itself; a change since then has its notice waiting, which undoes this.
+  void NoteRegular(const std::filesystem::path& directory, const std::string& name);
+
   // The stored name of the subdirectory `entry` of `directory` (the
   // spelling asked for first, then the others equal to it without regard
   // to case); nullopt when there is none. A real directory that is the only
   // spelling of its name is remembered until a notice names it or its
-  // parent's own status changes.
+  // parent's own status changes. A name missing from a listing kept right by
+  // notices needs no look at the disk.
   std::optional<std::string> Subdirectory(const std::filesystem::path& directory,
                                           std::string_view entry);
 
@@ -61,6 +77,7 @@ class DirectoryCache {
     uint64_t stamp = 0;  // ChangeStamp
     std::unordered_set<std::string> names;
     std::unordered_map<std::string, std::vector<std::string>> by_upper_name;
+    std::unordered_set<std::string> regular;  // KnownRegular
     // Remembered subdirectory lookups: the name asked for -> the stored one.
     std::unordered_map<std::string, std::string> subdirectories;
   };

@@ -45,10 +45,19 @@ std::vector<std::string> Components(std::string_view name) {
   return parts;
 }
 
-std::optional<struct stat> Stat(const fs::path& p) {
-  struct stat st;
-  if (::stat(p.c_str(), &st) != 0) return std::nullopt;
-  return st;
+// The first answer `look` gives for a spelling of `entry` in `directory`:
+// the spelling asked for first (by far the most common), then the stored
+// ones. A listing kept right by notices names every spelling there is: a
+// name it lacks needs no look at the disk.
+template <typename Look>
+auto FirstSpelling(DirectoryCache& directories, const fs::path& directory,
+                   std::string_view entry, Look look) -> decltype(look(std::string())) {
+  std::optional<std::vector<std::string>> known = directories.WatchedSpellings(directory, entry);
+  if (known && known->empty()) return std::nullopt;
+  if (auto found = look(std::string(entry))) return found;
+  for (const std::string& name : known ? *known : directories.Spellings(directory, entry))
+    if (auto found = look(name)) return found;
+  return std::nullopt;
 }
 
 FileStatus StatusOf(fs::path path, const struct stat& st) {
@@ -60,11 +69,6 @@ FileStatus StatusOf(fs::path path, const struct stat& st) {
   status.device = uint64_t(st.st_dev);
   status.inode = uint64_t(st.st_ino);
   return status;
-}
-
-bool IsRegular(const fs::path& p) {
-  auto st = Stat(p);
-  return st && S_ISREG(st->st_mode);
 }
 
 std::string ErrorText() { return std::strerror(errno); }
@@ -127,22 +131,37 @@ bool FileSystem::IsSafeEntryName(std::string_view entry) {
 
 FileSystem::FileSystem(fs::path root) : root_(fs::absolute(std::move(root))) {}
 
+std::optional<FileStatus> FileSystem::LookAt(const fs::path& directory,
+                                             const std::string& name) const {
+  fs::path path = directory / name;
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISLNK(st.st_mode)) {
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  } else if (S_ISREG(st.st_mode)) {
+    directories_.NoteRegular(directory, name);
+  }
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
+  return StatusOf(std::move(path), st);
+}
+
+bool FileSystem::IsRegularEntry(const fs::path& directory, const std::string& name) const {
+  return directories_.KnownRegular(directory, name) || LookAt(directory, name).has_value();
+}
+
 std::optional<FileStatus> FileSystem::MatchFile(const fs::path& directory,
                                                 std::string_view entry) const {
-  auto regular = [](fs::path p) -> std::optional<FileStatus> {
-    auto st = Stat(p);
-    if (!st || !S_ISREG(st->st_mode)) return std::nullopt;
-    return StatusOf(std::move(p), *st);
-  };
-  // A listing kept right by notices names every spelling there is: a name
-  // it lacks needs no look at the disk.
-  std::optional<std::vector<std::string>> known = directories_.WatchedSpellings(directory, entry);
-  if (known && known->empty()) return std::nullopt;
-  // The spelling asked for is by far the most common; try it first.
-  if (auto found = regular(directory / std::string(entry))) return found;
-  for (const std::string& name : known ? *known : directories_.Spellings(directory, entry))
-    if (auto found = regular(directory / name)) return found;
-  return std::nullopt;
+  return FirstSpelling(directories_, directory, entry,
+                       [&](const std::string& name) { return LookAt(directory, name); });
+}
+
+std::optional<fs::path> FileSystem::MatchPath(const fs::path& directory,
+                                              std::string_view entry) const {
+  return FirstSpelling(directories_, directory, entry,
+                       [&](const std::string& name) -> std::optional<fs::path> {
+                         if (!IsRegularEntry(directory, name)) return std::nullopt;
+                         return directory / name;
+                       });
 }
 
 std::optional<FileSystem::Resolved> FileSystem::ResolveParent(
@@ -167,15 +186,20 @@ std::optional<FileStatus> FileSystem::LookUp(std::string_view name) const {
   return MatchFile(r->directory, r->entry);
 }
 
+std::optional<fs::path> FileSystem::LookUpPath(std::string_view name) const {
+  auto r = ResolveParent(name);
+  if (!r || HasWildcard(r->entry) || r->entry.front() == '.') return std::nullopt;
+  return MatchPath(r->directory, r->entry);
+}
+
 std::optional<FileStatus> FileSystem::Status(std::string_view name) const {
   directories_.Refresh();
   return LookUp(name);
 }
 
 std::optional<fs::path> FileSystem::Find(std::string_view name) const {
-  auto status = Status(name);
-  if (!status) return std::nullopt;
-  return std::move(status->path);
+  directories_.Refresh();
+  return LookUpPath(name);
 }
 
 std::string FileSystem::StoredName(std::string_view name) const {
@@ -188,8 +212,7 @@ std::string FileSystem::StoredName(std::string_view name) const {
 }
 
 bool FileSystem::Exists(std::string_view name) const {
-  directories_.Refresh();
-  return LookUp(name).has_value();
+  return Find(name).has_value();
 }
 
 std::vector<std::string> FileSystem::List(std::string_view dir,
@@ -209,7 +232,7 @@ std::vector<std::string> FileSystem::ListResolved(std::string_view dir,
   std::vector<std::string> found;
   for (const std::string& name : directories_.Names(directory))
     if (name[0] != '.' && IsSafeEntryName(name) && MatchesPattern(name, pattern) &&
-        IsRegular(directory / name))
+        IsRegularEntry(directory, name))
       found.push_back(name);
   std::sort(found.begin(), found.end(),
             [](const std::string& a, const std::string& b) {
@@ -300,8 +323,8 @@ bool FileSystem::RenameOver(const fs::path& from, const Resolved& r) {
   // spelling, so that only the new one remains and the file is there, old or
   // new, at every moment.
   const fs::path target = r.directory / r.entry;
-  auto match = MatchFile(r.directory, r.entry);
-  const fs::path& first = match && match->path != from ? match->path : target;
+  auto match = MatchPath(r.directory, r.entry);
+  const fs::path& first = match && *match != from ? *match : target;
   if (::rename(from.c_str(), first.c_str()) != 0) return false;
   AfterChange();
   if (first == target) return true;
@@ -383,8 +406,8 @@ void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
   if (!r || HasWildcard(r->entry))
     throw IoFailure{std::string(name), "cannot open file for appending",
                     UnresolvedReason(name)};
-  auto match = MatchFile(r->directory, r->entry);
-  fs::path target = match ? match->path : r->directory / r->entry;
+  auto match = MatchPath(r->directory, r->entry);
+  fs::path target = match ? *match : r->directory / r->entry;
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (fd < 0 || !WriteAndClose(fd, target, bytes))
     throw IoFailure{std::string(name), "cannot append to file", ErrorText()};

@@ -163,11 +163,21 @@ class FileSystem {
   // Resolves every directory component case-insensitively; nullopt when a
   // directory is missing or the entry name is unsafe.
   std::optional<Resolved> ResolveParent(std::string_view name) const;
+  // The status of the entry `name` of `directory` when it is a regular file
+  // (a link followed); a regular file itself is noted in its listing.
+  std::optional<FileStatus> LookAt(const std::filesystem::path& directory,
+                                   const std::string& name) const;
+  // The same without a look at the disk where the listing knows the answer.
+  bool IsRegularEntry(const std::filesystem::path& directory, const std::string& name) const;
   // The stored spelling of the regular file `entry` inside `directory` and
   // its status, if any.
   std::optional<FileStatus> MatchFile(const std::filesystem::path& directory,
                                       std::string_view entry) const;
+  // Only its path: a file the listing knows regular needs no look.
+  std::optional<std::filesystem::path> MatchPath(const std::filesystem::path& directory,
+                                                 std::string_view entry) const;
   std::optional<FileStatus> LookUp(std::string_view name) const;
+  std::optional<std::filesystem::path> LookUpPath(std::string_view name) const;
   std::vector<std::string> ListResolved(std::string_view dir,
                                         std::string_view pattern) const;
   // Renames `from` over the file `r` names, in any spelling, leaving it in

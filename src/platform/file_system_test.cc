@@ -62,6 +62,60 @@ TEST(FileSystemTest, ChangesMadeByOthersAreSeenAtOnce) {
   EXPECT_TRUE(fs.Exists("bwr/b.bwr"));
 }
 
+// A file already found, listed and read is replaced by another program with
+// something else, or reached through a link whose target goes: the next look
+// sees it.
+TEST(FileSystemTest, FilesReplacedByOthersAreSeenAtOnce) {
+  namespace sfs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void(const sfs::path& file, const sfs::path& elsewhere)> change;
+    bool regular_after;
+  } cases[] = {
+      {"deleted", [](const sfs::path& f, const sfs::path&) { sfs::remove(f); }, false},
+      {"made a directory",
+       [](const sfs::path& f, const sfs::path&) {
+         sfs::remove(f);
+         sfs::create_directory(f);
+       },
+       false},
+      {"made a link to a file",
+       [](const sfs::path& f, const sfs::path& e) {
+         sfs::remove(f);
+         sfs::create_symlink(e / "target", f);
+       },
+       true},
+      {"its link's target deleted",
+       [](const sfs::path&, const sfs::path& e) { sfs::remove(e / "target"); }, false},
+      {"its link's target made a directory",
+       [](const sfs::path&, const sfs::path& e) {
+         sfs::remove(e / "target");
+         sfs::create_directory(e / "target");
+       },
+       false},
+  };
+  TestDirectory dir({"bwr", "elsewhere"});
+  const sfs::path file = dir.path() / "bwr" / "A.BWR", elsewhere = dir.path() / "elsewhere";
+  FileSystem& fs = dir.fs();
+  for (const auto& c : cases) {
+    if (!sfs::is_symlink(file)) {
+      sfs::remove_all(file);
+      dir.Put("bwr/A.BWR", "x");
+    }
+    sfs::remove_all(elsewhere / "target");
+    dir.Put("elsewhere/target", "x");
+    std::string bytes;
+    ASSERT_EQ(fs.List("bwr", "*"), std::vector<std::string>{"A.BWR"}) << c.what;
+    ASSERT_TRUE(fs.ReadFile("bwr/a.bwr", bytes)) << c.what;
+    ASSERT_TRUE(fs.Exists("bwr/a.bwr")) << c.what;
+    c.change(file, elsewhere);
+    EXPECT_EQ(fs.Exists("bwr/a.bwr"), c.regular_after) << c.what;
+    EXPECT_EQ(fs.Find("bwr/a.bwr").has_value(), c.regular_after) << c.what;
+    EXPECT_EQ(fs.List("bwr", "*").size(), c.regular_after ? 1u : 0u) << c.what;
+    EXPECT_EQ(fs.ReadFile("bwr/a.bwr", bytes), c.regular_after) << c.what;
+  }
+}
+
 // Every kind of change, by this program or another, gives a new stamp;
 // looking at the files does not.
 TEST(FileSystemTest, ChangeStampsMoveWithEveryChangeInTheDirectory) {
