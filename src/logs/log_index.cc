@@ -6,6 +6,19 @@
 #include "platform/ordered_work.h"
 
 namespace zelk {
+namespace {
+
+static_assert(kMaxRecords <= 0xFFFF, "a record's place takes the low 16 bits of an entry");
+
+// The slot of `key` in a roots_on table: the one holding it, or the free
+// one where it would go.
+size_t RootOnSlot(const std::vector<uint64_t>& table, uint64_t key) {
+  const size_t mask = table.size() - 1;
+  for (size_t slot = size_t((key * 0x9E3779B97F4A7C15u) >> 40) & mask;; slot = (slot + 1) & mask)
+    if (table[slot] == LogIndex::kNoRootOn || table[slot] >> 16 == key) return slot;
+}
+
+}  // namespace
 
 std::vector<NumberedCall> NumberDistinctCalls(CallTable& calls, std::span<const QSORecord> records,
                                               const LogCalls& distinct) {
@@ -27,7 +40,9 @@ LogIndex IndexOfNumberedCalls(std::span<const QSORecord> records, const LogCalls
   index.minutes.reserve(records.size());
   index.band_modes.reserve(records.size());
   index.calls.reserve(records.size());
-  index.roots_on.reserve(records.size());
+  size_t size = 16;
+  while (size < 2 * records.size()) size *= 2;
+  index.roots_on.assign(size, LogIndex::kNoRootOn);
   for (uint32_t k = 0; k < records.size(); ++k) {
     const QSORecord& r = records[k];
     const NumberedCall& call = numbers[distinct.of_record[k]];
@@ -35,14 +50,11 @@ LogIndex IndexOfNumberedCalls(std::span<const QSORecord> records, const LogCalls
     index.minutes.push_back(r.minute);
     index.band_modes.push_back(band_mode);
     index.calls.push_back(call.call);
-    index.roots_on.emplace_back(RootOnKey(call.root, band_mode), k);
+    // Records come in order: a key already held keeps its first record.
+    const uint64_t key = RootOnKey(call.root, band_mode);
+    uint64_t& slot = index.roots_on[RootOnSlot(index.roots_on, key)];
+    if (slot == LogIndex::kNoRootOn) slot = key << 16 | k;
   }
-  // Sorted by key, then record: the first of each key is kept.
-  std::sort(index.roots_on.begin(), index.roots_on.end());
-  index.roots_on.erase(
-      std::unique(index.roots_on.begin(), index.roots_on.end(),
-                  [](const auto& a, const auto& b) { return a.first == b.first; }),
-      index.roots_on.end());
   return index;
 }
 
@@ -92,10 +104,9 @@ void LogIndexCache::MakeMissing(std::span<const std::shared_ptr<const BinaryLog>
 }
 
 int FirstWithRootOn(const LogIndex& index, uint32_t root, uint8_t band_mode) {
-  const uint64_t key = RootOnKey(root, band_mode);
-  auto it = std::lower_bound(index.roots_on.begin(), index.roots_on.end(),
-                             std::pair<uint64_t, uint32_t>(key, 0));
-  return it != index.roots_on.end() && it->first == key ? int(it->second) : -1;
+  if (index.roots_on.empty()) return -1;
+  const uint64_t held = index.roots_on[RootOnSlot(index.roots_on, RootOnKey(root, band_mode))];
+  return held == LogIndex::kNoRootOn ? -1 : int(held & 0xFFFF);
 }
 
 }  // namespace zelk

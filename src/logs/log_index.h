@@ -21,8 +21,12 @@ struct LogIndex {
   std::vector<int16_t> minutes;
   std::vector<uint8_t> band_modes;  // BandModeOf of each record
   std::vector<uint32_t> calls;      // the number of each record's call
-  // RootOnKey of every record with the first record that has it, sorted.
-  std::vector<std::pair<uint64_t, uint32_t>> roots_on;
+  // The first record of every RootOnKey: an open-addressing table of
+  // key << 16 | record (kNoRootOn where free), a power of two at least
+  // twice the records long, so that a lookup is a probe or two and making
+  // it needs no sort.
+  std::vector<uint64_t> roots_on;
+  static constexpr uint64_t kNoRootOn = UINT64_MAX;
 };
 
 inline uint8_t BandModeOf(BandType band, ModeType mode) {

@@ -56,5 +56,24 @@ TEST(LogIndexCacheTest, MakingTheMissingOnesOnThreadsGivesWhatGetInTurnGives) {
   }
 }
 
+TEST(LogIndexTest, FirstWithRootOnGivesTheFirstRecordOfTheRootOnTheBandAndMode) {
+  // Every record against the first one of its root, band and mode, found by
+  // going through the records; also for roots and bands the log lacks.
+  for (const auto& log : SomeLogs()) {
+    CallTable calls;
+    const LogIndex index = MakeLogIndex(calls, log->records);
+    for (uint32_t root = 0; root < calls.Size() + 2; ++root)
+      for (uint8_t band_mode = 0; band_mode < 32; ++band_mode) {
+        int first = -1;
+        for (size_t k = 0; k < log->records.size() && first < 0; ++k)
+          if (index.band_modes[k] == band_mode && calls.RootNumber(index.calls[k]) == root)
+            first = int(k);
+        EXPECT_EQ(FirstWithRootOn(index, root, band_mode), first) << root << " " << int(band_mode);
+      }
+  }
+  CallTable calls;
+  EXPECT_EQ(FirstWithRootOn(MakeLogIndex(calls, {}), 0, 0), -1);
+}
+
 }  // namespace
 }  // namespace zelk
