@@ -35,8 +35,8 @@ void CountQSOs(Program& p, LogList& list) {
   }
   std::vector<std::optional<FileStatus>> files;
   for (const LogListEntry& entry : list) files.push_back(p.fs.Status(BinaryLogName(entry.call)));
-  RunInOrder<std::shared_ptr<const BinaryLog>>(
-      p.threads, list.size(),
+  RunInOrderInPieces<std::shared_ptr<const BinaryLog>>(
+      p.threads, list.size(), 16,
       [&](size_t i) -> std::shared_ptr<const BinaryLog> {
         std::string bytes;
         if (!files[i] || !p.fs.ReadFileAt(*files[i], bytes)) return nullptr;

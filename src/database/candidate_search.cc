@@ -24,8 +24,8 @@ const std::vector<uint32_t>& BatchLogNumbers(CandidateSearch& search, CallTable&
   for (uint32_t place = 0; place < logs.size(); ++place)
     if (!search.log_numbers.contains(logs[place].get()) && seen.insert(logs[place].get()).second)
       new_places.push_back(place);
-  RunInOrder<LogCalls>(
-      threads, new_places.size(), [&](size_t k) { return DistinctCalls(logs[new_places[k]]->records); },
+  RunInOrderInPieces<LogCalls>(
+      threads, new_places.size(), 32, [&](size_t k) { return DistinctCalls(logs[new_places[k]]->records); },
       [&](size_t k, const LogCalls& distinct) {
         NoteLog(search, calls, logs[new_places[k]], &distinct);
         return true;

@@ -82,16 +82,19 @@ void LogIndexCache::MakeMissing(std::span<const std::shared_ptr<const BinaryLog>
     LogCalls distinct;
     std::vector<NumberedCall> numbers;
   };
+  // A log's part is small work: the threads take logs by the piece.
+  constexpr size_t kPiece = 32;
   std::vector<Numbered> numbered(missing.size());
-  RunInOrder<LogCalls>(
-      threads, missing.size(), [&](size_t i) { return DistinctCalls((*missing[i])->records); },
+  RunInOrderInPieces<LogCalls>(
+      threads, missing.size(), kPiece,
+      [&](size_t i) { return DistinctCalls((*missing[i])->records); },
       [&](size_t i, LogCalls& distinct) {
         numbered[i].numbers = NumberDistinctCalls(calls_, (*missing[i])->records, distinct);
         numbered[i].distinct = std::move(distinct);
         return true;
       });
-  RunInOrder<LogIndex>(
-      threads, missing.size(),
+  RunInOrderInPieces<LogIndex>(
+      threads, missing.size(), kPiece,
       [&](size_t i) {
         return IndexOfNumberedCalls((*missing[i])->records, numbered[i].distinct,
                                     numbered[i].numbers);

@@ -118,4 +118,36 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
   }
 }
 
+// The same for items too small to hand to a thread one by one: the threads
+// take `piece` items at a time. `make` and `use` still see single items, and
+// a failure in `make(i)` still comes out at item i's turn.
+template <class Result, class Make, class Use>
+void RunInOrderInPieces(int threads, size_t count, size_t piece, Make make, Use use) {
+  struct Made {
+    std::optional<Result> result;
+    std::exception_ptr failure;
+  };
+  RunInOrder<std::vector<Made>>(
+      threads, (count + piece - 1) / piece,
+      [&](size_t p) {
+        std::vector<Made> made;
+        for (size_t i = p * piece; i < count && i < (p + 1) * piece; ++i) {
+          Made& m = made.emplace_back();
+          try {
+            m.result.emplace(make(i));
+          } catch (...) {
+            m.failure = std::current_exception();
+          }
+        }
+        return made;
+      },
+      [&](size_t p, std::vector<Made>& made) {
+        for (size_t k = 0; k < made.size(); ++k) {
+          if (made[k].failure) std::rethrow_exception(made[k].failure);
+          if (!use(p * piece + k, *made[k].result)) return false;
+        }
+        return true;
+      });
+}
+
 }  // namespace zelk

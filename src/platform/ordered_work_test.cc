@@ -14,12 +14,23 @@
 namespace zelk {
 namespace {
 
+// RunInOrder, or RunInOrderInPieces when `piece` is above 1: each test runs
+// both.
+template <class Result, class Make, class Use>
+void RunEither(int threads, size_t piece, size_t count, Make make, Use use) {
+  if (piece > 1)
+    RunInOrderInPieces<Result>(threads, count, piece, make, use);
+  else
+    RunInOrder<Result>(threads, count, make, use);
+}
+
 // Items made out of order and at uneven speeds are still used in order.
 TEST(OrderedWorkTest, ResultsAreUsedInOrderWhateverTheThreads) {
+  for (size_t piece : {1, 16})
   for (int threads : {1, 2, 3, 8}) {
     std::vector<size_t> used;
-    RunInOrder<size_t>(
-        threads, 200,
+    RunEither<size_t>(
+        threads, piece, 200,
         [](size_t i) {
           if (i % 7 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
           return i * i;
@@ -45,24 +56,26 @@ TEST(OrderedWorkTest, OneThreadMakesEachItemJustBeforeItsUse) {
 
 // A stop uses nothing more; the workers stay within their window ahead.
 TEST(OrderedWorkTest, AStopUsesNothingMoreAndMakesLittleAhead) {
+  for (size_t piece : {1, 3})
   for (int threads : {1, 4}) {
     std::atomic<size_t> made = 0;
     size_t used = 0;
-    RunInOrder<int>(
-        threads, 100000, [&](size_t) { ++made; return 0; },
+    RunEither<int>(
+        threads, piece, 100000, [&](size_t) { ++made; return 0; },
         [&](size_t i, int&) { ++used; return i < 9; });
     EXPECT_EQ(used, 10u);
-    EXPECT_LE(made.load(), 10u + size_t(threads) * 4);
+    EXPECT_LE(made.load(), piece * (10 / piece + 1 + size_t(threads) * 4));
   }
 }
 
 // A failure while making item 5 comes out at item 5's turn; one in use comes
 // out at once. Either way every thread is joined (no crash at the end).
 TEST(OrderedWorkTest, FailuresComeOutInTurn) {
+  for (size_t piece : {1, 4})
   for (int threads : {1, 3}) {
     size_t used = 0;
-    EXPECT_THROW(RunInOrder<int>(
-                     threads, 50,
+    EXPECT_THROW(RunEither<int>(
+                     threads, piece, 50,
                      [](size_t i) {
                        if (i == 5) throw std::runtime_error("five");
                        return 0;
@@ -70,8 +83,8 @@ TEST(OrderedWorkTest, FailuresComeOutInTurn) {
                      [&](size_t, int&) { ++used; return true; }),
                  std::runtime_error);
     EXPECT_EQ(used, 5u);
-    EXPECT_THROW(RunInOrder<int>(
-                     threads, 50, [](size_t) { return 0; },
+    EXPECT_THROW(RunEither<int>(
+                     threads, piece, 50, [](size_t) { return 0; },
                      [](size_t i, int&) -> bool {
                        if (i == 2) throw 2;
                        return true;
