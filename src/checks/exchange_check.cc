@@ -67,18 +67,14 @@ bool ExchangeOfRootIsWrong(const DatabaseEntry* entry, const std::string& root, 
                            ModeType mode, int8_t received_zone,
                            std::string_view received_society, TextBuffer* report) {
   if (!entry) return false;
-  const std::string received = received_society.empty()
-                                   ? std::to_string(received_zone)
-                                   : std::string(received_society);
-  std::string expected;
-  if (entry->zone == -1) {
-    if (!received_society.empty() && received_society == entry->exchange) return false;
-    expected = entry->exchange;
-  } else {
-    if (received_society.empty() && received_zone == entry->zone) return false;
-    expected = std::to_string(entry->zone);
-  }
+  if (entry->zone == -1 ? !received_society.empty() && received_society == entry->exchange
+                        : received_society.empty() && received_zone == entry->zone)
+    return false;
   if (report) {
+    const std::string received = received_society.empty() ? std::to_string(received_zone)
+                                                          : std::string(received_society);
+    const std::string expected =
+        entry->zone == -1 ? entry->exchange : std::to_string(entry->zone);
     std::string line(BandName(band));
     line.append(ModeName(mode)).append(" ").append(root);
     report->Line(line + " : " + received + " should be " + expected);
