@@ -126,7 +126,7 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                      return CrossCheckResult::kNotAvailable;
                    const std::span<const QSORecord> other = LastLoadedLog(logs);
                    if (const SearchOutcome* outcome =
-                           PreparedSearch(p, position, own.root, logs.loads.back()->get()))
+                           PreparedSearch(p, position, own.root, logs.loads.back().log))
                      return ApplySearchOutcome(p, other, own.root, *outcome, found_at);
                    return FindQSOInIndexedLog(p, other, LastLoadedIndex(p, logs), qso, own,
                                               found_at);

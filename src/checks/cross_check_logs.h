@@ -36,23 +36,30 @@ namespace zelk {
 struct Program;
 
 struct CrossCheckLogs {
+  // A log as a load takes it: the entry that owns it (of `current`, or of
+  // `kept` once the entry is forgotten), and what a cross check reads of it
+  // at once. A load per QSO then copies no shared pointer (whose count the
+  // other threads' reads of the log would share a cache line with) and
+  // reads nothing of the log itself.
+  struct Load {
+    const std::shared_ptr<const BinaryLog>* owner = nullptr;
+    const BinaryLog* log = nullptr;
+    std::span<const QSORecord> records;
+  };
   // Loads whose entries still stand, oldest first; each holds fewer records
   // than the one before, so entry k of the list comes from the newest load
-  // holding more than k records. Each points at the log's entry of
-  // `current`, or of `kept` once the entry is forgotten: a load per QSO then
-  // copies no shared pointer, whose count the other threads' reads of the
-  // log would share a cache line with.
-  std::vector<const std::shared_ptr<const BinaryLog>*> loads;
+  // holding more than k records.
+  std::vector<Load> loads;
   std::deque<std::shared_ptr<const BinaryLog>> kept;
   // Calls (upper-cased, as file names match) whose binary log was found
   // current, and calls without one.
   std::unordered_map<std::string, std::shared_ptr<const BinaryLog>> current;
   std::unordered_set<std::string> missing;
-  // The entries of `current` (or a mark for `missing`) by the call table's
-  // number of the call asked about, so that a call need not be upper-cased
-  // and looked up again (null: not noted), and the numbers noted for each
-  // call, to forget them with it.
-  std::vector<const std::shared_ptr<const BinaryLog>*> current_by_number;
+  // The loads of the entries of `current` (or a mark for `missing`) by the
+  // call table's number of the call asked about, so that a call need not be
+  // upper-cased and looked up again (owner null: not noted), and the numbers
+  // noted for each call, to forget them with it.
+  std::vector<Load> current_by_number;
   std::unordered_map<std::string, std::vector<uint32_t>> numbers_of;
   // How many times ForgetFreshness ran: what else a batch keeps only until
   // the next key wait (the report texts) goes when it changes.
