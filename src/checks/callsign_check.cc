@@ -60,9 +60,11 @@ void ListPossibleCalls(Run& run, int i, const QSORecord& qso) {
 // A call in the database is judged by its country; a maritime mobile call
 // by that of its home call.
 void JudgeCountry(Run& run, int i, const QSORecord& qso, int database_index) {
-  const std::string call(CountryCallOf(qso.call.view()));
-  const int16_t country = run.p.database.entries[size_t(database_index)].country;
+  const std::string_view call = CountryCallOf(qso.call.view());
   const PreparedQSO* prepared = PreparedAt(run.p, i);
+  const int16_t country = prepared && prepared->database_entry == database_index
+                              ? prepared->database_country
+                              : run.p.database.entries[size_t(database_index)].country;
   const int16_t logged = prepared ? GetCountryKnowing(run.p.countries, call, prepared->country)
                                   : GetCountry(run.p.countries, call, true);
   if (logged == country) return;

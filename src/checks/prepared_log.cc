@@ -47,6 +47,8 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
           if (!is_root[n]) continue;
           const std::string_view root = batch.calls.Text(n);
           f.database_entry = DatabaseLookupOfRoot(p, root);
+          if (f.database_entry)
+            f.database_country = p.database.entries[size_t(*f.database_entry)].country;
           const std::vector<uint32_t>& written = DatabaseEntriesWithCall(p.database, root);
           if (!written.empty()) f.entry_as_written = int(written.front());
           const auto log = batch.by_call.find(UpperCase(CutCall(root)));
@@ -151,6 +153,7 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     q.root = batch.calls.Text(root);
     q.root_number = root;
     q.database_entry = facts.database_entry;
+    q.database_country = facts.database_country;
     q.entry_as_written = facts.entry_as_written;
     if (!q.database_entry)
       q.possible_calls =

@@ -52,6 +52,7 @@ struct CheckBatchLogs {
   // numbers that are some call's root).
   struct RootFacts {
     std::optional<int> database_entry;    // DatabaseLookupOfRoot
+    int16_t database_country = 0;         // that entry's country
     std::optional<int> entry_as_written;  // the exchange check's lookup (no case change)
     const Log* log = nullptr;             // its binary log, if read
     uint32_t dupe_call = 0;  // DupeCallOfRoot, numbered: equal texts, equal numbers
@@ -71,6 +72,7 @@ struct PreparedQSO {
   std::string_view root;    // RootOfCall of the call (a call table text)
   uint32_t root_number = 0;  // its number in the call table
   std::optional<int> database_entry;  // DatabaseLookupOfRoot of the root
+  int16_t database_country = 0;       // that entry's country
   std::optional<int> entry_as_written;  // the exchange check's entry of the root
   int16_t country = 0;  // StandardCountry of CountryCallOf the call
   std::vector<int32_t> possible_calls;  // FindPossibleCalls, when not in the database
