@@ -63,7 +63,7 @@ namespace {
 
 // ExchangeIsWrong for a call whose root call is `root`, whose first database
 // entry is `entry` (null for none).
-bool ExchangeOfRootIsWrong(const DatabaseEntry* entry, const std::string& root, BandType band,
+bool ExchangeOfRootIsWrong(const DatabaseEntry* entry, std::string_view root, BandType band,
                            ModeType mode, int8_t received_zone,
                            std::string_view received_society, TextBuffer* report) {
   if (!entry) return false;
@@ -110,10 +110,10 @@ void ExchangeCheck(Program& p, TextBuffer* report) {
     const QSORecord qso = GetQSOListQSOListEntry(p, i);
     if (qso.status != QSOStatus::QSOValid) continue;
     ++counters.eligible;
-    const std::string root(RootOfQSO(p, i, qso));
+    const std::string_view root = RootOfQSO(p, i, qso);  // a call table text
     if (HoldsUnstableCall(p.unstable_calls, root)) continue;  // IsUnstableCall
     const DatabaseEntry* entry =
-        EntryOfQSO(p, i, [&root]() -> const std::string& { return root; });
+        EntryOfQSO(p, i, [root] { return std::string(root); });
     if (ExchangeOfRootIsWrong(entry, root, qso.band, qso.mode, qso.received_zone,
                               qso.received_society, report)) {
       ++counters.errors;
