@@ -68,7 +68,7 @@ void DirectoryCache::Scan(const std::filesystem::path& directory, Listing& listi
     std::string name = e->d_name;
     if (name == "." || name == "..") continue;
     Add(listing, name);
-    if (e->d_type == DT_REG) listing.regular.insert(name);
+    if (listing.kinds_kept && e->d_type == DT_REG) listing.regular.insert(name);
   }
   ::closedir(dir);
 }
@@ -135,6 +135,13 @@ DirectoryCache::Listing& DirectoryCache::Current(const std::filesystem::path& di
   directory_of_watch_[watch] = key;
   Listing& listing = listings_[key];
   listing.watch = watch;
+  // Entry kinds are kept only for a directory watched itself, not one that a
+  // link leads to and could stop leading to without a notice here: a watch
+  // that does not follow links is then this very watch.
+  const int itself = inotify_add_watch(notices_, directory.c_str(), kChanges | IN_DONT_FOLLOW);
+  if (itself >= 0 && itself != watch && !directory_of_watch_.contains(itself))
+    inotify_rm_watch(notices_, itself);
+  listing.kinds_kept = itself == watch;
   listing.stamp = ++last_stamp_;
   Scan(directory, listing);
   return listing;
@@ -167,14 +174,14 @@ bool DirectoryCache::KnownRegular(const std::filesystem::path& directory,
                                   const std::string& name) {
   if (notices_ < 0) return false;
   const Listing& listing = Current(directory);
-  return &listing != &scratch_ && listing.regular.contains(name);
+  return listing.kinds_kept && listing.regular.contains(name);
 }
 
 void DirectoryCache::NoteRegular(const std::filesystem::path& directory,
                                  const std::string& name) {
   if (notices_ < 0) return;
   Listing& listing = Current(directory);
-  if (&listing != &scratch_ && listing.names.contains(name)) listing.regular.insert(name);
+  if (listing.kinds_kept && listing.names.contains(name)) listing.regular.insert(name);
 }
 
 std::optional<std::string> DirectoryCache::Subdirectory(

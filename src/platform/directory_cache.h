@@ -47,7 +47,8 @@ class DirectoryCache {
   std::optional<std::vector<std::string>> WatchedSpellings(
       const std::filesystem::path& directory, std::string_view entry);
 
-  // True when the directory's listing is kept right by notices and knows the
+  // True when the directory's listing is kept right by notices (the
+  // directory watched itself, not through a link) and knows the
   // stored name `name` for a regular file itself, from the entry types of
   // its scan or from NoteRegular, with no notice naming it since (the close
   // of a written file aside) and none for the directory's own status.
@@ -77,6 +78,7 @@ class DirectoryCache {
     uint64_t stamp = 0;  // ChangeStamp
     std::unordered_set<std::string> names;
     std::unordered_map<std::string, std::vector<std::string>> by_upper_name;
+    bool kinds_kept = false;  // the directory itself is watched, not a link's target
     std::unordered_set<std::string> regular;  // KnownRegular
     // Remembered subdirectory lookups: the name asked for -> the stored one.
     std::unordered_map<std::string, std::string> subdirectories;

@@ -114,6 +114,18 @@ TEST(FileSystemTest, FilesReplacedByOthersAreSeenAtOnce) {
     EXPECT_EQ(fs.List("bwr", "*").size(), c.regular_after ? 1u : 0u) << c.what;
     EXPECT_EQ(fs.ReadFile("bwr/a.bwr", bytes), c.regular_after) << c.what;
   }
+  // The directory itself reached through a link that comes to lead elsewhere.
+  sfs::remove_all(dir.path() / "bwr");
+  sfs::create_directories(elsewhere / "one");
+  sfs::create_directories(elsewhere / "two");
+  dir.Put("elsewhere/one/A.BWR", "x");
+  sfs::create_directory_symlink(elsewhere / "one", dir.path() / "bwr");
+  ASSERT_EQ(fs.List("bwr", "*"), std::vector<std::string>{"A.BWR"});
+  ASSERT_TRUE(fs.Exists("bwr/a.bwr"));
+  sfs::remove(dir.path() / "bwr");
+  sfs::create_directory_symlink(elsewhere / "two", dir.path() / "bwr");
+  EXPECT_FALSE(fs.Exists("bwr/a.bwr"));
+  EXPECT_TRUE(fs.List("bwr", "*").empty());
 }
 
 // Every kind of change, by this program or another, gives a new stamp;
