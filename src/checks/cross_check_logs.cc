@@ -62,11 +62,12 @@ CrossCheckLogs::Load CurrentLog(Program& p, CrossCheckLogs& logs, std::string_vi
     Note(logs, number, key, kMissing);
     return {};
   }
-  std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, call);
+  bool missing = false;
+  std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, call, &missing);
   if (!log) {
-    // Missing, or older than its Cabrillo log (asked again, and said again,
-    // each time).
-    if (!p.fs.Exists(BinaryLogName(call))) {
+    // Missing, as the look just made found it, or older than its Cabrillo
+    // log (asked again, and said again, each time).
+    if (missing) {
       logs.missing.insert(key);
       Note(logs, number, key, kMissing);
     }

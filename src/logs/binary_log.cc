@@ -145,12 +145,14 @@ namespace {
 
 }  // namespace
 
-std::optional<CurrentLogFiles> FindCurrentBinaryLog(LogContext& p, std::string_view call) {
+std::optional<CurrentLogFiles> FindCurrentBinaryLog(LogContext& p, std::string_view call,
+                                                    bool* missing) {
   call = CutCall(call);
   const std::string binary_name = BinaryLogName(call);
   const std::string cabrillo_name = CabrilloLogName(call);
   // One look at each file gives both its presence and its time stamp.
   std::optional<FileStatus> binary = p.fs.Status(binary_name);
+  if (missing) *missing = !binary;
   if (!binary) return std::nullopt;
   std::optional<FileStatus> cabrillo = p.fs.Status(cabrillo_name);
   if (!cabrillo) CabrilloLogMissing(p, call);

@@ -88,8 +88,10 @@ struct CurrentLogFiles {
 };
 
 // BinaryLogIsCurrent (same test, messages and stops) that also gives the
-// files it looked at; nullopt when the binary log is not current.
-std::optional<CurrentLogFiles> FindCurrentBinaryLog(LogContext& p, std::string_view call);
+// files it looked at; nullopt when the binary log is not current, with
+// `*missing` (when given) telling whether that look found no binary log.
+std::optional<CurrentLogFiles> FindCurrentBinaryLog(LogContext& p, std::string_view call,
+                                                    bool* missing = nullptr);
 
 // One record as the text dump writes it (no line end):
 // band, mode, minute:4, call padded to 12, sent zone:4, society, two

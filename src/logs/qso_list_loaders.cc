@@ -76,9 +76,10 @@ bool LoadLogIntoTargetArray(LogContext& p, std::string_view call) {
   return l.target_list_count > 0;
 }
 
-std::shared_ptr<const BinaryLog> CurrentTargetLog(LogContext& p, std::string_view call) {
+std::shared_ptr<const BinaryLog> CurrentTargetLog(LogContext& p, std::string_view call,
+                                                  bool* missing) {
   call = CutCall(call);
-  const std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
+  const std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call, missing);
   if (!files) return nullptr;
   std::shared_ptr<const BinaryLog> log = p.lists.cache.Get(p.fs, call, *files);
   if (log->qso_count > kMaxRecords)

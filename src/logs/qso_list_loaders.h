@@ -31,8 +31,10 @@ bool LoadLogIntoSearchArray(LogContext& p, std::string_view call);
 bool LoadLogIntoTargetArray(LogContext& p, std::string_view call);
 // The parsed log LoadLogIntoTargetArray would load (the same freshness
 // test, messages and stops), without copying it into the list; null when
-// the binary log is not current.
-std::shared_ptr<const BinaryLog> CurrentTargetLog(LogContext& p, std::string_view call);
+// the binary log is not current, `*missing` (when given) telling whether
+// the look found none.
+std::shared_ptr<const BinaryLog> CurrentTargetLog(LogContext& p, std::string_view call,
+                                                  bool* missing = nullptr);
 // Writes into the TargetList what loading each of `loads` in turn would
 // leave there: the last one's count, category and entries, and beyond its
 // count the entries of the earlier, longer ones that no later load
