@@ -29,9 +29,11 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
   for (uint32_t root : batch.roots) is_root[root] = true;
   batch.root_facts.resize(count);
   batch.call_countries.resize(count);
+  batch.call_continents.resize(count);
   struct Facts {
     std::vector<CheckBatchLogs::RootFacts> roots;
     std::vector<int16_t> countries;
+    std::vector<ContinentType> continents;
     std::vector<std::string> dupe_calls;  // of the roots, in order
   };
   std::unordered_map<std::string, uint32_t> dupe_call_numbers;
@@ -43,6 +45,7 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
         for (uint32_t n = first; n < count && n < first + kFactsPerPiece; ++n) {
           facts.countries.push_back(
               StandardCountry(p.countries, CountryCallOf(batch.calls.Text(n))));
+          facts.continents.push_back(ContinentOfCall(p.countries, batch.calls.Text(n)));
           CheckBatchLogs::RootFacts& f = facts.roots.emplace_back();
           if (!is_root[n]) continue;
           const std::string_view root = batch.calls.Text(n);
@@ -69,6 +72,8 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
         std::copy(facts.roots.begin(), facts.roots.end(), batch.root_facts.begin() + first);
         std::copy(facts.countries.begin(), facts.countries.end(),
                   batch.call_countries.begin() + first);
+        std::copy(facts.continents.begin(), facts.continents.end(),
+                  batch.call_continents.begin() + first);
         return true;
       });
 }
@@ -149,6 +154,7 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     PreparedQSO& q = prepared.qsos[i];
     const uint32_t root = batch.roots[own_index.calls[i]];
     q.country = batch.call_countries[own_index.calls[i]];
+    q.continent = batch.call_continents[own_index.calls[i]];
     const CheckBatchLogs::RootFacts& facts = batch.root_facts[root];
     q.root = batch.calls.Text(root);
     q.root_number = root;

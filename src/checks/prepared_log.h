@@ -29,6 +29,7 @@
 #include "logs/binary_log.h"
 #include "logs/call_table.h"
 #include "logs/log_index.h"
+#include "reference/country_table.h"
 
 namespace zelk {
 
@@ -61,6 +62,8 @@ struct CheckBatchLogs {
   // StandardCountry of each call number's text as the callsign check asks
   // it (CountryCallOf).
   std::vector<int16_t> call_countries;
+  // The continent of each call number's text (the QSO points' GetContinent).
+  std::vector<ContinentType> call_continents;
   uint64_t database_version = 0;
   const PossibleCallIndex* possible_calls = nullptr;
   // DATEFILE, when verdicts\ exists as the batch starts: the fixed columns
@@ -75,6 +78,7 @@ struct PreparedQSO {
   int16_t database_country = 0;       // that entry's country
   std::optional<int> entry_as_written;  // the exchange check's entry of the root
   int16_t country = 0;  // StandardCountry of CountryCallOf the call
+  ContinentType continent = ContinentType::UnknownContinent;  // GetContinent of the call
   std::vector<int32_t> possible_calls;  // FindPossibleCalls, when not in the database
   const BinaryLog* other = nullptr;  // the worked station's log searched, if any
   SearchOutcome search;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "checks/prepared_log.h"
 #include "checks/scoring_points.h"
 #include "checks/scoring_section.h"
 #include "checks/scoring_tally.h"
@@ -110,7 +111,9 @@ void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm 
   for (int i = 0; i < count; ++i) {
     QSORecord& q = p.lists.qso_list[size_t(i)];
     StopOnImproperQSO(p, q, log_call);
-    ComputeQSOPoints(p.countries, q, own_continent, own_zone);
+    const PreparedQSO* prepared = PreparedAt(p, i);
+    ComputeQSOPoints(p.countries, q, own_continent, own_zone,
+                     prepared ? std::optional(prepared->continent) : std::nullopt);
     if (test_list) test_list->Line(q.call.str() + " " + std::to_string(q.qso_points));
     TallyQSO(p, tally, q);
   }

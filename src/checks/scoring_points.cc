@@ -68,14 +68,15 @@ bool NotInZoneGroupC(int zone) {
 }
 
 void ComputeQSOPoints(const CountryTable& countries, QSORecord& q,
-                      ContinentType own_continent, int8_t own_zone) {
+                      ContinentType own_continent, int8_t own_zone,
+                      std::optional<ContinentType> continent) {
   if (!q.received_society.empty()) {
     q.qso_points = 1;
     return;
   }
   int points = PointsByZones(own_zone, q.received_zone);
   if (points == 0)
-    points = GetContinent(countries, q.call) == own_continent ? 3 : 5;
+    points = (continent ? *continent : GetContinent(countries, q.call)) == own_continent ? 3 : 5;
   q.qso_points = uint8_t(points);
 }
 

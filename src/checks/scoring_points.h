@@ -2,6 +2,7 @@
 // continents deciding where the zones do not.
 #pragma once
 
+#include <optional>
 #include <cstdint>
 
 #include "logs/qso_record.h"
@@ -20,8 +21,10 @@ bool NotInZoneGroupC(int zone);
 
 // Sets q.qso_points from the station's own continent and zone and the
 // exchange received in q. Zones compare as signed numbers, so a missing zone
-// (-1) counts as below 10.
+// (-1) counts as below 10. `continent` is GetContinent of q's call when it
+// is known already.
 void ComputeQSOPoints(const CountryTable& countries, QSORecord& q,
-                      ContinentType own_continent, int8_t own_zone);
+                      ContinentType own_continent, int8_t own_zone,
+                      std::optional<ContinentType> continent = std::nullopt);
 
 }  // namespace zelk

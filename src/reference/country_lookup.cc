@@ -126,16 +126,19 @@ int16_t GetITUZone(const CountryTable& table, std::string_view call) {
 ContinentType GetContinent(const CountryTable& table, std::string_view call) {
   if (auto known = table.continents.find(call); known != table.continents.end())
     return known->second;
+  const ContinentType continent = ContinentOfCall(table, call);
+  table.continents.emplace(std::string(call), continent);
+  return continent;
+}
+
+ContinentType ContinentOfCall(const CountryTable& table, std::string_view call) {
   std::string s = Prepared(call);
   const bool special = IsSpecialBlock(s);
   auto rule = [&](const PrefixRec& rec) -> std::optional<ContinentType> {
     if (rec.continent != ContinentType::UnknownContinent) return rec.continent;
     return table.countries[size_t(rec.country_index)].continent;
   };
-  const ContinentType continent =
-      SearchPrefixes(table, std::move(s), special, rule).value_or(ContinentType::UnknownContinent);
-  table.continents.emplace(std::string(call), continent);
-  return continent;
+  return SearchPrefixes(table, std::move(s), special, rule).value_or(ContinentType::UnknownContinent);
 }
 
 std::string GetCountryID(const CountryTable& table, int index) {

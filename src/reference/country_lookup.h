@@ -42,6 +42,8 @@ int16_t GetITUZone(const CountryTable& table, std::string_view call);
 
 // The continent of the call; UnknownContinent when no prefix is known.
 ContinentType GetContinent(const CountryTable& table, std::string_view call);
+// The same without the table's memory of answers: what any thread may ask.
+ContinentType ContinentOfCall(const CountryTable& table, std::string_view call);
 
 // The country's primary prefix without a leading "*"; empty for an index
 // outside the table.
