@@ -111,7 +111,11 @@ void ExchangeCheck(Program& p, TextBuffer* report) {
     if (qso.status != QSOStatus::QSOValid) continue;
     ++counters.eligible;
     const std::string_view root = RootOfQSO(p, i, qso);  // a call table text
-    if (HoldsUnstableCall(p.unstable_calls, root)) continue;  // IsUnstableCall
+    const PreparedQSO* prepared = PreparedAt(p, i);
+    if (prepared && p.prepared->unstable_version == p.unstable_calls.version
+            ? prepared->unstable
+            : HoldsUnstableCall(p.unstable_calls, root))
+      continue;  // IsUnstableCall
     const DatabaseEntry* entry =
         EntryOfQSO(p, i, [root] { return std::string(root); });
     if (ExchangeOfRootIsWrong(entry, root, qso.band, qso.mode, qso.received_zone,

@@ -11,6 +11,7 @@
 #include "platform/working_files.h"
 #include "program.h"
 #include "reference/country_lookup.h"
+#include "reference/unstable_calls.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -52,6 +53,7 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
           f.database_entry = DatabaseLookupOfRoot(p, root);
           if (f.database_entry)
             f.database_country = p.database.entries[size_t(*f.database_entry)].country;
+          f.unstable = HoldsUnstableCall(p.unstable_calls, root);
           const std::vector<uint32_t>& written = DatabaseEntriesWithCall(p.database, root);
           if (!written.empty()) f.entry_as_written = int(written.front());
           const auto log = batch.by_call.find(UpperCase(CutCall(root)));
@@ -126,6 +128,7 @@ CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_cal
   batch.calls = calls.TextsSoFar();
   FindFacts(p, batch);
   batch.database_version = p.database.version;
+  batch.unstable_version = p.unstable_calls.version;
   batch.possible_calls = &CurrentPossibleCallIndex(p.possible_calls, p.database);
   if (p.fs.DirectoryExists(kVerdictDirectory)) batch.verdict_dates = p.dates;
   return batch;
@@ -141,6 +144,7 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
   if (number == batch.root_numbers.end()) return {};
   prepared.own = own->second.log;
   prepared.database_version = batch.database_version;
+  prepared.unstable_version = batch.unstable_version;
   prepared.possible_calls = batch.possible_calls;
   std::unique_ptr<SimilarCalls> similar = pool.Take();
   similar->Begin(prepared.own_root);
@@ -160,6 +164,7 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     q.root_number = root;
     q.database_entry = facts.database_entry;
     q.database_country = facts.database_country;
+    q.unstable = facts.unstable;
     q.entry_as_written = facts.entry_as_written;
     if (!q.database_entry)
       q.possible_calls =

@@ -54,6 +54,7 @@ struct CheckBatchLogs {
   struct RootFacts {
     std::optional<int> database_entry;    // DatabaseLookupOfRoot
     int16_t database_country = 0;         // that entry's country
+    bool unstable = false;                // on the unstable-call list
     std::optional<int> entry_as_written;  // the exchange check's lookup (no case change)
     const Log* log = nullptr;             // its binary log, if read
     uint32_t dupe_call = 0;  // DupeCallOfRoot, numbered: equal texts, equal numbers
@@ -65,6 +66,7 @@ struct CheckBatchLogs {
   // The continent of each call number's text (the QSO points' GetContinent).
   std::vector<ContinentType> call_continents;
   uint64_t database_version = 0;
+  uint64_t unstable_version = 0;
   const PossibleCallIndex* possible_calls = nullptr;
   // DATEFILE, when verdicts\ exists as the batch starts: the fixed columns
   // of the logs' verdict tables are made ahead too.
@@ -76,6 +78,7 @@ struct PreparedQSO {
   uint32_t root_number = 0;  // its number in the call table
   std::optional<int> database_entry;  // DatabaseLookupOfRoot of the root
   int16_t database_country = 0;       // that entry's country
+  bool unstable = false;  // the root call on the unstable-call list (of unstable_version)
   std::optional<int> entry_as_written;  // the exchange check's entry of the root
   int16_t country = 0;  // StandardCountry of CountryCallOf the call
   ContinentType continent = ContinentType::UnknownContinent;  // GetContinent of the call
@@ -89,6 +92,7 @@ struct PreparedLog {
   std::shared_ptr<const BinaryLog> own;
   std::string own_root;
   uint64_t database_version = 0;
+  uint64_t unstable_version = 0;
   const PossibleCallIndex* possible_calls = nullptr;
   std::vector<PreparedQSO> qsos;
   std::optional<std::vector<bool>> dupes;  // FindDupes

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/bad_calls.h"
 #include "checks/callsign_check.h"
 #include "checks/cross_check.h"
 #include "checks/cross_check_test_logs.h"
@@ -64,6 +65,24 @@ TEST(PreparedLog, TheChecksGiveTheSameWithWorkMadeAhead) {
   EXPECT_FALSE(prepared.qsos[4].database_entry);
   EXPECT_TRUE(prepared.qsos[0].database_entry);
   EXPECT_EQ(prepared.dupes, (std::vector<bool>{false, false, false, false, false, false, true}));
+}
+
+// The unstable calls as the batch began, and a call made unstable since:
+// the exchange check goes by the list as it stands.
+TEST(PreparedLog, TheExchangeCheckGoesByTheUnstableCallsAsTheyStand) {
+  Contest plain;
+  AddUnstableCall(plain.p, "OH2BH");
+  AddUnstableCall(plain.p, "ZZ9ZZZ");  // the one QSO the exchange check gets
+  const std::string expected = plain.Check(nullptr);
+  Contest ahead;
+  AddUnstableCall(ahead.p, "OH2BH");
+  const CheckBatchLogs batch = ReadBatchLogs(ahead.p, {"K1ABC"});
+  SimilarCallsPool pool;
+  const PreparedLog prepared = PrepareLog(batch, pool, "K1ABC");
+  EXPECT_TRUE(prepared.qsos[3].unstable);
+  EXPECT_FALSE(prepared.qsos[4].unstable);
+  AddUnstableCall(ahead.p, "ZZ9ZZZ");
+  EXPECT_EQ(ahead.Check(&prepared), expected);
 }
 
 // Work made on other data than the check's own is not used: another binary

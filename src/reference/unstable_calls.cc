@@ -8,7 +8,9 @@
 namespace zelk {
 
 void LoadUnstableCalls(Notices& notices, const FileSystem& fs, UnstableCallList& list) {
+  const uint64_t version = list.version;
   list = UnstableCallList{};
+  list.version = version + 1;
   std::vector<std::string> lines;
   if (!OpenTextRead(fs, kUnstableCallFile, lines)) return;
   for (const std::string& line : lines)
@@ -32,6 +34,7 @@ bool AppendUnstableCall(UnstableCallList& list, std::string_view call) {
   if (list.calls.size() >= UnstableCallList::kCapacity) return false;
   list.calls.emplace_back(CutCall(call));
   list.members.insert(list.calls.back());
+  ++list.version;
   return true;
 }
 

@@ -4,6 +4,7 @@
 // A set of the calls beside the list answers membership without a scan.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -19,6 +20,9 @@ struct UnstableCallList {
   static constexpr size_t kCapacity = 30000;
   std::vector<std::string> calls;
   std::unordered_set<std::string, TextHash, std::equal_to<>> members;
+  // One more at every change, a load included, so that what was found out
+  // from the list can tell whether it still holds.
+  uint64_t version = 0;
 };
 
 // Reads UNSTABLE.DAT afresh (a missing file leaves the list empty, silently):
