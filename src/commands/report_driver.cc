@@ -118,8 +118,8 @@ struct PreparedFor {
 struct BatchRun {
   Program& p;
   Batch batch;
-  CrossCheckLogs other_logs;
-  BatchReportTexts report_texts;
+  CrossCheckLogs other_logs{};
+  BatchReportTexts report_texts{};
   int written = 0, skipped = 0;
 
   void Check(const LogListEntry& entry, const PreparedLog& prepared) {
