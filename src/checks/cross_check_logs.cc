@@ -17,6 +17,7 @@ namespace {
 // What `current_by_number` holds for a call whose binary log is missing.
 const std::shared_ptr<const BinaryLog> kMissing;
 
+// The load of an entry of `current` (of no log for kMissing).
 CrossCheckLogs::Load LoadOf(const std::shared_ptr<const BinaryLog>& entry) {
   if (!entry) return {&entry, nullptr, {}};
   return {&entry, entry.get(), entry->records};

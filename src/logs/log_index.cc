@@ -1,6 +1,5 @@
 #include "logs/log_index.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 #include "platform/ordered_work.h"
