@@ -448,6 +448,13 @@ void FileSystem::CopyReplacing(std::string_view old_name, std::string_view new_n
   auto existing = MatchFile(r.directory, r.entry);
   if (existing && existing->device == from.device && existing->inode == from.inode) return;
   fs::path temp = FreshTemporary(r);
+  // A name free in every spelling takes the link itself; one taken since
+  // the look is replaced through the temporary.
+  if (directories_.Spellings(r.directory, r.entry).empty() &&
+      ::link(from.path.c_str(), (r.directory / r.entry).c_str()) == 0) {
+    AfterChange();
+    return;
+  }
   if (::link(from.path.c_str(), temp.c_str()) == 0) {
     AfterChange();
     MoveIntoPlace(temp, r, new_name);

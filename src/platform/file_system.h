@@ -15,8 +15,9 @@
 // every moment either old or new and whole. A file new in every spelling is
 // written without a name (an unnamed file of its directory) and linked into
 // place; a file that exists, or one on a file system without unnamed files,
-// is replaced through a hidden temporary ".NAME.new" renamed over it. A
-// temporary left by a stop is removed when the next save of its file begins.
+// is replaced through a hidden temporary ".NAME.new" renamed over it; a
+// copy made as a second link takes a free name directly. A temporary left
+// by a stop is removed when the next save of its file begins.
 //
 // Low-level operations are virtual so tests can inject failures.
 #pragma once
