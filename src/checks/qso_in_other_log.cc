@@ -70,7 +70,7 @@ struct IndexView {
   }
   AddressRange Range(const QSORecord& qso) const {
     return DetermineAddressRange(std::span<const int16_t>(index.minutes), qso.minute,
-                                 kSearchWindow);
+                                 kSearchWindow, index.minutes_ascending);
   }
   int FirstRootMatch(const QSORecord& qso) const {
     return FirstWithRootOn(index, own_root_number, BandModeOf(qso.band, qso.mode));

@@ -12,11 +12,53 @@ namespace {
 // The most single steps tried before the search gives up.
 constexpr int kMaxSingleSteps = 5;
 
+// A range of fewer than 11 entries widened by 5 on each side, as far as the
+// list goes.
+AddressRange AtLeastElevenEntries(int first, int second, int n) {
+  if (second - first < 10) {
+    first = std::max(first - 5, 0);
+    second = std::min(second + 5, n - 1);
+  }
+  return {first, second};
+}
+
+// The first entry beyond the window from the spot in `direction` (-1 or +1),
+// or -1 / n when there is none, for minutes in ascending order and the spot
+// within the window: galloping out and halving back finds in a few looks
+// what stepping entry by entry finds, however many entries the window holds.
+template <class Minutes>
+int FirstBeyond(const Minutes& m, int n, int spot, int source_minute, int window,
+                int direction) {
+  auto within = [&](int k) { return std::abs(m(k) - source_minute) <= window; };
+  int inside = spot, beyond = direction < 0 ? -1 : n;
+  for (int step = 1;; step *= 2) {
+    const int k = inside + direction * step;
+    if (direction < 0 ? k <= beyond : k >= beyond) break;
+    if (!within(k)) {
+      beyond = k;
+      break;
+    }
+    inside = k;
+  }
+  while (std::abs(beyond - inside) > 1) {
+    const int middle = inside + (beyond - inside) / 2;
+    (within(middle) ? inside : beyond) = middle;
+  }
+  return beyond;
+}
+
 // The range around the found spot: every entry within the window, plus the
 // first one beyond it on each side, at least 11 entries when there are.
+// `ascending`: the minutes are in ascending order, so the range's ends can be
+// found without stepping to them (never in test mode, which shows the steps).
 template <class Minutes>
 AddressRange WidenAroundSpot(Screen* trace, const Minutes& m, int n, int spot,
-                             int source_minute, int window) {
+                             int source_minute, int window, bool ascending) {
+  if (ascending && !trace && std::abs(m(spot) - source_minute) <= window) {
+    const int below = FirstBeyond(m, n, spot, source_minute, window, -1);
+    const int above = FirstBeyond(m, n, spot, source_minute, window, +1);
+    return AtLeastElevenEntries(std::max(below, 0), std::min(above, n - 1), n);
+  }
   int first = spot;
   if (trace) {
     trace->WriteLine("FirstAddress after finding times = " + std::to_string(first));
@@ -29,19 +71,16 @@ AddressRange WidenAroundSpot(Screen* trace, const Minutes& m, int n, int spot,
   int second = spot;
   while (std::abs(m(second) - source_minute) <= window && second < n - 1) ++second;
 
-  if (second - first < 10) {
-    if (trace) trace->WriteLine("Detected SecondAddress - FirstAddress < 10");
-    first = std::max(first - 5, 0);
-    second = std::min(second + 5, n - 1);
-  }
+  if (second - first < 10 && trace) trace->WriteLine("Detected SecondAddress - FirstAddress < 10");
+  const AddressRange range = AtLeastElevenEntries(first, second, n);
   if (trace) trace->WriteLine("Done");
-  return {first, second};
+  return range;
 }
 
 // The jump search over n entries, `m`(k) giving the minute of entry k.
 template <class Minutes>
 AddressRange JumpSearch(Screen* trace, const Minutes& m, int n, std::string_view call,
-                        int source_minute, int window) {
+                        int source_minute, int window, bool ascending = false) {
   int test_address = n / 2;
   int jump = test_address / 2;
   int single_steps = 0;
@@ -55,7 +94,7 @@ AddressRange JumpSearch(Screen* trace, const Minutes& m, int n, std::string_view
                        std::to_string(m(test_address - 1)) + " " +
                        std::to_string(m(test_address + 1)));
     if (m(test_address - 1) <= source_minute && source_minute <= m(test_address + 1))
-      return WidenAroundSpot(trace, m, n, test_address, source_minute, window);
+      return WidenAroundSpot(trace, m, n, test_address, source_minute, window, ascending);
     if (m(test_address) > source_minute) {
       test_address = std::max(test_address - jump, 1);
     } else {
@@ -90,9 +129,9 @@ AddressRange DetermineAddressRange(Program& p, std::span<const int16_t> minutes,
 }
 
 AddressRange DetermineAddressRange(std::span<const int16_t> minutes, int source_minute,
-                                   int window) {
+                                   int window, bool ascending) {
   return JumpSearch(nullptr, [minutes](int k) { return int(minutes[size_t(k)]); },
-                    int(minutes.size()), {}, source_minute, window);
+                    int(minutes.size()), {}, source_minute, window, ascending);
 }
 
 AddressRange DetermineAddressRangeInTargetList(Program& p, std::string_view call,

@@ -33,9 +33,10 @@ AddressRange DetermineAddressRange(Program& p, std::span<const int16_t> minutes,
                                    std::string_view call, int source_minute,
                                    int window);
 // The same without test mode's steps: it touches nothing but `minutes`, so
-// the threads of a batch can run it.
+// the threads of a batch can run it. `ascending`: the minutes are known to be
+// in ascending order, so the range's ends are found without stepping.
 AddressRange DetermineAddressRange(std::span<const int16_t> minutes, int source_minute,
-                                   int window);
+                                   int window, bool ascending = false);
 
 // The same over the TargetList.
 AddressRange DetermineAddressRangeInTargetList(Program& p, std::string_view call,

@@ -72,6 +72,29 @@ TEST(DetermineAddressRange, PinnedByListAndMinute) {
   }
 }
 
+// Minutes known to be ascending give the range stepping gives, for logs
+// dense and sparse, with runs of one minute and gaps, at every minute.
+TEST(DetermineAddressRange, AscendingMinutesGiveTheRangeSteppingGives) {
+  uint64_t state = 5;
+  auto below = [&state](int n) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return int((state >> 33) % uint64_t(n));
+  };
+  for (int log = 0; log < 60; ++log) {
+    std::vector<int16_t> minutes;
+    int minute = below(30) - 1;
+    for (int k = 0, count = 1 + below(300); k < count; ++k) {
+      minute += below(log % 3 == 0 ? 40 : 3);  // sparse or dense, repeats included
+      minutes.push_back(int16_t(minute));
+    }
+    for (int source = -5; source <= minute + 15; ++source)
+      for (int window : {0, 3, 10})
+        ASSERT_EQ(DetermineAddressRange(minutes, source, window, true),
+                  DetermineAddressRange(minutes, source, window, false))
+            << log << " " << source << " " << window;
+  }
+}
+
 TEST(DetermineAddressRange, TestModeWritesEachStep) {
   struct TraceCase {
     std::vector<QSORecord> list;

@@ -46,6 +46,7 @@ LogIndex IndexOfNumberedCalls(std::span<const QSORecord> records, const LogCalls
     const QSORecord& r = records[k];
     const NumberedCall& call = numbers[distinct.of_record[k]];
     const uint8_t band_mode = BandModeOf(r.band, r.mode);
+    if (k > 0 && r.minute < index.minutes.back()) index.minutes_ascending = false;
     index.minutes.push_back(r.minute);
     index.band_modes.push_back(band_mode);
     index.calls.push_back(call.call);

@@ -19,6 +19,7 @@ namespace zelk {
 
 struct LogIndex {
   std::vector<int16_t> minutes;
+  bool minutes_ascending = true;  // each minute at least the one before
   std::vector<uint8_t> band_modes;  // BandModeOf of each record
   std::vector<uint32_t> calls;      // the number of each record's call
   // The first record of every RootOnKey: an open-addressing table of
