@@ -24,6 +24,13 @@
 
 namespace zelk {
 
+// An item as made: its result, or the failure that came instead.
+template <class Result>
+struct MadeItem {
+  std::optional<Result> result;
+  std::exception_ptr failure;
+};
+
 template <class Result, class Make, class Use>
 void RunInOrder(int threads, size_t count, Make make, Use use) {
   if (threads <= 1) {
@@ -33,10 +40,7 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
     }
     return;
   }
-  struct Slot {
-    std::optional<Result> result;
-    std::exception_ptr failure;
-  };
+  using Slot = MadeItem<Result>;
   const size_t window = size_t(threads) * 4;
   std::vector<Slot> slots(window);
   std::mutex mutex;
@@ -123,10 +127,7 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
 // a failure in `make(i)` still comes out at item i's turn.
 template <class Result, class Make, class Use>
 void RunInOrderInPieces(int threads, size_t count, size_t piece, Make make, Use use) {
-  struct Made {
-    std::optional<Result> result;
-    std::exception_ptr failure;
-  };
+  using Made = MadeItem<Result>;
   RunInOrder<std::vector<Made>>(
       threads, (count + piece - 1) / piece,
       [&](size_t p) {
