@@ -43,6 +43,9 @@ struct RecordView {
       if (SameBandAndMode(k, qso) && RootCall(Call(k)) == own_root) return k;
     return -1;
   }
+  // The first entry of the band and mode whose call is the own root, where
+  // it is known without going through the entries; -1 here, where it is not.
+  int FirstOwnCall(const QSORecord&) const { return -1; }
 };
 
 // The same answered from the log's compact index; `Calls` is the program's
@@ -74,6 +77,9 @@ struct IndexView {
   }
   int FirstRootMatch(const QSORecord& qso) const {
     return FirstWithRootOn(index, own_root_number, BandModeOf(qso.band, qso.mode));
+  }
+  int FirstOwnCall(const QSORecord& qso) const {
+    return FirstWithCallOn(index, own_root_number, BandModeOf(qso.band, qso.mode));
   }
 };
 
@@ -112,6 +118,12 @@ void ShowRange(Program& p, const View& other, const QSORecord& qso, AddressRange
 
 template <class View>
 SearchOutcome SearchLargeLog(const View& other, const QSORecord& qso, AddressRange range) {
+  // The first own call of the band and mode in the range decides whatever
+  // similar calls come before it: where the log's first one is known to lie
+  // in the range, the entries need not be looked at.
+  if (const int own = other.FirstOwnCall(qso);
+      own >= range.first_address && own <= range.second_address)
+    return FoundAt(own);
   int similar_count = 0;
   int similar = -1;
   for (int k = range.first_address; k <= range.second_address; ++k) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/cross_check_test_logs.h"
+#include "checks/target_search.h"
 #include "platform/exit.h"
 
 namespace zelk {
@@ -24,26 +25,41 @@ struct FindCase {
 // The QSO under check: K1ABC worked W1AW on 20 CW at minute 200.
 const QSORecord kQso = Cw20(200, "W1AW");
 
+// What a search of `other` for `qso` did, in the records or in their compact
+// index.
+struct Searched {
+  CrossCheckResult result;
+  const QSORecord* at = nullptr;  // the entry of `other` that decided
+  Bad added;                      // bad calls listed afterwards
+  std::string transcript;
+};
+
+Searched Search(const std::vector<QSORecord>& other, const QSORecord& qso, bool indexed) {
+  ContestFixture f;
+  f.InDatabase("K1ABC", 8);
+  const LogIndex index = MakeLogIndex(f.p.lists.indexes.Calls(), other);
+  SimilarCalls similar;
+  similar.Begin("K1ABC");
+  const OwnCall own{"K1ABC", f.p.lists.indexes.Calls().Number("K1ABC"), similar};
+  Searched searched;
+  searched.result = indexed ? FindQSOInIndexedLog(f.p, other, index, qso, own, &searched.at)
+                            : FindQSOInLoadedLog(f.p, other, qso, "K1ABC", &searched.at);
+  searched.added = f.BadCalls();
+  searched.transcript = f.console.Transcript();
+  return searched;
+}
+
 // Each case is searched in the records and in their compact index alike;
 // both find the QSO at the same entry.
 void RunCases(const std::vector<FindCase>& cases) {
   for (const FindCase& c : cases) {
     std::vector<const QSORecord*> found_at;
     for (const bool indexed : {false, true}) {
-      ContestFixture f;
-      f.InDatabase("K1ABC", 8);
-      const LogIndex index = MakeLogIndex(f.p.lists.indexes.Calls(), c.other);
-      SimilarCalls similar;
-      similar.Begin("K1ABC");
-      const OwnCall own{"K1ABC", f.p.lists.indexes.Calls().Number("K1ABC"), similar};
-      const QSORecord* at = nullptr;
-      const CrossCheckResult found =
-          indexed ? FindQSOInIndexedLog(f.p, c.other, index, kQso, own, &at)
-                  : FindQSOInLoadedLog(f.p, c.other, kQso, "K1ABC", &at);
-      found_at.push_back(at);
-      EXPECT_EQ(found, c.expected) << c.name << (indexed ? " (indexed)" : "");
-      EXPECT_EQ(f.BadCalls(), c.added) << c.name << (indexed ? " (indexed)" : "");
-      EXPECT_EQ(f.console.Transcript(), "") << c.name;
+      const Searched searched = Search(c.other, kQso, indexed);
+      found_at.push_back(searched.at);
+      EXPECT_EQ(searched.result, c.expected) << c.name << (indexed ? " (indexed)" : "");
+      EXPECT_EQ(searched.added, c.added) << c.name << (indexed ? " (indexed)" : "");
+      EXPECT_EQ(searched.transcript, "") << c.name;
     }
     EXPECT_EQ(found_at[0], found_at[1]) << c.name;
   }
@@ -106,6 +122,65 @@ TEST(FindQSOInLoadedLog, SmallOtherLog) {
       {"no QSO with the station", small, kNIL, {}},
       {"empty log", {}, kNIL, {}},
   });
+}
+
+TEST(FindQSOInIndexedLog, CallsAtTheRangeEndsAreFoundAsGoingThroughTheEntriesFindsThem) {
+  // Calls put on the entries at and just beyond the ends of the search range
+  // (their minutes kept), in logs of one QSO every two minutes and of two a
+  // minute, for QSOs at several minutes: the index, which knows where the
+  // own call's first entry lies, finds what going through the entries finds.
+  enum End { kFirst, kSecond };
+  struct Placed {
+    End end;
+    int offset;  // entries from the end
+    const char* call;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Placed> placed;
+  };
+  const std::vector<Case> cases = {
+      {"own call on the first entry", {{kFirst, 0, "K1ABC"}}},
+      {"own call just before the range", {{kFirst, -1, "K1ABC"}}},
+      {"own call on the last entry", {{kSecond, 0, "K1ABC"}}},
+      {"own call just after the range", {{kSecond, 1, "K1ABC"}}},
+      {"own call just before the range and again in it",
+       {{kFirst, -1, "K1ABC"}, {kFirst, 2, "K1ABC"}}},
+      {"own call twice in the range", {{kFirst, 1, "K1ABC"}, {kSecond, -1, "K1ABC"}}},
+      {"similar calls before the own call",
+       {{kFirst, 0, "K1ABD"}, {kFirst, 1, "K1ABX"}, {kSecond, 0, "K1ABC"}}},
+      {"a similar call in the range, the own call just before it",
+       {{kFirst, -1, "K1ABC"}, {kFirst, 3, "K1ABD"}}},
+      {"a similar call in the range, the own call just after it",
+       {{kSecond, 1, "K1ABC"}, {kSecond, -3, "K1ABD"}}},
+      {"the own call portable in the range, itself just after it",
+       {{kFirst, 2, "K1ABC/P"}, {kSecond, 1, "K1ABC"}}},
+  };
+  // Minutes 140, 142, ... 258, and 150, 150, 151, 151, ... 209, 209.
+  std::vector<QSORecord> dense = Background(120, 150, 1);
+  for (size_t k = 0; k < dense.size(); ++k) dense[k].minute = int16_t(150 + k / 2);
+  const std::vector<std::pair<std::vector<QSORecord>, std::vector<int>>> logs = {
+      {Background(60, 140, 2), {160, 181, 200, 207}}, {dense, {170, 181, 190}}};
+  for (const auto& [log, minutes] : logs)
+    for (const int minute : minutes) {
+      const QSORecord qso = Cw20(minute, "W1AW");
+      ContestFixture f;
+      const AddressRange range = DetermineAddressRange(f.p, log, qso.call.view(), minute, 10);
+      for (const Case& c : cases) {
+        std::vector<QSORecord> other = log;
+        for (const Placed& placed : c.placed)
+          other[size_t((placed.end == kFirst ? range.first_address : range.second_address) +
+                       placed.offset)]
+              .call.Set(placed.call);
+        const Searched loaded = Search(other, qso, false);
+        const Searched indexed = Search(other, qso, true);
+        const std::string name = std::string(c.name) + " at minute " + std::to_string(minute);
+        EXPECT_EQ(indexed.result, loaded.result) << name;
+        const auto entry = [&](const QSORecord* at) { return at ? at - other.data() : -1; };
+        EXPECT_EQ(entry(indexed.at), entry(loaded.at)) << name;
+        EXPECT_EQ(indexed.added, loaded.added) << name;
+      }
+    }
 }
 
 TEST(FindQSOInLoadedLog, TestModeShowsTheRangeAndWaits) {

@@ -9,12 +9,24 @@ namespace {
 
 static_assert(kMaxRecords <= 0xFFFF, "a record's place takes the low 16 bits of an entry");
 
-// The slot of `key` in a roots_on table: the one holding it, or the free
-// one where it would go.
-size_t RootOnSlot(const std::vector<uint64_t>& table, uint64_t key) {
+// The slot of `key` in a roots_on or calls_on table: the one holding it, or
+// the free one where it would go.
+size_t SlotOf(const std::vector<uint64_t>& table, uint64_t key) {
   const size_t mask = table.size() - 1;
   for (size_t slot = size_t((key * 0x9E3779B97F4A7C15u) >> 40) & mask;; slot = (slot + 1) & mask)
-    if (table[slot] == LogIndex::kNoRootOn || table[slot] >> 16 == key) return slot;
+    if (table[slot] == LogIndex::kFreeSlot || table[slot] >> 16 == key) return slot;
+}
+
+// Records come in order: a key already held keeps its first record.
+void KeepFirst(std::vector<uint64_t>& table, uint64_t key, uint32_t record) {
+  uint64_t& slot = table[SlotOf(table, key)];
+  if (slot == LogIndex::kFreeSlot) slot = key << 16 | record;
+}
+
+int FirstOf(const std::vector<uint64_t>& table, uint64_t key) {
+  if (table.empty()) return -1;
+  const uint64_t held = table[SlotOf(table, key)];
+  return held == LogIndex::kFreeSlot ? -1 : int(held & 0xFFFF);
 }
 
 }  // namespace
@@ -41,7 +53,8 @@ LogIndex IndexOfNumberedCalls(std::span<const QSORecord> records, const LogCalls
   index.calls.reserve(records.size());
   size_t size = 16;
   while (size < 2 * records.size()) size *= 2;
-  index.roots_on.assign(size, LogIndex::kNoRootOn);
+  index.roots_on.assign(size, LogIndex::kFreeSlot);
+  index.calls_on.assign(size, LogIndex::kFreeSlot);
   for (uint32_t k = 0; k < records.size(); ++k) {
     const QSORecord& r = records[k];
     const NumberedCall& call = numbers[distinct.of_record[k]];
@@ -50,10 +63,8 @@ LogIndex IndexOfNumberedCalls(std::span<const QSORecord> records, const LogCalls
     index.minutes.push_back(r.minute);
     index.band_modes.push_back(band_mode);
     index.calls.push_back(call.call);
-    // Records come in order: a key already held keeps its first record.
-    const uint64_t key = RootOnKey(call.root, band_mode);
-    uint64_t& slot = index.roots_on[RootOnSlot(index.roots_on, key)];
-    if (slot == LogIndex::kNoRootOn) slot = key << 16 | k;
+    KeepFirst(index.roots_on, CallOnKey(call.root, band_mode), k);
+    KeepFirst(index.calls_on, CallOnKey(call.call, band_mode), k);
   }
   return index;
 }
@@ -107,9 +118,11 @@ void LogIndexCache::MakeMissing(std::span<const std::shared_ptr<const BinaryLog>
 }
 
 int FirstWithRootOn(const LogIndex& index, uint32_t root, uint8_t band_mode) {
-  if (index.roots_on.empty()) return -1;
-  const uint64_t held = index.roots_on[RootOnSlot(index.roots_on, RootOnKey(root, band_mode))];
-  return held == LogIndex::kNoRootOn ? -1 : int(held & 0xFFFF);
+  return FirstOf(index.roots_on, CallOnKey(root, band_mode));
+}
+
+int FirstWithCallOn(const LogIndex& index, uint32_t call, uint8_t band_mode) {
+  return FirstOf(index.calls_on, CallOnKey(call, band_mode));
 }
 
 }  // namespace zelk

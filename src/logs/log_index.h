@@ -22,19 +22,23 @@ struct LogIndex {
   bool minutes_ascending = true;  // each minute at least the one before
   std::vector<uint8_t> band_modes;  // BandModeOf of each record
   std::vector<uint32_t> calls;      // the number of each record's call
-  // The first record of every RootOnKey: an open-addressing table of
-  // key << 16 | record (kNoRootOn where free), a power of two at least
+  // The first record of every root's CallOnKey: an open-addressing table of
+  // key << 16 | record (kFreeSlot where free), a power of two at least
   // twice the records long, so that a lookup is a probe or two and making
   // it needs no sort.
   std::vector<uint64_t> roots_on;
-  static constexpr uint64_t kNoRootOn = UINT64_MAX;
+  static constexpr uint64_t kFreeSlot = UINT64_MAX;
+  // The same for every call's own CallOnKey: where the search finds it near
+  // a minute it needs not go through the entries there.
+  std::vector<uint64_t> calls_on;
 };
 
 inline uint8_t BandModeOf(BandType band, ModeType mode) {
   return uint8_t(uint8_t(band) * 8 + uint8_t(mode));
 }
-inline uint64_t RootOnKey(uint32_t root, uint8_t band_mode) {
-  return uint64_t(root) << 8 | band_mode;
+// A call number (or a root call's number) on a band and mode.
+inline uint64_t CallOnKey(uint32_t call, uint8_t band_mode) {
+  return uint64_t(call) << 8 | band_mode;
 }
 
 LogIndex MakeLogIndex(CallTable& calls, std::span<const QSORecord> records);
@@ -55,6 +59,9 @@ LogIndex IndexOfNumberedCalls(std::span<const QSORecord> records, const LogCalls
 // The first record on the band and mode whose call has `root` (a call
 // number) as its root call; -1 when there is none.
 int FirstWithRootOn(const LogIndex& index, uint32_t root, uint8_t band_mode);
+// The first record on the band and mode whose call is `call` (a call
+// number); -1 when there is none.
+int FirstWithCallOn(const LogIndex& index, uint32_t call, uint8_t band_mode);
 
 // The index of each parsed log, made when first asked for; the call numbers
 // of all of them come from one table.

@@ -51,28 +51,36 @@ TEST(LogIndexCacheTest, MakingTheMissingOnesOnThreadsGivesWhatGetInTurnGives) {
       EXPECT_EQ(a.band_modes, b.band_modes);
       EXPECT_EQ(a.calls, b.calls);
       EXPECT_EQ(a.roots_on, b.roots_on);
+      EXPECT_EQ(a.calls_on, b.calls_on);
     }
     EXPECT_EQ(ahead.Calls().Size(), in_turn.Calls().Size()) << "Get made nothing again";
   }
 }
 
-TEST(LogIndexTest, FirstWithRootOnGivesTheFirstRecordOfTheRootOnTheBandAndMode) {
-  // Every record against the first one of its root, band and mode, found by
-  // going through the records; also for roots and bands the log lacks.
+TEST(LogIndexTest, FirstWithRootOnAndFirstWithCallOnGiveTheFirstRecordOnTheBandAndMode) {
+  // Every record against the first one of its root (or its call), band and
+  // mode, found by going through the records; also for numbers and bands
+  // the log lacks.
   for (const auto& log : SomeLogs()) {
     CallTable calls;
     const LogIndex index = MakeLogIndex(calls, log->records);
-    for (uint32_t root = 0; root < calls.Size() + 2; ++root)
+    for (uint32_t number = 0; number < calls.Size() + 2; ++number)
       for (uint8_t band_mode = 0; band_mode < 32; ++band_mode) {
-        int first = -1;
-        for (size_t k = 0; k < log->records.size() && first < 0; ++k)
-          if (index.band_modes[k] == band_mode && calls.RootNumber(index.calls[k]) == root)
-            first = int(k);
-        EXPECT_EQ(FirstWithRootOn(index, root, band_mode), first) << root << " " << int(band_mode);
+        int first_root = -1, first_call = -1;
+        for (size_t k = log->records.size(); k-- > 0;) {
+          if (index.band_modes[k] != band_mode) continue;
+          if (calls.RootNumber(index.calls[k]) == number) first_root = int(k);
+          if (index.calls[k] == number) first_call = int(k);
+        }
+        EXPECT_EQ(FirstWithRootOn(index, number, band_mode), first_root)
+            << number << " " << int(band_mode);
+        EXPECT_EQ(FirstWithCallOn(index, number, band_mode), first_call)
+            << number << " " << int(band_mode);
       }
   }
   CallTable calls;
   EXPECT_EQ(FirstWithRootOn(MakeLogIndex(calls, {}), 0, 0), -1);
+  EXPECT_EQ(FirstWithCallOn(MakeLogIndex(calls, {}), 0, 0), -1);
 }
 
 }  // namespace
