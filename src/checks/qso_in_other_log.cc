@@ -72,6 +72,8 @@ struct IndexView {
                                  qso.minute, kSearchWindow);
   }
   AddressRange Range(const QSORecord& qso) const {
+    if (!index.minute_counts.below.empty())
+      return DetermineAddressRange(index.minute_counts, Size(), qso.minute, kSearchWindow);
     return DetermineAddressRange(std::span<const int16_t>(index.minutes), qso.minute,
                                  kSearchWindow, index.minutes_ascending);
   }

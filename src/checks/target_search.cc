@@ -77,6 +77,23 @@ AddressRange WidenAroundSpot(Screen* trace, const Minutes& m, int n, int spot,
   return range;
 }
 
+// The jump search's next probe: `down` (the probe's minute is past the
+// source minute) or up by the jump, kept within 1 to n - 2; then the jump
+// halved, down to single steps, of which the search takes at most five.
+void NextStep(bool down, int n, int& test_address, int& jump, int& single_steps) {
+  if (down) {
+    test_address = std::max(test_address - jump, 1);
+  } else {
+    test_address += jump;
+    if (test_address >= n - 1) test_address = n - 2;
+  }
+  if (jump == 1) {
+    if (++single_steps == kMaxSingleSteps) jump = 0;
+  } else {
+    jump = (jump + 1) / 2;  // halves round up: 5 -> 3, 3 -> 2, 2 -> 1
+  }
+}
+
 // The jump search over n entries, `m`(k) giving the minute of entry k.
 template <class Minutes>
 AddressRange JumpSearch(Screen* trace, const Minutes& m, int n, std::string_view call,
@@ -95,18 +112,31 @@ AddressRange JumpSearch(Screen* trace, const Minutes& m, int n, std::string_view
                        std::to_string(m(test_address + 1)));
     if (m(test_address - 1) <= source_minute && source_minute <= m(test_address + 1))
       return WidenAroundSpot(trace, m, n, test_address, source_minute, window, ascending);
-    if (m(test_address) > source_minute) {
-      test_address = std::max(test_address - jump, 1);
-    } else {
-      test_address += jump;
-      if (test_address >= n - 1) test_address = n - 2;
-    }
-    if (jump == 1) {
-      if (++single_steps == kMaxSingleSteps) jump = 0;
-    } else {
-      jump = (jump + 1) / 2;  // halves round up: 5 -> 3, 3 -> 2, 2 -> 1
-    }
+    NextStep(m(test_address) > source_minute, n, test_address, jump, single_steps);
   }
+}
+
+// The jump search's steps over minutes in ascending order, each comparison
+// of the source minute with an entry's answered by where the entry lies:
+// below the entries past the source minute, or at or above those before it.
+AddressRange CountedJumpSearch(const MinuteCounts& counts, int n, int source_minute,
+                               int window) {
+  const int before = counts.Below(source_minute);      // entries below the minute
+  const int up_to = counts.Below(source_minute + 1);   // entries at or below it
+  int test_address = n / 2;
+  int jump = test_address / 2;
+  int single_steps = 0;
+  for (;;) {
+    if (jump < 1) return {0, n - 1};
+    if (test_address - 1 < up_to && test_address + 1 >= before) break;
+    NextStep(test_address >= up_to, n, test_address, jump, single_steps);
+  }
+  // The entries within the window are those from `low` up to `high` - 1.
+  const int low = counts.Below(source_minute - window);
+  const int high = counts.Below(source_minute + window + 1);
+  if (test_address < low || test_address >= high)
+    return AtLeastElevenEntries(test_address, test_address, n);
+  return AtLeastElevenEntries(std::max(low - 1, 0), std::min(high, n - 1), n);
 }
 
 // The screen that a search in test mode writes its steps on, else none.
@@ -132,6 +162,11 @@ AddressRange DetermineAddressRange(std::span<const int16_t> minutes, int source_
                                    int window, bool ascending) {
   return JumpSearch(nullptr, [minutes](int k) { return int(minutes[size_t(k)]); },
                     int(minutes.size()), {}, source_minute, window, ascending);
+}
+
+AddressRange DetermineAddressRange(const MinuteCounts& counts, int n, int source_minute,
+                                   int window) {
+  return CountedJumpSearch(counts, n, source_minute, window);
 }
 
 AddressRange DetermineAddressRangeInTargetList(Program& p, std::string_view call,

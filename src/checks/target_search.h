@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "logs/log_index.h"
 #include "logs/qso_record.h"
 
 namespace zelk {
@@ -37,6 +38,11 @@ AddressRange DetermineAddressRange(Program& p, std::span<const int16_t> minutes,
 // in ascending order, so the range's ends are found without stepping.
 AddressRange DetermineAddressRange(std::span<const int16_t> minutes, int source_minute,
                                    int window, bool ascending = false);
+// The same for `n` entries in ascending order of minute from their counts
+// (CountMinutes, made): every step of the search is decided by how many
+// entries lie below a minute, so no entry is looked at.
+AddressRange DetermineAddressRange(const MinuteCounts& counts, int n, int source_minute,
+                                   int window);
 
 // The same over the TargetList.
 AddressRange DetermineAddressRangeInTargetList(Program& p, std::string_view call,

@@ -69,11 +69,20 @@ TEST(DetermineAddressRange, PinnedByListAndMinute) {
               c.expected)
         << c.name;
     EXPECT_EQ(f.console.Transcript(), "") << c.name;
+    // The same from the minutes' counts, where the list has entries.
+    std::vector<int16_t> minutes;
+    for (const QSORecord& r : c.list) minutes.push_back(r.minute);
+    if (minutes.empty()) continue;
+    EXPECT_EQ(DetermineAddressRange(CountMinutes(minutes), int(minutes.size()), c.source_minute,
+                                    c.window),
+              c.expected)
+        << c.name << " (counted)";
   }
 }
 
-// Minutes known to be ascending give the range stepping gives, for logs
-// dense and sparse, with runs of one minute and gaps, at every minute.
+// Minutes known to be ascending, or their counts, give the range stepping
+// gives, for logs dense and sparse, with runs of one minute and gaps, at
+// every minute.
 TEST(DetermineAddressRange, AscendingMinutesGiveTheRangeSteppingGives) {
   uint64_t state = 5;
   auto below = [&state](int n) {
@@ -87,11 +96,16 @@ TEST(DetermineAddressRange, AscendingMinutesGiveTheRangeSteppingGives) {
       minute += below(log % 3 == 0 ? 40 : 3);  // sparse or dense, repeats included
       minutes.push_back(int16_t(minute));
     }
+    const MinuteCounts counts = CountMinutes(minutes);
     for (int source = -5; source <= minute + 15; ++source)
-      for (int window : {0, 3, 10})
-        ASSERT_EQ(DetermineAddressRange(minutes, source, window, true),
-                  DetermineAddressRange(minutes, source, window, false))
+      for (int window : {0, 3, 10}) {
+        const AddressRange stepped = DetermineAddressRange(minutes, source, window, false);
+        ASSERT_EQ(DetermineAddressRange(minutes, source, window, true), stepped)
             << log << " " << source << " " << window;
+        if (counts.below.empty()) continue;  // too wide a span
+        ASSERT_EQ(DetermineAddressRange(counts, int(minutes.size()), source, window), stepped)
+            << "counted " << log << " " << source << " " << window;
+      }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "logs/log_index.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "platform/ordered_work.h"
@@ -29,7 +30,25 @@ int FirstOf(const std::vector<uint64_t>& table, uint64_t key) {
   return held == LogIndex::kFreeSlot ? -1 : int(held & 0xFFFF);
 }
 
+// The widest span of minutes that counts are made for: four days.
+constexpr int kMaxCountedSpan = 4 * 24 * 60;
+
 }  // namespace
+
+MinuteCounts CountMinutes(std::span<const int16_t> minutes) {
+  MinuteCounts counts;
+  if (minutes.empty() || !std::is_sorted(minutes.begin(), minutes.end()) ||
+      minutes.back() - minutes.front() > kMaxCountedSpan)
+    return counts;
+  counts.first_minute = minutes.front();
+  counts.below.resize(size_t(minutes.back() - minutes.front() + 2));
+  size_t k = 0;
+  for (size_t m = 0; m < counts.below.size(); ++m) {
+    while (k < minutes.size() && minutes[k] - counts.first_minute < int(m)) ++k;
+    counts.below[m] = uint16_t(k);
+  }
+  return counts;
+}
 
 std::vector<NumberedCall> NumberDistinctCalls(CallTable& calls, std::span<const QSORecord> records,
                                               const LogCalls& distinct) {
@@ -66,6 +85,7 @@ LogIndex IndexOfNumberedCalls(std::span<const QSORecord> records, const LogCalls
     KeepFirst(index.roots_on, CallOnKey(call.root, band_mode), k);
     KeepFirst(index.calls_on, CallOnKey(call.call, band_mode), k);
   }
+  index.minute_counts = CountMinutes(index.minutes);
   return index;
 }
 

@@ -17,9 +17,30 @@
 
 namespace zelk {
 
+// How many records of a log whose minutes are in ascending order come
+// before each minute: where the records around a minute lie, known without
+// looking at them.
+struct MinuteCounts {
+  int first_minute = 0;
+  // below[m - first_minute]: the records whose minute is below m, for m from
+  // the first record's minute to the last one's + 1; empty where not made.
+  std::vector<uint16_t> below;
+
+  int Below(int minute) const {
+    if (minute <= first_minute) return 0;
+    const size_t k = size_t(minute - first_minute);
+    return k < below.size() ? below[k] : below.back();
+  }
+};
+
+// The counts of `minutes`; none when they are not in ascending order or
+// span more than a few days (where the counts would outgrow the records).
+MinuteCounts CountMinutes(std::span<const int16_t> minutes);
+
 struct LogIndex {
   std::vector<int16_t> minutes;
   bool minutes_ascending = true;  // each minute at least the one before
+  MinuteCounts minute_counts;
   std::vector<uint8_t> band_modes;  // BandModeOf of each record
   std::vector<uint32_t> calls;      // the number of each record's call
   // The first record of every root's CallOnKey: an open-addressing table of

@@ -83,5 +83,29 @@ TEST(LogIndexTest, FirstWithRootOnAndFirstWithCallOnGiveTheFirstRecordOnTheBandA
   EXPECT_EQ(FirstWithCallOn(MakeLogIndex(calls, {}), 0, 0), -1);
 }
 
+TEST(CountMinutesTest, CountsTheRecordsBelowEachMinuteOfAnAscendingSpanOfAFewDays) {
+  struct Case {
+    const char* name;
+    std::vector<int16_t> minutes;
+    std::vector<std::pair<int, int>> below;  // minute, records below it; none: not made
+  };
+  const std::vector<Case> cases = {
+      {"untimed, repeated and gapped minutes",
+       {-1, -1, 30, 30, 31, 40},
+       {{-5, 0}, {-1, 0}, {0, 2}, {30, 2}, {31, 4}, {32, 5}, {40, 5}, {41, 6}, {900, 6}}},
+      {"one record", {7}, {{6, 0}, {7, 0}, {8, 1}}},
+      {"four days", {0, 5760}, {{5760, 1}, {5761, 2}}},
+      {"more than four days", {0, 5761}, {}},
+      {"out of order", {5, 3}, {}},
+      {"no records", {}, {}},
+  };
+  for (const Case& c : cases) {
+    const MinuteCounts counts = CountMinutes(c.minutes);
+    EXPECT_EQ(counts.below.empty(), c.below.empty()) << c.name;
+    for (const auto& [minute, below] : c.below)
+      EXPECT_EQ(counts.Below(minute), below) << c.name << " " << minute;
+  }
+}
+
 }  // namespace
 }  // namespace zelk
