@@ -1,6 +1,7 @@
 #include "checks/possible_call_index.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "checks/possible_calls.h"
 
@@ -124,6 +125,14 @@ PossibleCallIndex MakePossibleCallIndex(std::vector<PossibleCallEntry> entries) 
     if (!entry.exchange.empty()) index.by_exchange[entry.exchange].push_back(number);
   }
   std::sort(index.keys.begin(), index.keys.end());
+  const size_t starts = std::max<size_t>(std::bit_ceil(index.keys.size()), 2);
+  index.key_shift = 64 - std::countr_zero(starts);
+  index.key_starts.resize(starts + 1);
+  size_t k = 0;
+  for (size_t top = 0; top <= starts; ++top) {
+    while (k < index.keys.size() && (index.keys[k].first >> index.key_shift) < top) ++k;
+    index.key_starts[top] = uint32_t(k);
+  }
   return index;
 }
 
@@ -158,10 +167,10 @@ std::vector<int32_t> FindPossibleCalls(const PossibleCallIndex& index,
   }
   if (!wild) {
     for (uint64_t hash : QueryKeys(b)) {
-      auto it = std::lower_bound(index.keys.begin(), index.keys.end(),
-                                 std::pair<uint64_t, int32_t>(hash, INT32_MIN));
-      for (; it != index.keys.end() && it->first == hash; ++it) {
-        candidates.push_back(it->second);
+      const size_t top = size_t(hash >> index.key_shift);
+      const auto end = index.keys.begin() + index.key_starts[top + 1];
+      for (auto it = index.keys.begin() + index.key_starts[top]; it != end; ++it) {
+        if (it->first == hash) candidates.push_back(it->second);
       }
     }
   }

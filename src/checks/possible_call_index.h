@@ -30,6 +30,11 @@ struct PossibleCallIndex {
   // Key hash -> entry number, sorted; two keys of one hash only add
   // candidates.
   std::vector<std::pair<uint64_t, int32_t>> keys;
+  // Where the keys begin by the top bits of their hash: those of top bits t
+  // from key_starts[t] up to key_starts[t + 1], about one per t, so a key is
+  // found in a look or two however big the database.
+  std::vector<uint32_t> key_starts;
+  int key_shift = 63;  // hash >> key_shift: the top bits
   // Entry numbers, ascending, by the length of the compared form of their
   // call (PossibleCallForm); those whose form holds "?" (or a NUL byte)
   // once more apart.
