@@ -174,8 +174,15 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     q.other = &log;
     q.search = SearchIndexedLog(log.records, *facts.log->index, batch.calls, qso, own_call);
     if (!prepared.found.empty() && q.search.found >= 0) {
-      const QSORecord& entry = log.records[size_t(q.search.found)];
-      prepared.found[i] = {&entry, entry.call, entry.minute};
+      // The entry's call and minute from the index the search just read,
+      // not from the record: the records lie all over the contest's logs.
+      const LogIndex& index = *facts.log->index;
+      const size_t k = size_t(q.search.found);
+      const uint32_t call = index.calls[k];
+      prepared.found[i] = {&log.records[k],
+                           call == own_call.number ? std::string_view(prepared.own_root)
+                                                   : batch.calls.Text(call),
+                           index.minutes[k]};
     }
   }
   std::vector<uint32_t> dupe_calls(records.size());
