@@ -40,13 +40,22 @@ std::optional<ClockPlan> PlanClockFile(Program& p, const LogList& logs,
 }
 
 void WriteClockFile(Program& p, const LogList& logs, const ClockPlan* plan,
-                    MadeClockContacts& made) {
+                    MadeClockContacts& made, const BatchLoads& loaded) {
   if (!p.fs.DirectoryExists(kVerdictDirectory)) return;
+  // A log that its turn loaded, its files found current then, is what
+  // looking at them again would give while no log has changed since.
+  const bool loads_hold =
+      loaded.logs.size() == logs.size() && LogFileStamps(p.fs) == loaded.stamps;
   std::vector<ClockLog> clock_logs;
-  for (const LogListEntry& entry : logs) {
-    // The batch has just read each of them: the parsed-log cache has them.
-    if (entry.qso_count > 0 && p.fs.Exists(BinaryLogName(entry.call)))
+  for (size_t i = 0; i < logs.size(); ++i) {
+    const LogListEntry& entry = logs[i];
+    if (entry.qso_count <= 0) continue;
+    if (loads_hold && loaded.logs[i]) {
+      clock_logs.push_back({entry.call, loaded.logs[i]});
+    } else if (p.fs.Exists(BinaryLogName(entry.call))) {
+      // The batch has just read it: the parsed-log cache has it.
       clock_logs.push_back({entry.call, p.lists.cache.Get(p.fs, entry.call)});
+    }
   }
   PutInClockOrder(clock_logs);
   std::optional<ClockContacts> found;

@@ -1,6 +1,7 @@
 #include "commands/clock_file.h"
 
 #include "commands/report_driver.h"
+#include "commands/report_log_list.h"
 #include "commands/verdict_test_fixture.h"
 
 namespace zelk {
@@ -28,6 +29,25 @@ TEST_F(VerdictFileTest, AWithAnswerAWritesTheClockOfEveryLog) {
             "W1AA,1,0.0,0.0,no\r\n"
             "W1BB,0,,,no\r\n"
             "W1CC,0,,,no\r\n");
+}
+
+// The logs a batch's turns loaded stand for their files only while no
+// binary or Cabrillo log has changed since the batch began.
+TEST_F(VerdictFileTest, TheLogsTheTurnsLoadedAreTakenOnlyWhileNoLogChanged) {
+  EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
+  const std::string from_files = dir.Get("verdicts/CLOCKS.csv");
+  const LogList logs = GatherLogList(program, false, false);
+  // Loads that differ from the files: K1AA's as if it held no QSOs.
+  BatchLoads loads{LogFileStamps(dir.fs()), {}};
+  for (const LogListEntry& entry : logs)
+    loads.logs.push_back(entry.call == "K1AA" ? std::make_shared<const BinaryLog>()
+                                              : program.lists.cache.Get(dir.fs(), entry.call));
+  MadeClockContacts none;
+  WriteClockFile(program, logs, nullptr, none, loads);
+  EXPECT_NE(dir.Get("verdicts/CLOCKS.csv").find("K1AA,0,,,no"), std::string::npos);
+  dir.Put("bwr/NOTES.TXT", "a change among the binary logs");
+  WriteClockFile(program, logs, nullptr, none, loads);
+  EXPECT_EQ(dir.Get("verdicts/CLOCKS.csv"), from_files);
 }
 
 }  // namespace zelk

@@ -5,17 +5,9 @@
 #include "platform/working_files.h"
 
 namespace zelk {
-namespace {
-
-std::pair<uint64_t, uint64_t> Stamps(const FileSystem& fs) {
-  return {fs.ChangeStamp(kBinaryLogDirectory), fs.ChangeStamp(kCabrilloLogDirectory)};
-}
-
-}  // namespace
-
 std::vector<std::shared_ptr<const BinaryLog>> LoadBatchLogs(Program& p, BatchLogs& known) {
   // Stamps first: a change while the logs are looked at shows at the next batch.
-  const std::pair<uint64_t, uint64_t> stamps = Stamps(p.fs);
+  const std::pair<uint64_t, uint64_t> stamps = LogFileStamps(p.fs);
   if (known.stamps != stamps) {
     known.entries.clear();
     for (std::string& call : FileBaseNames(p.fs, kBinaryLogDirectory, kBinaryLogPattern))

@@ -122,7 +122,8 @@ struct BatchRun {
   BatchReportTexts report_texts{};
   int written = 0, skipped = 0;
 
-  void Check(const LogListEntry& entry, const PreparedLog& prepared) {
+  // Returns the log loaded for the check (null when none was).
+  std::shared_ptr<const BinaryLog> Check(const LogListEntry& entry, const PreparedLog& prepared) {
     Screen& s = p.console.screen();
     s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
                 " QSOs...");
@@ -143,6 +144,7 @@ struct BatchRun {
       ++skipped;
     }
     StopIfOperatorAborts(p, other_logs);
+    return loaded ? p.lists.qso_list_log : nullptr;
   }
 };
 
@@ -185,6 +187,7 @@ void RunBatch(Program& p, Batch batch) {
   const std::optional<ClockPlan> clock_plan =
       ahead && clock_file ? PlanClockFile(p, logs, batch_logs) : std::nullopt;
   MadeClockContacts clock_contacts;
+  BatchLoads loads{LogFileStamps(p.fs), std::vector<std::shared_ptr<const BinaryLog>>(logs.size())};
   SimilarCallsPool similar_pool;
   RunInOrder<BatchItem>(
       ahead ? p.threads : 1, logs.size(),
@@ -200,11 +203,12 @@ void RunBatch(Program& p, Batch batch) {
         return item;
       },
       [&](size_t i, BatchItem& item) {
-        run.Check(logs[i], item.prepared);
+        loads.logs[i] = run.Check(logs[i], item.prepared);
         if (item.clock) clock_contacts.Keep(std::move(*item.clock));
         return true;
       });
-  if (clock_file) WriteClockFile(p, logs, clock_plan ? &*clock_plan : nullptr, clock_contacts);
+  if (clock_file)
+    WriteClockFile(p, logs, clock_plan ? &*clock_plan : nullptr, clock_contacts, loads);
   SaveBadCalls(p.fs, p.bad_calls);
   PlayDoneTune(p.console);
   ShowOutcome(p, run.written, already_current, run.skipped);

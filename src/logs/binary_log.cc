@@ -128,6 +128,10 @@ std::string BinaryLogName(std::string_view call) {
   return CallFileName("BWR", CutCall(call), ".BWR");
 }
 
+std::pair<uint64_t, uint64_t> LogFileStamps(const FileSystem& fs) {
+  return {fs.ChangeStamp(kBinaryLogDirectory), fs.ChangeStamp(kCabrilloLogDirectory)};
+}
+
 std::string CabrilloLogName(std::string_view call) {
   return CallFileName(kCabrilloLogDirectory, CutCall(call), ".log");
 }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "logs/qso_record.h"
@@ -74,6 +75,11 @@ BinaryLog ReadBinaryLog(const class FileSystem& fs, std::string_view file_name,
 std::string BinaryLogName(std::string_view call);
 std::string CabrilloLogName(std::string_view call);
 std::string ReverseLogName(std::string_view call);
+
+// The change stamps of BWR\ and logs\ (FileSystem::ChangeStamp): equal at
+// two times only when no binary or Cabrillo log changed in between, so that
+// what was found out about them then still holds.
+std::pair<uint64_t, uint64_t> LogFileStamps(const FileSystem& fs);
 
 // True when BWR\CALL.BWR exists and is not older than logs\CALL.log (equal
 // time stamps count as current). An older one writes "Found older .BWR file
