@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   try {
     auto program = std::make_unique<Program>(fs, *console);
     program->threads = ThreadCount();
+    if (program->threads > 1) fs.ReleaseInBackground();
     StartUp(*program);
     MainMenu(*program);
   } catch (const ProgramExit& exit) {

@@ -325,7 +325,13 @@ bool FileSystem::RenameOver(const fs::path& from, const Resolved& r) {
   const fs::path target = r.directory / r.entry;
   auto match = MatchPath(r.directory, r.entry);
   const fs::path& first = match && *match != from ? *match : target;
-  if (::rename(from.c_str(), first.c_str()) != 0) return false;
+  // The file replaced, let go of late (see LateRelease).
+  const int replaced = match && *match != from ? LateRelease::Hold(first) : -1;
+  const bool renamed = ::rename(from.c_str(), first.c_str()) == 0;
+  const int error = errno;
+  releases_.Release(replaced);
+  errno = error;
+  if (!renamed) return false;
   AfterChange();
   if (first == target) return true;
   if (::rename(first.c_str(), target.c_str()) != 0) return false;
@@ -417,9 +423,12 @@ void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
 void FileSystem::DeleteIfExists(std::string_view name) {
   auto path = Find(name);
   if (!path) return;
+  const int deleted = LateRelease::Hold(*path);
   // A file that vanished in the meantime is deleted as well as can be.
-  if (::unlink(path->c_str()) != 0 && errno != ENOENT)
-    throw IoFailure{std::string(name), "cannot delete file", ErrorText()};
+  const bool unlinked = ::unlink(path->c_str()) == 0 || errno == ENOENT;
+  const std::string why = unlinked ? std::string() : ErrorText();
+  releases_.Release(deleted);
+  if (!unlinked) throw IoFailure{std::string(name), "cannot delete file", why};
   AfterChange();
 }
 

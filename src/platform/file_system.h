@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "platform/directory_cache.h"
+#include "platform/late_release.h"
 
 namespace zelk {
 
@@ -61,6 +62,10 @@ class FileSystem {
   FileSystem& operator=(const FileSystem&) = delete;
 
   const std::filesystem::path& Root() const { return root_; }
+
+  // Files replaced or deleted are let go of by a thread of their own from
+  // now on (see LateRelease), not by the thread that replaced them.
+  void ReleaseInBackground() { releases_.CloseInBackground(); }
 
   // True when the name is a regular, non-hidden file.
   bool Exists(std::string_view name) const;
@@ -205,6 +210,7 @@ class FileSystem {
 
   std::filesystem::path root_;
   mutable DirectoryCache directories_;
+  LateRelease releases_;
   int64_t changes_before_kill_ = 0;  // 0: never
 };
 

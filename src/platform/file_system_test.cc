@@ -349,6 +349,31 @@ TEST(FileSystemTest, AFileReplacedInAnotherSpellingIsThereAtEveryMoment) {
   }
 }
 
+size_t OpenDescriptors() {
+  return size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                              std::filesystem::directory_iterator()));
+}
+
+// Let go of by a thread of their own, replaced and deleted files are gone
+// from the directory at once, and no descriptor outlives the file system.
+TEST(FileSystemTest, FilesLetGoOfLateAreGoneAtOnceAndClosedInTheEnd) {
+  TestDirectory dir;
+  const size_t open_before = OpenDescriptors();
+  {
+    FileSystem fs(dir.path());
+    fs.ReleaseInBackground();
+    // More replacements than may wait for the thread.
+    for (int i = 0; i < 200; ++i) {
+      fs.WriteFile(i % 2 ? "ZELK.DBA" : "zelk.dba", std::to_string(i));
+      dir.Put("REMOVE.TMP", "old");
+      fs.DeleteIfExists("REMOVE.TMP");
+      ASSERT_EQ(fs.List("", "*"), std::vector<std::string>{i % 2 ? "ZELK.DBA" : "zelk.dba"});
+    }
+    EXPECT_EQ(dir.Get("ZELK.DBA"), "199");
+  }
+  EXPECT_EQ(OpenDescriptors(), open_before);
+}
+
 // Stops as StoppingFileSystem does; with `taken`, another program creates
 // the file in the program's spelling while the program writes it.
 class TakingFileSystem : public StoppingFileSystem {
