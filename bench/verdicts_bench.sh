@@ -35,7 +35,10 @@ run $' GY2\n'
 run ' DY'
 
 # One A: its wall time and its processor time (user + system), in seconds.
+# The disk is brought up to date first, so that no run pays for writing
+# back what the one before it left.
 timed() {
+  sync
   printf ' AAXXXX' | /usr/bin/time -f '%e %U %S' -o "$work/time" "${pin[@]}" "$build/zelkcheck" \
     >/dev/null
   awk '{printf "%.2f %.2f\n", $1, $2 + $3}' "$work/time"
