@@ -363,13 +363,13 @@ TEST(FileSystemTest, FilesLetGoOfLateAreGoneAtOnceAndClosedInTheEnd) {
     FileSystem fs(dir.path());
     fs.ReleaseInBackground();
     // More replacements than may wait for the thread.
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 600; ++i) {
       fs.WriteFile(i % 2 ? "ZELK.DBA" : "zelk.dba", std::to_string(i));
       dir.Put("REMOVE.TMP", "old");
       fs.DeleteIfExists("REMOVE.TMP");
       ASSERT_EQ(fs.List("", "*"), std::vector<std::string>{i % 2 ? "ZELK.DBA" : "zelk.dba"});
     }
-    EXPECT_EQ(dir.Get("ZELK.DBA"), "199");
+    EXPECT_EQ(dir.Get("ZELK.DBA"), "599");
   }
   EXPECT_EQ(OpenDescriptors(), open_before);
 }

@@ -1,7 +1,10 @@
 #include "platform/late_release.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace zelk {
 
@@ -15,6 +18,9 @@ LateRelease::~LateRelease() {
 
 void LateRelease::CloseInBackground() {
   if (closer_.joinable()) return;
+  rlimit files{};
+  const size_t limit = ::getrlimit(RLIMIT_NOFILE, &files) == 0 ? size_t(files.rlim_cur) : 0;
+  most_waiting_ = std::min<size_t>(512, limit / 4);
   closer_ = std::jthread([this](std::stop_token stop) { CloseWaiting(stop); });
 }
 
@@ -26,7 +32,7 @@ void LateRelease::Release(int fd) {
   if (fd < 0) return;
   {
     std::lock_guard lock(mutex_);
-    if (closer_.joinable() && fds_.size() < kMostWaiting) {
+    if (fds_.size() < most_waiting_) {
       fds_.push_back(fd);
       waiting_.notify_one();
       return;

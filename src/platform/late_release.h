@@ -7,6 +7,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -32,9 +33,12 @@ class LateRelease {
   void Release(int fd);
 
  private:
-  // At most this many wait for the thread; beyond, the caller closes.
-  static constexpr size_t kMostWaiting = 64;
   void CloseWaiting(std::stop_token stop);
+
+  // At most this many wait for the thread (a share of the descriptors the
+  // program may open, as each device wait takes a while); beyond, the
+  // caller closes.
+  size_t most_waiting_ = 0;
 
   std::mutex mutex_;
   std::condition_variable_any waiting_;
