@@ -173,17 +173,21 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     const BinaryLog& log = *facts.log->log;
     q.other = &log;
     q.search = SearchIndexedLog(log.records, *facts.log->index, batch.calls, qso, own_call);
-    if (!prepared.found.empty() && q.search.found >= 0) {
-      // The entry's call and minute from the index the search just read,
-      // not from the record: the records lie all over the contest's logs.
-      const LogIndex& index = *facts.log->index;
-      const size_t k = size_t(q.search.found);
-      const uint32_t call = index.calls[k];
-      prepared.found[i] = {&log.records[k],
-                           call == own_call.number ? std::string_view(prepared.own_root)
-                                                   : batch.calls.Text(call),
-                           index.minutes[k]};
-    }
+  }
+  // The found entries' calls and minutes, from the other logs' indexes, in a
+  // pass of their own: they lie all over the contest's logs, and reading
+  // them one after the other lets those reads of memory overlap instead of
+  // each search waiting for one.
+  for (size_t i = 0; i < prepared.found.size(); ++i) {
+    const PreparedQSO& q = prepared.qsos[i];
+    if (!q.other || q.search.found < 0) continue;
+    const LogIndex& index = *batch.root_facts[q.root_number].log->index;
+    const size_t k = size_t(q.search.found);
+    const uint32_t call = index.calls[k];
+    prepared.found[i] = {&q.other->records[k],
+                         call == own_call.number ? std::string_view(prepared.own_root)
+                                                 : batch.calls.Text(call),
+                         index.minutes[k]};
   }
   std::vector<uint32_t> dupe_calls(records.size());
   for (size_t i = 0; i < records.size(); ++i)
