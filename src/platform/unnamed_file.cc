@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 namespace zelk {
@@ -15,8 +16,11 @@ UnnamedFile::~UnnamedFile() {
 }
 
 bool UnnamedFile::LinkAs(const std::filesystem::path& path) const {
-  // Linking the descriptor itself (AT_EMPTY_PATH) needs a privilege; its
-  // /proc name does not.
+  // The descriptor itself (AT_EMPTY_PATH) links without a look through
+  // /proc where the kernel lets the file's opener do so; elsewhere that
+  // needs a privilege, and the /proc name, which does not, is taken.
+  if (::linkat(fd_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return true;
+  if (errno == EEXIST) return false;
   const std::string self = "/proc/self/fd/" + std::to_string(fd_);
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
