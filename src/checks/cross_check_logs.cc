@@ -14,37 +14,23 @@ namespace zelk {
 
 namespace {
 
-// What `current_by_number` holds for a call whose binary log is missing.
-const std::shared_ptr<const BinaryLog> kMissing;
-
-// The load of an entry of `current` (of no log for kMissing).
+// The load of a known call's entry (of no log when it is missing).
 CrossCheckLogs::Load LoadOf(const std::shared_ptr<const BinaryLog>& entry) {
   if (!entry) return {&entry, nullptr, {}};
   return {&entry, entry.get(), entry->records};
 }
 
-// Notes the entry of `current` found for the call numbered `number`
-// (kMissing for one of `missing`).
-void Note(CrossCheckLogs& logs, uint32_t number, const std::string& key,
-          const std::shared_ptr<const BinaryLog>& entry) {
+// Notes the entry `known` found for the call numbered `number`.
+void Note(CrossCheckLogs& logs, uint32_t number, CrossCheckLogs::Known& known) {
   if (number == kNoCallNumber) return;
   if (logs.current_by_number.size() <= number) logs.current_by_number.resize(number + 1);
-  logs.current_by_number[number] = LoadOf(entry);
-  logs.numbers_of[key].push_back(number);
+  logs.current_by_number[number] = LoadOf(known.log);
+  known.numbers.push_back(number);
 }
 
-// Forgets the numbers noted for `key` (every key when null).
-void ForgetNumbers(CrossCheckLogs& logs, const std::string* key) {
-  auto forget = [&logs](const std::vector<uint32_t>& numbers) {
-    for (uint32_t n : numbers) logs.current_by_number[n] = {};
-  };
-  if (!key) {
-    for (const auto& [_, numbers] : logs.numbers_of) forget(numbers);
-    logs.numbers_of.clear();
-  } else if (auto it = logs.numbers_of.find(*key); it != logs.numbers_of.end()) {
-    forget(it->second);
-    logs.numbers_of.erase(it);
-  }
+// Forgets the numbers noted for `known`.
+void ForgetNumbers(CrossCheckLogs& logs, const CrossCheckLogs::Known& known) {
+  for (uint32_t n : known.numbers) logs.current_by_number[n] = {};
 }
 
 // The load of the log of `call` when it is current, as
@@ -55,31 +41,19 @@ CrossCheckLogs::Load CurrentLog(Program& p, CrossCheckLogs& logs, std::string_vi
   if (number < logs.current_by_number.size() && logs.current_by_number[number].owner)
     return logs.current_by_number[number];
   const std::string key = UpperCase(call);
-  if (auto it = logs.current.find(key); it != logs.current.end()) {
-    Note(logs, number, key, it->second);
-    return LoadOf(it->second);
+  auto it = logs.known.find(key);
+  if (it == logs.known.end()) {
+    bool missing = false;
+    std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, call, &missing);
+    // Older than its Cabrillo log: asked again, and said again, each time.
+    if (!log && !missing) return {};
+    it = logs.known.emplace(key, CrossCheckLogs::Known{std::move(log), {}}).first;
   }
-  if (logs.missing.contains(key)) {
-    Note(logs, number, key, kMissing);
-    return {};
-  }
-  bool missing = false;
-  std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, call, &missing);
-  if (!log) {
-    // Missing, as the look just made found it, or older than its Cabrillo
-    // log (asked again, and said again, each time).
-    if (missing) {
-      logs.missing.insert(key);
-      Note(logs, number, key, kMissing);
-    }
-    return {};
-  }
-  const std::shared_ptr<const BinaryLog>& entry = logs.current.emplace(key, log).first->second;
-  Note(logs, number, key, entry);
-  return LoadOf(entry);
+  Note(logs, number, it->second);
+  return LoadOf(it->second.log);
 }
 
-// The loads' logs held by `kept`, before entries of `current` go.
+// The loads' logs held by `kept`, before entries of `known` go.
 void KeepLoads(CrossCheckLogs& logs) {
   for (CrossCheckLogs::Load& load : logs.loads) {
     logs.kept.push_back(*load.owner);
@@ -102,17 +76,16 @@ bool LoadOtherLog(Program& p, CrossCheckLogs& logs, std::string_view call, uint3
 void ForgetFreshness(CrossCheckLogs& logs) {
   ++logs.forgets;
   KeepLoads(logs);
-  ForgetNumbers(logs, nullptr);
-  logs.current.clear();
-  logs.missing.clear();
+  for (const auto& [_, known] : logs.known) ForgetNumbers(logs, known);
+  logs.known.clear();
 }
 
 void ForgetLogFreshness(CrossCheckLogs& logs, std::string_view call) {
-  const std::string key = UpperCase(CutCall(call));
+  const auto it = logs.known.find(UpperCase(CutCall(call)));
+  if (it == logs.known.end()) return;
   KeepLoads(logs);
-  ForgetNumbers(logs, &key);
-  logs.current.erase(key);
-  logs.missing.erase(key);
+  ForgetNumbers(logs, it->second);
+  logs.known.erase(it);
 }
 
 std::span<const QSORecord> LastLoadedLog(const CrossCheckLogs& logs) {

@@ -23,7 +23,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "checks/similar_calls.h"
@@ -36,7 +35,7 @@ namespace zelk {
 struct Program;
 
 struct CrossCheckLogs {
-  // A log as a load takes it: the entry that owns it (of `current`, or of
+  // A log as a load takes it: the entry that owns it (of `known`, or of
   // `kept` once the entry is forgotten), and what a cross check reads of it
   // at once. A load per QSO then copies no shared pointer (whose count the
   // other threads' reads of the log would share a cache line with) and
@@ -51,16 +50,20 @@ struct CrossCheckLogs {
   // holding more than k records.
   std::vector<Load> loads;
   std::deque<std::shared_ptr<const BinaryLog>> kept;
-  // Calls (upper-cased, as file names match) whose binary log was found
-  // current, and calls without one.
-  std::unordered_map<std::string, std::shared_ptr<const BinaryLog>> current;
-  std::unordered_set<std::string> missing;
-  // The loads of the entries of `current` (or a mark for `missing`) by the
-  // call table's number of the call asked about, so that a call need not be
-  // upper-cased and looked up again (owner null: not noted), and the numbers
-  // noted for each call, to forget them with it.
+  // A call (upper-cased, as file names match) whose binary log was found
+  // current, or found missing (log null), and the call table's numbers
+  // noted for it (in current_by_number), to forget them with it. One entry
+  // per call: the first look for a call is one look-up, not one in each of
+  // several tables.
+  struct Known {
+    std::shared_ptr<const BinaryLog> log;
+    std::vector<uint32_t> numbers;
+  };
+  std::unordered_map<std::string, Known> known;
+  // The loads of the entries of `known` by the call table's number of the
+  // call asked about, so that a call need not be upper-cased and looked up
+  // again (owner null: not noted; log null: missing).
   std::vector<Load> current_by_number;
-  std::unordered_map<std::string, std::vector<uint32_t>> numbers_of;
   // How many times ForgetFreshness ran: what else a batch keeps only until
   // the next key wait (the report texts) goes when it changes.
   uint64_t forgets = 0;
