@@ -57,7 +57,10 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
           const std::vector<uint32_t>& written = DatabaseEntriesWithCall(p.database, root);
           if (!written.empty()) f.entry_as_written = int(written.front());
           const auto log = batch.by_call.find(UpperCase(CutCall(root)));
-          if (log != batch.by_call.end()) f.log = &log->second;
+          if (log != batch.by_call.end() && !log->second.log->records.empty()) {
+            f.log = log->second.log.get();
+            f.index = log->second.index;
+          }
           facts.dupe_calls.push_back(DupeCallOfRoot(root));
         }
         return facts;
@@ -169,10 +172,9 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     if (!q.database_entry)
       q.possible_calls =
           FindPossibleCalls(*batch.possible_calls, qso.call, qso.received_society);
-    if (!facts.log || facts.log->log->records.empty()) continue;
-    const BinaryLog& log = *facts.log->log;
-    q.other = &log;
-    q.search = SearchIndexedLog(log.records, *facts.log->index, batch.calls, qso, own_call);
+    if (!facts.log) continue;
+    q.other = facts.log;
+    q.search = SearchIndexedLog(*facts.index, batch.calls, qso, own_call);
   }
   // The found entries' calls and minutes, from the other logs' indexes, in a
   // pass of their own: they lie all over the contest's logs, and reading
@@ -181,7 +183,7 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
   for (size_t i = 0; i < prepared.found.size(); ++i) {
     const PreparedQSO& q = prepared.qsos[i];
     if (!q.other || q.search.found < 0) continue;
-    const LogIndex& index = *batch.root_facts[q.root_number].log->index;
+    const LogIndex& index = *batch.root_facts[q.root_number].index;
     const size_t k = size_t(q.search.found);
     const uint32_t call = index.calls[k];
     prepared.found[i] = {&q.other->records[k],

@@ -56,7 +56,9 @@ struct CheckBatchLogs {
     int16_t database_country = 0;         // that entry's country
     bool unstable = false;                // on the unstable-call list
     std::optional<int> entry_as_written;  // the exchange check's lookup (no case change)
-    const Log* log = nullptr;             // its binary log, if read
+    // Its binary log and that log's index, if read and not empty.
+    const BinaryLog* log = nullptr;
+    const LogIndex* index = nullptr;
     uint32_t dupe_call = 0;  // DupeCallOfRoot, numbered: equal texts, equal numbers
   };
   std::vector<RootFacts> root_facts;

@@ -52,16 +52,14 @@ struct RecordView {
 // call table or, on the threads of a batch, the texts it held.
 template <class Calls>
 struct IndexView {
-  std::span<const QSORecord> records;
   const LogIndex& index;
   const Calls& calls;
   std::string_view own_root;
   uint32_t own_root_number;
   SimilarCalls& similar;
 
-  int Size() const { return int(records.size()); }
+  int Size() const { return int(index.minutes.size()); }
   int Minute(int k) const { return index.minutes[size_t(k)]; }
-  std::string_view Call(int k) const { return records[size_t(k)].call.view(); }
   bool SameBandAndMode(int k, const QSORecord& qso) const {
     return index.band_modes[size_t(k)] == BandModeOf(qso.band, qso.mode);
   }
@@ -154,9 +152,9 @@ SearchOutcome Search(Program& p, const View& other, const QSORecord& qso) {
 }
 
 template <class View>
-CrossCheckResult SearchAndApply(Program& p, const View& other, const QSORecord& qso,
-                                const QSORecord** found_at) {
-  return ApplySearchOutcome(p, other.records, other.own_root, Search(p, other, qso), found_at);
+CrossCheckResult SearchAndApply(Program& p, std::span<const QSORecord> records, const View& other,
+                                const QSORecord& qso, const QSORecord** found_at) {
+  return ApplySearchOutcome(p, records, other.own_root, Search(p, other, qso), found_at);
 }
 
 }  // namespace
@@ -173,21 +171,20 @@ CrossCheckResult ApplySearchOutcome(Program& p, std::span<const QSORecord> other
 CrossCheckResult FindQSOInLoadedLog(Program& p, std::span<const QSORecord> other,
                                     const QSORecord& qso, std::string_view own_root,
                                     const QSORecord** found_at) {
-  return SearchAndApply(p, RecordView{other, own_root}, qso, found_at);
+  return SearchAndApply(p, other, RecordView{other, own_root}, qso, found_at);
 }
 
 CrossCheckResult FindQSOInIndexedLog(Program& p, std::span<const QSORecord> other,
                                      const LogIndex& index, const QSORecord& qso,
                                      const OwnCall& own, const QSORecord** found_at) {
-  const IndexView<CallTable> view{other,    index,      p.lists.indexes.Calls(),
-                                  own.root, own.number, own.similar};
-  return SearchAndApply(p, view, qso, found_at);
+  const IndexView<CallTable> view{index, p.lists.indexes.Calls(), own.root, own.number,
+                                  own.similar};
+  return SearchAndApply(p, other, view, qso, found_at);
 }
 
-SearchOutcome SearchIndexedLog(std::span<const QSORecord> other, const LogIndex& index,
-                               const CallTexts& calls, const QSORecord& qso,
-                               const OwnCall& own) {
-  const IndexView<CallTexts> view{other, index, calls, own.root, own.number, own.similar};
+SearchOutcome SearchIndexedLog(const LogIndex& index, const CallTexts& calls,
+                               const QSORecord& qso, const OwnCall& own) {
+  const IndexView<CallTexts> view{index, calls, own.root, own.number, own.similar};
   if (view.Size() < kSmallLog) return SearchSmallLog(view, qso);
   return SearchLargeLog(view, qso, view.Range(qso));
 }

@@ -56,9 +56,8 @@ CrossCheckResult FindQSOInIndexedLog(Program& p, std::span<const QSORecord> othe
 
 // The indexed search alone, for the threads of a batch: no test mode, no
 // effect; the texts of `calls` must number every call of `index`.
-SearchOutcome SearchIndexedLog(std::span<const QSORecord> other, const LogIndex& index,
-                               const CallTexts& calls, const QSORecord& qso,
-                               const OwnCall& own);
+SearchOutcome SearchIndexedLog(const LogIndex& index, const CallTexts& calls,
+                               const QSORecord& qso, const OwnCall& own);
 
 // What a search's outcome does, in the order the search itself does it: the
 // bust put on the bad-call list, then `found_at` set. Returns the result.
