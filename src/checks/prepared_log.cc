@@ -156,6 +156,7 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
   const LogIndex& own_index = *own->second.index;
   prepared.qsos.resize(records.size());
   if (batch.verdict_dates) prepared.found.resize(records.size());
+  std::vector<size_t> calls_to_read;  // QSOs whose found entry's call is still to be read
   for (size_t i = 0; i < records.size(); ++i) {
     const QSORecord& qso = records[i];
     PreparedQSO& q = prepared.qsos[i];
@@ -175,21 +176,27 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     if (!facts.log) continue;
     q.other = facts.log;
     q.search = SearchIndexedLog(*facts.index, batch.calls, qso, own_call);
-  }
-  // The found entries' calls and minutes, from the other logs' indexes, in a
-  // pass of their own: they lie all over the contest's logs, and reading
-  // them one after the other lets those reads of memory overlap instead of
-  // each search waiting for one.
-  for (size_t i = 0; i < prepared.found.size(); ++i) {
-    const PreparedQSO& q = prepared.qsos[i];
-    if (!q.other || q.search.found < 0) continue;
-    const LogIndex& index = *batch.root_facts[q.root_number].index;
+    if (prepared.found.empty() || q.search.found < 0) continue;
+    // The found entry, mostly an own call near the QSO's minute: its call
+    // and minute known from what the search has just read, not from the
+    // entry.
     const size_t k = size_t(q.search.found);
-    const uint32_t call = index.calls[k];
-    prepared.found[i] = {&q.other->records[k],
-                         call == own_call.number ? std::string_view(prepared.own_root)
-                                                 : batch.calls.Text(call),
-                         index.minutes[k]};
+    FoundEntry& found = prepared.found[i];
+    found.entry = &facts.log->records[k];
+    found.minute = int16_t(MinuteOfRecord(*facts.index, k, qso.minute));
+    if (q.search.own_call)
+      found.call.Set(prepared.own_root);
+    else
+      calls_to_read.push_back(i);
+  }
+  // The calls of the other found entries, in a pass of their own: they lie
+  // all over the contest's logs, and reading them one after the other lets
+  // those reads of memory overlap instead of each search waiting for one.
+  for (const size_t i : calls_to_read) {
+    const PreparedQSO& q = prepared.qsos[i];
+    const uint32_t call = batch.root_facts[q.root_number].index->calls[size_t(q.search.found)];
+    prepared.found[i].call =
+        call == own_call.number ? std::string_view(prepared.own_root) : batch.calls.Text(call);
   }
   std::vector<uint32_t> dupe_calls(records.size());
   for (size_t i = 0; i < records.size(); ++i)

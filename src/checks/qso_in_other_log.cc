@@ -92,6 +92,12 @@ SearchOutcome FoundAt(int k, int bust = -1) {
   return {CrossCheckResult::kFound, k, bust};
 }
 
+SearchOutcome OwnCallAt(int k) {
+  SearchOutcome outcome = FoundAt(k);
+  outcome.own_call = true;
+  return outcome;
+}
+
 template <class View>
 SearchOutcome SearchSmallLog(const View& other, const QSORecord& qso) {
   if (const int match = other.FirstRootMatch(qso); match >= 0) return FoundAt(match);
@@ -123,12 +129,12 @@ SearchOutcome SearchLargeLog(const View& other, const QSORecord& qso, AddressRan
   // in the range, the entries need not be looked at.
   if (const int own = other.FirstOwnCall(qso);
       own >= range.first_address && own <= range.second_address)
-    return FoundAt(own);
+    return OwnCallAt(own);
   int similar_count = 0;
   int similar = -1;
   for (int k = range.first_address; k <= range.second_address; ++k) {
     if (!other.SameBandAndMode(k, qso)) continue;
-    if (other.IsOwnCall(k)) return FoundAt(k);
+    if (other.IsOwnCall(k)) return OwnCallAt(k);
     if (other.IsSimilar(k)) {
       ++similar_count;
       similar = k;

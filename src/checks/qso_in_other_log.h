@@ -26,6 +26,7 @@ struct SearchOutcome {
   CrossCheckResult result = CrossCheckResult::kNotInLog;
   int found = -1;
   int bust = -1;
+  bool own_call = false;  // the entry found is known to hold the own root call itself
 };
 
 // Looks for `qso` in `other` (the other station's log, ordered by Minute):

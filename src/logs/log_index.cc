@@ -145,4 +145,25 @@ int FirstWithCallOn(const LogIndex& index, uint32_t call, uint8_t band_mode) {
   return FirstOf(index.calls_on, CallOnKey(call, band_mode));
 }
 
+int MinuteOfRecord(const LogIndex& index, size_t record, int near) {
+  const MinuteCounts& counts = index.minute_counts;
+  if (counts.below.size() < 2) return index.minutes[record];
+  // The minute m with Below(m) <= record < Below(m + 1), looked for a few
+  // minutes either way from `near`.
+  constexpr int kReach = 16;
+  const int last = counts.first_minute + int(counts.below.size()) - 2;
+  const int k = int(record);
+  int m = std::clamp(near, counts.first_minute, last);
+  for (int step = 0; step <= kReach; ++step) {
+    if (counts.Below(m) > k) {
+      --m;
+    } else if (counts.Below(m + 1) <= k) {
+      ++m;
+    } else {
+      return m;
+    }
+  }
+  return index.minutes[record];
+}
+
 }  // namespace zelk

@@ -84,6 +84,11 @@ int FirstWithRootOn(const LogIndex& index, uint32_t root, uint8_t band_mode);
 // number); -1 when there is none.
 int FirstWithCallOn(const LogIndex& index, uint32_t call, uint8_t band_mode);
 
+// The minute of record `record`: from the minute counts where they are made
+// and the record lies within a few minutes of `near` (the counts there are
+// what a search near that minute has just read), else from the minutes.
+int MinuteOfRecord(const LogIndex& index, size_t record, int near);
+
 // The index of each parsed log, made when first asked for; the call numbers
 // of all of them come from one table.
 class LogIndexCache {

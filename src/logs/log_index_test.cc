@@ -107,5 +107,23 @@ TEST(CountMinutesTest, CountsTheRecordsBelowEachMinuteOfAnAscendingSpanOfAFewDay
   }
 }
 
+// Worked out from the counts or read, each record's minute is its own.
+TEST(MinuteOfRecordTest, GivesEachRecordsMinuteFromNearOrFar) {
+  CallTable calls;
+  const std::vector<std::vector<int16_t>> logs = {
+      {-1, -1, 30, 30, 31, 40, 40, 40, 95},  // counted: untimed, repeats and gaps
+      {5, 3, 9},                             // out of order: read
+      {12},
+  };
+  for (const std::vector<int16_t>& minutes : logs) {
+    std::vector<QSORecord> records(minutes.size());
+    for (size_t k = 0; k < minutes.size(); ++k) records[k].minute = minutes[k];
+    const LogIndex index = MakeLogIndex(calls, records);
+    for (size_t k = 0; k < minutes.size(); ++k)
+      for (int near : {-30, int(minutes[k]) - 16, int(minutes[k]), int(minutes[k]) + 16, 200})
+        EXPECT_EQ(MinuteOfRecord(index, k, near), minutes[k]) << k << " near " << near;
+  }
+}
+
 }  // namespace
 }  // namespace zelk
