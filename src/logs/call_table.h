@@ -48,13 +48,15 @@ class CallTable {
   // The slot of `call` in slots_: the one holding its number, or the empty
   // one where it would go.
   size_t SlotOf(std::string_view call, uint32_t hash) const;
+  static uint32_t NumberIn(uint64_t held) { return uint32_t(held) - 1; }
   void Grow();
 
-  // An open-addressing table over the numbers (number + 1, 0 for an empty
-  // slot; a power of two long, at most half full): one array, not a node per
-  // call, as every QSO of every log asks it.
-  std::vector<uint32_t> slots_;
-  std::vector<uint32_t> hashes_;   // by number: its text's hash
+  // An open-addressing table over the numbers (a power of two long, at most
+  // half full): one array, not a node per call, as every QSO of every log
+  // asks it. A slot holds the text's hash in its high half and number + 1 in
+  // its low half (0 for an empty slot), so that a probe reads the text only
+  // when the hashes agree.
+  std::vector<uint64_t> slots_;
   std::deque<std::string> texts_;  // a deque: the texts stay in place
   std::vector<uint32_t> roots_;    // by number; kUnknown until asked for
   static constexpr uint32_t kUnknown = UINT32_MAX;
