@@ -24,6 +24,12 @@ const std::vector<uint32_t>& BatchLogNumbers(CandidateSearch& search, CallTable&
   for (uint32_t place = 0; place < logs.size(); ++place)
     if (!search.log_numbers.contains(logs[place].get()) && seen.insert(logs[place].get()).second)
       new_places.push_back(place);
+  // Room for a sample per record: only the pages written are ever touched,
+  // and the notes need not move as they grow.
+  size_t records = search.noted.size();
+  for (uint32_t place : new_places) records += logs[place]->records.size();
+  search.noted.reserve(records);
+  search.noted_roots.reserve(records);
   RunInOrderInPieces<LogCalls>(
       threads, new_places.size(), 32, [&](size_t k) { return DistinctCalls(logs[new_places[k]]->records); },
       [&](size_t k, const LogCalls& distinct) {
@@ -37,6 +43,41 @@ const std::vector<uint32_t>& BatchLogNumbers(CandidateSearch& search, CallTable&
     last.numbers.push_back(search.log_numbers.at(log.get()));
   }
   return last.numbers;
+}
+
+// Moves the samples noted since the last grouping into the groups, after
+// those of earlier logs (a counting sort by root, stable), for roots
+// numbered below `roots`.
+void GroupSamples(CandidateSearch& search, size_t roots) {
+  if (search.noted.empty()) return;
+  const std::vector<uint32_t>& old_starts = search.group_starts;
+  const size_t old_roots = old_starts.size() - 1;
+  roots = std::max(roots, old_roots);
+  std::vector<uint32_t> starts(roots + 1, 0);
+  for (size_t r = 0; r < old_roots; ++r) starts[r + 1] = old_starts[r + 1] - old_starts[r];
+  for (uint32_t root : search.noted_roots) ++starts[root + 1];
+  for (size_t r = 0; r < roots; ++r) starts[r + 1] += starts[r];
+  std::vector<CandidateSearch::Sample> grouped(search.grouped.size() + search.noted.size());
+  // Where the next sample of each root goes: after the root's earlier ones.
+  std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+  for (size_t r = 0; r < old_roots; ++r) {
+    std::copy(search.grouped.begin() + old_starts[r], search.grouped.begin() + old_starts[r + 1],
+              grouped.begin() + next[r]);
+    next[r] += old_starts[r + 1] - old_starts[r];
+  }
+  for (size_t k = 0; k < search.noted.size(); ++k)
+    grouped[next[search.noted_roots[k]]++] = search.noted[k];
+  search.grouped = std::move(grouped);
+  search.group_starts = std::move(starts);
+  // Seldom needed again: the memory goes.
+  search.noted = {};
+  search.noted_roots = {};
+}
+
+std::span<const CandidateSearch::Sample> SamplesOf(const CandidateSearch& search, uint32_t root) {
+  if (root + 1 >= search.group_starts.size()) return {};
+  return std::span(search.grouped).subspan(search.group_starts[root],
+                                           search.group_starts[root + 1] - search.group_starts[root]);
 }
 
 }  // namespace
@@ -57,6 +98,12 @@ uint32_t NoteLog(CandidateSearch& search, CallTable& calls,
   // order of their first records).
   std::vector<uint32_t> call_roots;
   call_roots.reserve(distinct->first_records.size());
+  // The roots noted for this log so far: open addressing over at least
+  // twice as many places as the log has distinct calls.
+  size_t size = 16;
+  while (size < 2 * distinct->first_records.size()) size *= 2;
+  constexpr uint32_t kFree = UINT32_MAX;
+  std::vector<uint32_t> noted_roots(size, kFree);
   for (size_t d = 0; d < distinct->first_records.size(); ++d) {
     const uint32_t i = distinct->first_records[d];
     const QSORecord& r = records[i];
@@ -64,13 +111,17 @@ uint32_t NoteLog(CandidateSearch& search, CallTable& calls,
     const uint32_t call_number = calls.Number(call, distinct->hashes[d]);
     const uint32_t root = calls.RootNumber(call_number);
     call_roots.push_back(root);
-    if (search.samples.size() <= root) search.samples.resize(calls.Size());
-    std::vector<CandidateSearch::Sample>& samples = search.samples[root];
-    if (!samples.empty() && samples.back().log == number) continue;
+    size_t place = root & (size - 1);
+    while (noted_roots[place] != kFree && noted_roots[place] != root)
+      place = (place + 1) & (size - 1);
+    if (noted_roots[place] == root) continue;
+    noted_roots[place] = root;
     const std::string_view country_call = SampleCountryCall(call);
-    samples.push_back({number, i,
-                       country_call.size() == call.size() ? call_number : calls.Number(country_call),
-                       r.received_zone, r.received_society});
+    search.noted.push_back({number, i,
+                            country_call.size() == call.size() ? call_number
+                                                               : calls.Number(country_call),
+                            r.received_zone, r.received_society});
+    search.noted_roots.push_back(root);
   }
   std::vector<uint32_t> roots;
   roots.reserve(records.size());
@@ -83,6 +134,7 @@ void SampleLogs(CandidateSearch& search, CallTable& calls, CandidateList& list,
                 std::span<const std::shared_ptr<const BinaryLog>> logs,
                 CountryTable& countries, int threads) {
   const std::vector<uint32_t>& numbers = BatchLogNumbers(search, calls, logs, threads);
+  GroupSamples(search, calls.Size());
   // Where each parsed log stands in the batch: its first place, and for a
   // log the batch holds more than once, its next places in a chain.
   constexpr uint32_t kNone = UINT32_MAX;
@@ -101,8 +153,8 @@ void SampleLogs(CandidateSearch& search, CallTable& calls, CandidateList& list,
   std::vector<size_t> starts{0};
   for (const CandidateEntry& entry : list.entries) {
     const std::optional<uint32_t> root = calls.Find(entry.call);
-    if (root && *root < search.samples.size()) {
-      for (const CandidateSearch::Sample& s : search.samples[*root])
+    if (root) {
+      for (const CandidateSearch::Sample& s : SamplesOf(search, *root))
         for (uint32_t place = first_place[s.log]; place != kNone; place = next_place[place])
           found.push_back({uint64_t(place) << 32 | s.record, &s});
     }

@@ -40,9 +40,16 @@ struct CandidateSearch {
   // Every parsed log gone through, by number.
   std::vector<Log> logs;
   std::unordered_map<const BinaryLog*, uint32_t> log_numbers;
-  // Samples by the call number of the root call, in order of the logs'
-  // numbers.
-  std::vector<std::vector<Sample>> samples;
+  // The samples as the logs are noted, log after log, each with the number
+  // of its root call: appended in order, so noting a log touches no memory
+  // of other calls; a batch that needs them groups them first.
+  std::vector<Sample> noted;
+  std::vector<uint32_t> noted_roots;
+  // The samples grouped by the call number of the root call, each root's in
+  // order of the logs' numbers: those of root r are grouped[group_starts[r]]
+  // up to grouped[group_starts[r + 1]].
+  std::vector<Sample> grouped;
+  std::vector<uint32_t> group_starts{0};
   // StandardCountry by call number, once asked.
   std::vector<int16_t> countries;
   // The logs of the last batch (parsed logs the search holds) and their
