@@ -26,11 +26,17 @@ struct BatchLogs {
   std::vector<Entry> entries;  // directory order, names beginning with "#" left out
   // The change stamps of bwr and logs when the entries were found.
   std::optional<std::pair<uint64_t, uint64_t>> stamps;
+  // What the last batch loaded and searched (and the entries searched):
+  // the next batch takes them as they are while the stamps stay and every
+  // entry was current, instead of gathering every log's pointer again.
+  std::vector<std::shared_ptr<const BinaryLog>> loads, searched;
+  std::vector<size_t> searched_entries;
+  bool all_current = false;
 };
 
 // Every current binary log in directory order, each written at column 1 as
-// the search reaches it when it holds records. The TargetList is left as
-// loading them in turn leaves it.
-std::vector<std::shared_ptr<const BinaryLog>> LoadBatchLogs(Program& p, BatchLogs& known);
+// the search reaches it when it holds records (kept in `known` until the
+// next call). The TargetList is left as loading them in turn leaves it.
+const std::vector<std::shared_ptr<const BinaryLog>>& LoadBatchLogs(Program& p, BatchLogs& known);
 
 }  // namespace zelk

@@ -31,6 +31,10 @@ TEST_F(BatchLogsTest, EveryBatchSeesTheLogsAsTheyAreNow) {
   EXPECT_EQ(Batch(), std::pair(Calls{"K1AA", "K2BB"}, std::string("K1AA\nK2BB")));
   EXPECT_EQ(p.lists.target_list_count, 0);
   EXPECT_EQ(p.lists.target_list[1].call, "DL1XX");  // K2BB's, beyond K3CC's count
+  // Nothing changed: the same logs and lines, the TargetList filled again.
+  p.lists.target_list_count = 2;
+  EXPECT_EQ(Batch(), std::pair(Calls{"K1AA", "K2BB"}, std::string("\nK1AA\nK2BB")));
+  EXPECT_EQ(p.lists.target_list_count, 0);
 
   dir.fs().SetModificationTime("logs/K1AA.log", FileTime{2000000, 0});
   const std::string older = "Found older .BWR file for K1AA.\nK2BB";
