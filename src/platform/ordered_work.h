@@ -67,6 +67,8 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
     return s.result.has_value() || s.failure;
   };
 
+  // Declared before the workers' stopper, so that it outlives their last look at it.
+  auto can_take = [&] { return next_to_make < count && next_to_make < next_to_use + window; };
   std::vector<std::jthread> workers;
   struct Stopper {  // stops and joins the workers however the use ends
     std::mutex& mutex;
@@ -82,7 +84,6 @@ void RunInOrder(int threads, size_t count, Make make, Use use) {
       workers.clear();
     }
   } stopper{mutex, room_to_take, stopping, workers};
-  auto can_take = [&] { return next_to_make < count && next_to_make < next_to_use + window; };
   for (int t = 1; t < threads; ++t)
     workers.emplace_back([&] {
       for (;;) {

@@ -68,6 +68,18 @@ TEST(OrderedWorkTest, AStopUsesNothingMoreAndMakesLittleAhead) {
   }
 }
 
+// Ending while the threads wait for room, again and again: what they look
+// at while being stopped is still there (a sanitizer build tells).
+TEST(OrderedWorkTest, ManyEndsWhileTheThreadsWaitLeaveNothingBehind) {
+  size_t used = 0;
+  for (int run = 0; run < 2000; ++run)
+    RunInOrder<int>(8, 64, [](size_t) { return 0; }, [&](size_t i, int&) {
+      ++used;
+      return i < 2;
+    });
+  EXPECT_EQ(used, 6000u);
+}
+
 // A failure while making item 5 comes out at item 5's turn; one in use comes
 // out at once. Either way every thread is joined (no crash at the end).
 TEST(OrderedWorkTest, FailuresComeOutInTurn) {
