@@ -195,8 +195,7 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
   for (const size_t i : calls_to_read) {
     const PreparedQSO& q = prepared.qsos[i];
     const uint32_t call = batch.root_facts[q.root_number].index->calls[size_t(q.search.found)];
-    prepared.found[i].call =
-        call == own_call.number ? std::string_view(prepared.own_root) : batch.calls.Text(call);
+    prepared.found[i].call = batch.calls.Text(call);
   }
   std::vector<uint32_t> dupe_calls(records.size());
   for (size_t i = 0; i < records.size(); ++i)
