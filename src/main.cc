@@ -31,6 +31,16 @@ int main(int argc, char** argv) {
   // The line that ended the program (a fatal stop, an input/output failure),
   // written again once the terminal is back.
   std::string last_line;
+  auto show_failure = [&](const IoFailure& failure) {
+    // Written whole, not cut to a screen line: it must name the file.
+    Screen& screen = console->screen();
+    screen.NewLine();
+    screen.SetColour(kRed);
+    last_line = failure.Message();
+    screen.WriteLine(last_line);
+    screen.SetColour(kLightGrey);
+    status = kExitIoFailure;
+  };
   try {
     auto program = std::make_unique<Program>(fs, *console);
     program->threads = ThreadCount();
@@ -41,14 +51,14 @@ int main(int argc, char** argv) {
     status = exit.status;
     if (status == kExitStopped) last_line = console->last_error;
   } catch (const IoFailure& failure) {
-    // Written whole, not cut to a screen line: it must name the file.
-    Screen& screen = console->screen();
-    screen.NewLine();
-    screen.SetColour(kRed);
-    last_line = failure.Message();
-    screen.WriteLine(last_line);
-    screen.SetColour(kLightGrey);
-    status = kExitIoFailure;
+    show_failure(failure);
+  }
+  // Files still being written behind when the program ended are finished
+  // first; one that failed is the program's failure.
+  try {
+    fs.FinishWrites();
+  } catch (const IoFailure& failure) {
+    if (status != kExitIoFailure) show_failure(failure);
   }
   console->screen().Flush();
   RestoreTerminal();

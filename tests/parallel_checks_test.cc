@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/test_directory.h"
 #include "run_program.h"
@@ -36,15 +37,21 @@ std::string Whole(const fs::path& file) {
   return text.str();
 }
 
-TEST(ParallelChecksTest, ReportCommandsGiveTheSameOnOneThreadAndOnSeveral) {
-  TestDirectory scratch;
-  const fs::path contest = scratch.path() / "contest";
-  const std::string make = std::string(ZELKSIM_BINARY) + " --seed 3 --logs 150 --qsos 120 '" +
-                           contest.string() + "' >/dev/null";
+// A generated contest with a verdicts subdirectory, converted, its
+// database generated and added to from the small logs (K, G and D).
+void MakeContest(const fs::path& contest, const std::string& options) {
+  const std::string make =
+      std::string(ZELKSIM_BINARY) + " " + options + " '" + contest.string() + "' >/dev/null";
   ASSERT_EQ(std::system(make.c_str()), 0);
   fs::create_directory(contest / "verdicts");
   for (const char* keys : {" KYXXXX", " GY2\nXXXX", " DYXXXX"})
     ASSERT_EQ(RunZelkcheck(contest, keys).status, 0) << keys;
+}
+
+TEST(ParallelChecksTest, ReportCommandsGiveTheSameOnOneThreadAndOnSeveral) {
+  TestDirectory scratch;
+  const fs::path contest = scratch.path() / "contest";
+  ASSERT_NO_FATAL_FAILURE(MakeContest(contest, "--seed 3 --logs 150 --qsos 120"));
   // A log edited after its conversion (its first QSO taken out, so that
   // every later QSO moves up one place), and a binary log gone.
   std::vector<fs::path> logs;
@@ -85,6 +92,45 @@ TEST(ParallelChecksTest, ReportCommandsGiveTheSameOnOneThreadAndOnSeveral) {
   for (const auto& [name, text] : trees["1"]) EXPECT_TRUE(trees["3"][name] == text) << name;
   // The reports are there, the out-of-date log's among them.
   EXPECT_TRUE(trees["3"].contains("rpt/" + logs[0].stem().string() + ".RPT"));
+}
+
+// A verdict table that cannot be written ends the batch with the failure
+// naming it. Its report and every later one stay unwritten, and the files
+// are the same on one thread and on several.
+TEST(ParallelChecksTest, AFailedTableEndsTheBatchWithTheSameFilesOnOneThreadAndOnSeveral) {
+  TestDirectory scratch;
+  const fs::path contest = scratch.path() / "contest";
+  ASSERT_NO_FATAL_FAILURE(MakeContest(contest, "--seed 5 --logs 40 --qsos 60"));
+  ASSERT_EQ(RunZelkcheck(contest, " AAXXXX").status, 0);
+  std::vector<std::string> tables;
+  for (const auto& entry : fs::directory_iterator(contest / "verdicts"))
+    if (entry.path().filename() != "CLOCKS.csv") tables.push_back(entry.path().filename());
+  ASSERT_GE(tables.size(), 20u);
+  fs::remove_all(contest / "verdicts");
+  fs::remove_all(contest / "rpt");
+  fs::create_directory(contest / "rpt");
+  // A directory where one table would go: no file can take its name.
+  std::sort(tables.begin(), tables.end());
+  const std::string blocked = tables[tables.size() / 2];
+  fs::create_directories(contest / "verdicts" / blocked);
+
+  std::map<std::string, std::map<std::string, std::string>> trees;
+  for (const char* threads : {"1", "3"}) {
+    const fs::path copy = scratch.path() / (std::string("threads-") + threads);
+    fs::copy(contest, copy, fs::copy_options::recursive);
+    const ProgramRun run = RunZelkcheck(copy, " AAXXXX", {}, {{"ZELKCHECK_THREADS", threads}});
+    EXPECT_EQ(run.status, 2) << threads;
+    EXPECT_NE(run.errors.find(blocked), std::string::npos) << threads << ": " << run.errors;
+    trees[threads] = FilesBelow(copy);
+  }
+  const std::string report = "rpt/" + blocked.substr(0, blocked.size() - 4) + ".RPT";
+  EXPECT_FALSE(trees["3"].contains(report)) << report;
+  size_t reports = 0;
+  for (const auto& [name, text] : trees["3"]) reports += name.starts_with("rpt/");
+  EXPECT_GT(reports, 0u);
+  EXPECT_LT(reports, tables.size() - 1);
+  ASSERT_EQ(trees["1"].size(), trees["3"].size());
+  for (const auto& [name, text] : trees["1"]) EXPECT_TRUE(trees["3"][name] == text) << name;
 }
 
 }  // namespace

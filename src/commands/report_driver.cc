@@ -56,9 +56,12 @@ struct BatchReportTexts {
   }
 };
 
-// The finished report replaces rpt\CALL.RPT in one step.
-void FinishReport(Program& p, const std::string& report_file, const TextBuffer& report) {
-  p.fs.WriteFile(report_file, report.Text());
+// The finished report replaces rpt\CALL.RPT in one step, now or behind as
+// `writes` tells.
+void FinishReport(Program& p, const std::string& report_file, const TextBuffer& report,
+                  FileWrites writes = FileWrites::kNow) {
+  if (writes == FileWrites::kBehind) p.fs.WriteBehind(report_file, report.Text());
+  else p.fs.WriteFile(report_file, report.Text());
 }
 
 // Escape between two logs ends the program, the bad calls found so far saved.
@@ -118,6 +121,7 @@ struct PreparedFor {
 struct BatchRun {
   Program& p;
   Batch batch;
+  FileWrites writes;
   CrossCheckLogs other_logs{};
   BatchReportTexts report_texts{};
   int written = 0, skipped = 0;
@@ -137,8 +141,8 @@ struct BatchRun {
       if (batch == Batch::kAllLogs)
         s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
       const PreparedFor prepared_for(p, prepared);
-      CheckLoadedLog(p, report, entry.call, other_logs);
-      FinishReport(p, report_file, report);
+      CheckLoadedLog(p, report, entry.call, other_logs, writes);
+      FinishReport(p, report_file, report, writes);
       ++written;
     } else {
       ++skipped;
@@ -177,11 +181,11 @@ void RunBatch(Program& p, Batch batch) {
       GatherLogList(p, key == 'W', batch == Batch::kTeamLogs, &already_current);
   // The database, when it is not loaded yet.
   if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
-  BatchRun run{p, batch};
   // With more than one thread, the checks' per-QSO work of the next logs is
   // made ahead while the program checks one (test mode shows each search and
-  // waits, so it makes none ahead).
+  // waits, so it makes none ahead), and the files are written behind.
   const bool ahead = p.threads > 1 && logs.size() > 1 && !p.settings.test_mode;
+  BatchRun run{p, batch, ahead ? FileWrites::kBehind : FileWrites::kNow};
   const CheckBatchLogs batch_logs = ahead ? ReadBatchLogs(p, CallsOf(logs)) : CheckBatchLogs{};
   const bool clock_file = batch == Batch::kAllLogs && key == 'A';
   const std::optional<ClockPlan> clock_plan =
@@ -207,6 +211,7 @@ void RunBatch(Program& p, Batch batch) {
         if (item.clock) clock_contacts.Keep(std::move(*item.clock));
         return true;
       });
+  p.fs.FinishWrites();
   if (clock_file)
     WriteClockFile(p, logs, clock_plan ? &*clock_plan : nullptr, clock_contacts, loads);
   SaveBadCalls(p.fs, p.bad_calls);
@@ -233,14 +238,14 @@ void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call) {
 }
 
 void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
-                    CrossCheckLogs& other_logs) {
+                    CrossCheckLogs& other_logs, FileWrites writes) {
   StartVerdicts(p);
   if (DupeCheck(p, &report)) ForgetFreshness(other_logs);  // it waited for a key
   CallsignCheck(p, &report);
   ExchangeCheck(p, &report);
   CrossCheck(p, &report, log_call, other_logs);
   ScoreLog(p, &report, log_call, ScoreForm::kReport);
-  WriteVerdicts(p, log_call);
+  WriteVerdicts(p, log_call, writes);
 }
 
 void ReportNoLogFound(Program& p, std::string_view call) {

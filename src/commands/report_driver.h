@@ -30,9 +30,10 @@ std::string ReportFileName(std::string_view call);
 void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call);
 
 // The same within a batch: the cross check uses and adds to what the batch
-// knows of the other logs' files, and the checks forget it at a key wait.
+// knows of the other logs' files, and the checks forget it at a key wait;
+// the verdict table is written as `writes` tells.
 void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
-                    CrossCheckLogs& other_logs);
+                    CrossCheckLogs& other_logs, FileWrites writes = FileWrites::kNow);
 
 // "N reports written to rpt, M logs already current", and the count of logs
 // that got no report when there are any. No timings, so that screens stay

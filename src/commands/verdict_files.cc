@@ -1,5 +1,7 @@
 #include "commands/verdict_files.h"
 
+#include <utility>
+
 #include "checks/prepared_log.h"
 #include "checks/qso_findings.h"
 #include "checks/verdict_rows.h"
@@ -18,12 +20,16 @@ void StartVerdicts(Program& p) {
                 p.lists.qso_list_count);
 }
 
-void WriteVerdicts(Program& p, std::string_view call) {
+void WriteVerdicts(Program& p, std::string_view call, FileWrites writes) {
   if (!p.findings.wanted) return;
   const PreparedLog* prepared = PreparedForQSOList(p);
   SettleFindings(p.findings, prepared ? std::span(prepared->found) : std::span<FoundEntry>());
   const std::string name = VerdictFileName(call);
-  if (p.fs.CanCreate(name)) p.fs.WriteFile(name, VerdictTable(p));
+  if (p.fs.CanCreate(name)) {
+    std::string table = VerdictTable(p);
+    if (writes == FileWrites::kBehind) p.fs.WriteBehind(name, std::move(table));
+    else p.fs.WriteFile(name, table);
+  }
   StartFindings(p.findings, false, 0);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 namespace zelk {
 
 struct Program;
@@ -18,8 +20,9 @@ std::string VerdictFileName(std::string_view call);
 void StartVerdicts(Program& p);
 
 // After the checks and the scoring: the table of the log in the QSOList,
-// built whole and moved into place in one step. Nothing when no notes are
-// kept, or when the file could not be created (an unsafe call).
-void WriteVerdicts(Program& p, std::string_view call);
+// built whole and moved into place in one step, now or behind as `writes`
+// tells. Nothing when no notes are kept, or when the file could not be
+// created (an unsafe call).
+void WriteVerdicts(Program& p, std::string_view call, FileWrites writes = FileWrites::kNow);
 
 }  // namespace zelk

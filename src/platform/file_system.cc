@@ -183,12 +183,14 @@ std::optional<FileSystem::Resolved> FileSystem::ResolveParent(
 std::optional<FileStatus> FileSystem::LookUp(std::string_view name) const {
   auto r = ResolveParent(name);
   if (!r || HasWildcard(r->entry) || r->entry.front() == '.') return std::nullopt;
+  AwaitWritesBehind(r->directory);
   return MatchFile(r->directory, r->entry);
 }
 
 std::optional<fs::path> FileSystem::LookUpPath(std::string_view name) const {
   auto r = ResolveParent(name);
   if (!r || HasWildcard(r->entry) || r->entry.front() == '.') return std::nullopt;
+  AwaitWritesBehind(r->directory);
   return MatchPath(r->directory, r->entry);
 }
 
@@ -229,6 +231,7 @@ std::vector<std::string> FileSystem::ListResolved(std::string_view dir,
     if (!r) return {};
     directory = r->directory;
   }
+  AwaitWritesBehind(directory);
   std::vector<std::string> found;
   for (const std::string& name : directories_.Names(directory))
     if (name[0] != '.' && IsSafeEntryName(name) && MatchesPattern(name, pattern) &&
@@ -250,6 +253,7 @@ bool FileSystem::DirectoryExists(std::string_view name) const {
 uint64_t FileSystem::ChangeStamp(std::string_view directory) const {
   directories_.Refresh();
   auto r = ResolveParent(std::string(directory) + "/x");
+  if (r) AwaitWritesBehind(r->directory);
   // An empty path is no directory: a new number.
   return directories_.ChangeStamp(r ? r->directory : fs::path());
 }
@@ -295,7 +299,7 @@ bool FileSystem::RawRead(const fs::path& path, std::string& bytes) const {
 std::string LastSystemError() { return ErrorText(); }
 
 void FileSystem::AfterChange() {
-  if (changes_before_kill_ > 0 && --changes_before_kill_ == 0) ::raise(SIGKILL);
+  if (changes_before_kill_.load() > 0 && --changes_before_kill_ == 0) ::raise(SIGKILL);
 }
 
 bool FileSystem::RawWrite(int fd, const fs::path&, std::string_view bytes) {
@@ -318,12 +322,12 @@ bool FileSystem::WriteAndClose(int fd, const fs::path& path, std::string_view by
   return written && closed;
 }
 
-bool FileSystem::RenameOver(const fs::path& from, const Resolved& r) {
+bool FileSystem::RenameOver(const fs::path& from, const Resolved& r,
+                            const std::optional<fs::path>& match) {
   // An entry of another spelling is replaced first and then given the new
   // spelling, so that only the new one remains and the file is there, old or
   // new, at every moment.
   const fs::path target = r.directory / r.entry;
-  auto match = MatchPath(r.directory, r.entry);
   const fs::path& first = match && *match != from ? *match : target;
   // The file replaced, let go of late (see LateRelease).
   const int replaced = match && *match != from ? LateRelease::Hold(first) : -1;
@@ -347,8 +351,8 @@ fs::path FileSystem::FreshTemporary(const Resolved& r) {
 }
 
 void FileSystem::MoveIntoPlace(const fs::path& temp, const Resolved& r,
-                               std::string_view name) {
-  if (!RenameOver(temp, r)) {
+                               const std::optional<fs::path>& match, std::string_view name) {
+  if (!RenameOver(temp, r, match)) {
     std::string why = ErrorText();
     ::unlink(temp.c_str());
     throw IoFailure{std::string(name), "cannot replace file", why};
@@ -365,8 +369,9 @@ std::string UnresolvedReason(std::string_view name) {
 
 }  // namespace
 
-bool FileSystem::WriteNewFile(const Resolved& r, const fs::path& temp,
-                              std::string_view name, std::string_view bytes) {
+bool FileSystem::WriteNewFile(const WritePlan& plan, std::string_view name,
+                              std::string_view bytes) {
+  const Resolved& r = plan.place;
   UnnamedFile file(r.directory);
   if (!file.Open()) return false;
   const fs::path target = r.directory / r.entry;
@@ -375,35 +380,65 @@ bool FileSystem::WriteNewFile(const Resolved& r, const fs::path& temp,
   AfterChange();
   // A name taken since the look at the directory is replaced as any file is.
   const bool linked = file.LinkAs(target);
-  if (!linked && !(errno == EEXIST && file.LinkAs(temp))) return false;
+  if (!linked && !(errno == EEXIST && file.LinkAs(plan.temp))) return false;
   AfterChange();
   if (!file.Close()) {
     // The writes failed after all: no file of them stays.
     std::string why = ErrorText();
-    ::unlink((linked ? target : temp).c_str());
+    ::unlink((linked ? target : plan.temp).c_str());
     throw IoFailure{std::string(name), "cannot write file", why};
   }
-  if (!linked) MoveIntoPlace(temp, r, name);
+  if (!linked) MoveIntoPlace(plan.temp, r, target, name);
   return true;
 }
 
-void FileSystem::WriteFile(std::string_view name, std::string_view bytes) {
+FileSystem::WritePlan FileSystem::PlanWrite(std::string_view name) {
   directories_.Refresh();
   auto r = ResolveParent(name);
   if (!r || HasWildcard(r->entry))
     throw IoFailure{std::string(name), "cannot create file", UnresolvedReason(name)};
-  fs::path temp = FreshTemporary(*r);
-  if (directories_.Spellings(r->directory, r->entry).empty() &&
-      WriteNewFile(*r, temp, name, bytes))
-    return;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || !WriteAndClose(fd, r->directory / r->entry, bytes)) {
+  AwaitWritesBehind(r->directory, r->entry);
+  WritePlan plan{*r, FreshTemporary(*r), false, std::nullopt};
+  plan.name_free = directories_.Spellings(r->directory, r->entry).empty();
+  if (!plan.name_free) plan.replaced = MatchPath(r->directory, r->entry);
+  return plan;
+}
+
+void FileSystem::CarryOut(const WritePlan& plan, std::string_view name,
+                          std::string_view bytes) {
+  if (plan.name_free && WriteNewFile(plan, name, bytes)) return;
+  const int fd = ::open(plan.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || !WriteAndClose(fd, plan.place.directory / plan.place.entry, bytes)) {
     std::string why = ErrorText();
-    ::unlink(temp.c_str());
+    ::unlink(plan.temp.c_str());
     throw IoFailure{std::string(name), "cannot write file", why};
   }
   AfterChange();
-  MoveIntoPlace(temp, *r, name);
+  MoveIntoPlace(plan.temp, plan.place, plan.replaced, name);
+}
+
+void FileSystem::WriteFile(std::string_view name, std::string_view bytes) {
+  CarryOut(PlanWrite(name), name, bytes);
+}
+
+void FileSystem::WriteBehind(std::string_view name, std::string bytes) {
+  WritePlan plan = PlanWrite(name);
+  WriteBehindJob noted{0, plan.place.directory, plan.place.entry};
+  noted.job = writer_.Add([this, plan = std::move(plan), name = std::string(name),
+                           bytes = std::move(bytes)] { CarryOut(plan, name, bytes); });
+  behind_.push_back(std::move(noted));
+}
+
+bool FileSystem::AwaitWritesBehind(const fs::path& directory, std::string_view entry) const {
+  while (!behind_.empty() && behind_.front().job <= writer_.Finished()) behind_.pop_front();
+  const bool waits = std::any_of(behind_.begin(), behind_.end(), [&](const WriteBehindJob& w) {
+    return w.directory == directory && (entry.empty() || SameNameIgnoringCase(w.entry, entry));
+  });
+  if (!waits) return false;
+  writer_.WaitUntilDone();
+  behind_.clear();
+  directories_.Refresh();
+  return true;
 }
 
 void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
@@ -412,6 +447,7 @@ void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
   if (!r || HasWildcard(r->entry))
     throw IoFailure{std::string(name), "cannot open file for appending",
                     UnresolvedReason(name)};
+  AwaitWritesBehind(r->directory);
   auto match = MatchPath(r->directory, r->entry);
   fs::path target = match ? *match : r->directory / r->entry;
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -440,13 +476,14 @@ std::pair<FileStatus, FileSystem::Resolved> FileSystem::SourceAndTarget(
   auto r = ResolveParent(new_name);
   if (!r || HasWildcard(r->entry))
     throw IoFailure{std::string(new_name), "cannot create file", UnresolvedReason(new_name)};
+  AwaitWritesBehind(r->directory, r->entry);
   return {std::move(*from), std::move(*r)};
 }
 
 void FileSystem::RenameReplacing(std::string_view old_name,
                                  std::string_view new_name) {
   auto [from, r] = SourceAndTarget(old_name, new_name, "cannot rename file");
-  if (!RenameOver(from.path, r))
+  if (!RenameOver(from.path, r, MatchPath(r.directory, r.entry)))
     throw IoFailure{std::string(old_name), "cannot rename file", ErrorText()};
 }
 
@@ -466,7 +503,7 @@ void FileSystem::CopyReplacing(std::string_view old_name, std::string_view new_n
   }
   if (::link(from.path.c_str(), temp.c_str()) == 0) {
     AfterChange();
-    MoveIntoPlace(temp, r, new_name);
+    MoveIntoPlace(temp, r, MatchPath(r.directory, r.entry), new_name);
     return;
   }
   std::string bytes;

@@ -22,7 +22,9 @@
 // Low-level operations are virtual so tests can inject failures.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/background_jobs.h"
 #include "platform/directory_cache.h"
 #include "platform/late_release.h"
 
@@ -53,6 +56,10 @@ struct FileStatus {
   uint64_t device = 0;
   uint64_t inode = 0;
 };
+
+// How a command writes its files: each at once, or behind
+// (FileSystem::WriteBehind) while the command goes on.
+enum class FileWrites { kNow, kBehind };
 
 class FileSystem {
  public:
@@ -119,6 +126,22 @@ class FileSystem {
   // IoFailure when the write fails or the directory is missing.
   void WriteFile(std::string_view name, std::string_view bytes);
 
+  // WriteFile made by a thread of the file system's own while the caller
+  // goes on: the name is resolved and checked now (IoFailure "cannot create
+  // file" at once), the writing is done after every write given before.
+  // Until it is done, every look at a file of its directory waits for it
+  // (not CanCreate or DirectoryExists, which no write changes), and a later
+  // write of the same name waits for it. A failed write drops every write
+  // given after it; its IoFailure comes out of the next WriteBehind or
+  // FinishWrites. Writes left when the file system goes are finished then,
+  // without the overrides of a derived file system, which must finish them
+  // itself.
+  void WriteBehind(std::string_view name, std::string bytes);
+
+  // Waits until every WriteBehind is done; throws the IoFailure of a failed
+  // one.
+  void FinishWrites() { writer_.Finish(); }
+
   // Appends to the file, creating it when missing. Throws IoFailure.
   void AppendFile(std::string_view name, std::string_view bytes);
 
@@ -163,6 +186,13 @@ class FileSystem {
     std::filesystem::path directory;  // existing directory, absolute
     std::string entry;                // last component as given
   };
+  // Where a whole-file write goes, found out before its first byte.
+  struct WritePlan {
+    Resolved place;
+    std::filesystem::path temp;  // the hidden temporary, any stale one removed
+    bool name_free = false;      // no entry of the name in any spelling
+    std::optional<std::filesystem::path> replaced;  // the file replaced, as stored
+  };
   // The private helpers below read no change notices: each public call
   // reads them once, first, so that every cached answer it uses is fresh.
 
@@ -188,7 +218,8 @@ class FileSystem {
                                         std::string_view pattern) const;
   // Renames `from` over the file `r` names, in any spelling, leaving it in
   // the spelling of `r`; false with errno set when a rename fails.
-  bool RenameOver(const std::filesystem::path& from, const Resolved& r);
+  bool RenameOver(const std::filesystem::path& from, const Resolved& r,
+                  const std::optional<std::filesystem::path>& match);
   // The hidden temporary of a file being replaced, any stale one removed.
   std::filesystem::path FreshTemporary(const Resolved& r);
   // The existing file `old_name` and the place of `new_name`; throws
@@ -199,19 +230,40 @@ class FileSystem {
   // RawWrite, then closes `fd`; false with errno set when either fails.
   bool WriteAndClose(int fd, const std::filesystem::path& path, std::string_view bytes);
   // Writes a file new in every spelling as an unnamed file and links it into
-  // place, through `temp` when the name has been taken meanwhile. False when
-  // the file system makes no unnamed file or cannot link it: nothing is
-  // then to be seen of it. Throws IoFailure naming `name`.
-  bool WriteNewFile(const Resolved& r, const std::filesystem::path& temp,
-                    std::string_view name, std::string_view bytes);
-  // Moves a written temporary over the file; throws IoFailure naming `name`.
+  // place, through the temporary when the name has been taken meanwhile.
+  // False when the file system makes no unnamed file or cannot link it:
+  // nothing is then to be seen of it. Throws IoFailure naming `name`.
+  bool WriteNewFile(const WritePlan& plan, std::string_view name, std::string_view bytes);
+  // Moves a written temporary over the file, `match` its stored spelling if
+  // any; throws IoFailure naming `name`.
   void MoveIntoPlace(const std::filesystem::path& temp, const Resolved& r,
-                     std::string_view name);
+                     const std::optional<std::filesystem::path>& match, std::string_view name);
+
+  // Throws IoFailure "cannot create file" for a name no file can take.
+  WritePlan PlanWrite(std::string_view name);
+  // The write itself: calls to the system only, no look at the listings,
+  // so that the writer thread can make it. Throws IoFailure naming `name`.
+  void CarryOut(const WritePlan& plan, std::string_view name, std::string_view bytes);
+
+  // Waits for the writes behind into `directory`, if any are still to be
+  // done (of the entry `entry` only, when given); true when it waited, and
+  // the listings are then refreshed.
+  bool AwaitWritesBehind(const std::filesystem::path& directory,
+                         std::string_view entry = {}) const;
 
   std::filesystem::path root_;
   mutable DirectoryCache directories_;
   LateRelease releases_;
-  int64_t changes_before_kill_ = 0;  // 0: never
+  std::atomic<int64_t> changes_before_kill_ = 0;  // 0: never
+  // The writes behind not known to be done: the job of each, in order.
+  struct WriteBehindJob {
+    uint64_t job;
+    std::filesystem::path directory;
+    std::string entry;
+  };
+  mutable std::deque<WriteBehindJob> behind_;
+  // Declared last, so that it finishes its writes while the rest stands.
+  mutable BackgroundJobs writer_;
 };
 
 // The name of the file of a call sign in `directory` ("" for the working

@@ -480,6 +480,38 @@ TEST(FileSystemTest, FailureLinesGiveTheReason) {
   }
 }
 
+// Files written behind: each look at their directory waits for them, a name
+// no file can take fails at once, and a failed write keeps the old file and
+// comes out of the next call that gives or finishes writes.
+TEST(FileSystemTest, WritesBehindAreSeenByEveryLookAndTheirFailuresComeOutLater) {
+  TestDirectory dir({"rpt", "verdicts"});
+  dir.Put("rpt/K1ABC.RPT", "old");
+  FailingFileSystem fs(dir.path());
+  fs.allowed = 1000;
+  for (int i = 0; i < 200; ++i)
+    fs.WriteBehind("verdicts\\K" + std::to_string(i) + ".csv", std::to_string(i));
+  fs.WriteBehind("RPT\\k1abc.rpt", "new");
+  EXPECT_EQ(fs.List("verdicts", "*").size(), 200u);
+  std::string bytes;
+  ASSERT_TRUE(fs.ReadFile("rpt\\K1ABC.RPT", bytes));
+  EXPECT_EQ(bytes, "new");
+  EXPECT_EQ(fs.List("rpt", "*"), std::vector<std::string>{"k1abc.rpt"});
+  EXPECT_THROW(fs.WriteBehind("missing\\X.RPT", "x"), IoFailure);
+  fs.FinishWrites();
+
+  fs.WriteBehind("rpt\\K1ABC.RPT", std::string(2000, 'x'));
+  EXPECT_TRUE(fs.Exists("rpt\\K1ABC.RPT"));  // waits for the write, which fails
+  EXPECT_EQ(dir.Get("rpt/k1abc.rpt"), "new");
+  try {
+    fs.WriteBehind("rpt\\K2ABC.RPT", "later");
+    ADD_FAILURE() << "the failure did not come out";
+  } catch (const IoFailure& failure) {
+    EXPECT_NE(failure.Message().find("K1ABC.RPT"), std::string::npos) << failure.Message();
+  }
+  fs.FinishWrites();
+  EXPECT_FALSE(fs.Exists("rpt\\K2ABC.RPT"));
+}
+
 // A file to be replaced keeps its old text when a stop ends the writing
 // early; an appended text written so far is kept, and a moved-from writer
 // writes nothing.
