@@ -9,6 +9,7 @@
 # build/verdicts-bench/contest; K, G (at least 2 hits) and D run once, then
 # A runs REPEAT times (5) each way, alternating, every run a fresh zelkcheck
 # with its keys piped in, pinned to CORES (0,1; empty for no pinning).
+# With the subdirectory A runs twice: making the tables, then replacing them.
 # Printed: every run's wall and processor time, the medians and their
 # ratios. Needs /usr/bin/time (Debian package `time`) and taskset.
 set -euo pipefail
@@ -47,21 +48,34 @@ median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 : >"$work/without"
 : >"$work/with"
+: >"$work/again"
 for ((i = 1; i <= repeat; i++)); do
-  rm -rf verdicts
+  # The tables of the run before are moved aside and deleted at the end: a
+  # file system without a journal makes no new file of an inode freed in the
+  # last half minute, and 4,000 of them freed just before would be passed
+  # over one by one as each table is made.
+  [ -d verdicts ] && mv verdicts "$work/old-verdicts-$i"
   timed >>"$work/without"
   mkdir verdicts
   timed >>"$work/with"
+  # A once more, each table replacing the one just written.
+  timed >>"$work/again"
   read -r a ca < <(tail -1 "$work/without")
   read -r b cb < <(tail -1 "$work/with")
-  printf 'run %d: A %6.2f s (cpu %6.2f s) without verdicts, %6.2f s (cpu %6.2f s) with\n' \
+  read -r c cc < <(tail -1 "$work/again")
+  printf 'run %d: A %5.2f s (cpu %5.2f s) without verdicts, %5.2f s (cpu %5.2f s) with new ones,' \
     "$i" "$a" "$ca" "$b" "$cb"
+  printf ' %5.2f s (cpu %5.2f s) replacing them\n' "$c" "$cc"
 done
-a=$(cut -d' ' -f1 "$work/without" | median)
-b=$(cut -d' ' -f1 "$work/with" | median)
-ca=$(cut -d' ' -f2 "$work/without" | median)
-cb=$(cut -d' ' -f2 "$work/with" | median)
-awk -v a="$a" -v b="$b" -v ca="$ca" -v cb="$cb" 'BEGIN {
-  printf "median wall: A %.2f s without verdicts, %.2f s with: %.3f times\n", a, b, b / a
-  printf "median cpu:  A %.2f s without verdicts, %.2f s with: %.3f times\n", ca, cb, cb / ca
+rm -rf "$work"/old-verdicts-*
+for f in without with again; do
+  read -r "wall_$f" < <(cut -d' ' -f1 "$work/$f" | median)
+  read -r "cpu_$f" < <(cut -d' ' -f2 "$work/$f" | median)
+done
+awk -v a="$wall_without" -v b="$wall_with" -v c="$wall_again" \
+  -v ca="$cpu_without" -v cb="$cpu_with" -v cc="$cpu_again" 'BEGIN {
+  printf "median wall: A %.2f s without verdicts, %.2f s with new ones (%.3f times),", a, b, b / a
+  printf " %.2f s replacing them (%.3f times)\n", c, c / a
+  printf "median cpu:  A %.2f s without verdicts, %.2f s with new ones (%.3f times),", ca, cb, cb / ca
+  printf " %.2f s replacing them (%.3f times)\n", cc, cc / ca
 }'
