@@ -5,8 +5,9 @@
 #
 #   bench/verdicts_bench.sh [LOGS]      (default: 4000 logs)
 #
-# zelksim writes a contest of about 400 QSOs a log into
-# build/verdicts-bench/contest; K, G (at least 2 hits) and D run once, then
+# zelksim writes a contest of about 400 QSOs a log into WORK/contest (WORK
+# is build/verdicts-bench unless set, so that the file system the contest is
+# on can be chosen); K, G (at least 2 hits) and D run once, then
 # A runs REPEAT times (5) each way, alternating, every run a fresh zelkcheck
 # with its keys piped in, pinned to CORES (0,1; empty for no pinning).
 # With the subdirectory A runs twice: making the tables, then replacing them.
@@ -15,7 +16,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
-work=$build/verdicts-bench
+work=${WORK:-$build/verdicts-bench}
 logs=${1:-4000}
 repeat=${REPEAT:-5}
 cores=${CORES-0,1}
