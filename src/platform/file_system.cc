@@ -429,16 +429,15 @@ void FileSystem::WriteBehind(std::string_view name, std::string bytes) {
   behind_.push_back(std::move(noted));
 }
 
-bool FileSystem::AwaitWritesBehind(const fs::path& directory, std::string_view entry) const {
+void FileSystem::AwaitWritesBehind(const fs::path& directory, std::string_view entry) const {
   while (!behind_.empty() && behind_.front().job <= writer_.Finished()) behind_.pop_front();
   const bool waits = std::any_of(behind_.begin(), behind_.end(), [&](const WriteBehindJob& w) {
     return w.directory == directory && (entry.empty() || SameNameIgnoringCase(w.entry, entry));
   });
-  if (!waits) return false;
+  if (!waits) return;
   writer_.WaitUntilDone();
   behind_.clear();
   directories_.Refresh();
-  return true;
 }
 
 void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {

@@ -246,9 +246,9 @@ class FileSystem {
   void CarryOut(const WritePlan& plan, std::string_view name, std::string_view bytes);
 
   // Waits for the writes behind into `directory`, if any are still to be
-  // done (of the entry `entry` only, when given); true when it waited, and
-  // the listings are then refreshed.
-  bool AwaitWritesBehind(const std::filesystem::path& directory,
+  // done (of the entry `entry` only, when given), and then reads the change
+  // notices they made.
+  void AwaitWritesBehind(const std::filesystem::path& directory,
                          std::string_view entry = {}) const;
 
   std::filesystem::path root_;
