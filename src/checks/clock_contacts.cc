@@ -1,6 +1,7 @@
 #include "checks/clock_contacts.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/ordered_work.h"
 #include "text/strings.h"
@@ -61,6 +62,28 @@ void FilePartners(ClockContacts& contacts, size_t log_count) {
 
 }  // namespace
 
+void SortContacts(Contact* first, Contact* last) {
+  const size_t n = size_t(last - first);
+  if (n < 2) return;
+  // A byte at a time from the lowest, each pass keeping the order of the
+  // last: for a few hundred numbers several times faster than comparing
+  // them. The bytes they all share (the own log's, mostly) need no pass.
+  Contact differing = 0;
+  for (const Contact* c = first; c != last; ++c) differing |= *c ^ *first;
+  std::vector<Contact> scratch(n);
+  Contact* from = first;
+  Contact* to = scratch.data();
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((differing >> shift) & 0xFF) == 0) continue;
+    std::array<size_t, 257> start{};
+    for (size_t i = 0; i < n; ++i) ++start[((from[i] >> shift) & 0xFF) + 1];
+    for (size_t b = 0; b < 256; ++b) start[b + 1] += start[b];
+    for (size_t i = 0; i < n; ++i) to[start[(from[i] >> shift) & 0xFF]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != first) std::copy(from, from + n, first);
+}
+
 Contact* LogContacts(uint32_t own, const std::vector<QSORecord>& records,
                      const std::vector<uint32_t>& calls, const std::vector<uint32_t>& log_of_call,
                      Contact* out) {
@@ -73,7 +96,7 @@ Contact* LogContacts(uint32_t own, const std::vector<QSORecord>& records,
     *at++ = GroupOf(own, other, uint8_t(q.band) & 0x1F, uint8_t(q.mode) & 0x7) |
             uint16_t(q.minute);
   }
-  std::sort(out, at);
+  SortContacts(out, at);
   return at;
 }
 

@@ -38,6 +38,9 @@ struct ClockContacts {
 // A call whose root call names no log.
 inline constexpr uint32_t kNoClockLog = UINT32_MAX;
 
+// Sorts contacts in place (ascending).
+void SortContacts(Contact* first, Contact* last);
+
 // Log `own`'s timed QSOs with a station that sent a log, written from `out`
 // on and sorted; returns where they end. `calls` are the call numbers of
 // `records`, `log_of_call` gives by call number the log of its root call.
