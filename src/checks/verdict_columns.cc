@@ -27,13 +27,26 @@ VerdictColumns MakeVerdictColumns(std::span<const QSORecord> records, const Date
   CsvText fields;
   fields.Reserve(records.size() * 64 + 64);
   MinuteTexts clock(dates);
+  // The fields that neighbouring rows mostly share, written once and copied
+  // while they do: band and mode, and the date.
+  std::string band_mode, date_text, date = CsvText().Field("").Take();
+  int band_mode_of = -1;
   for (size_t i = 0; i < records.size(); ++i) {
     const QSORecord& qso = records[i];
+    const int band_and_mode = int(uint8_t(qso.band)) << 8 | int(uint8_t(qso.mode));
+    if (band_and_mode != band_mode_of) {
+      band_mode =
+          CsvText().Field(Trimmed(BandName(qso.band))).Field(Trimmed(ModeName(qso.mode))).Take();
+      band_mode_of = band_and_mode;
+    }
+    if (const std::string_view day = clock.Date(qso.minute); day != date_text) {
+      date_text = day;
+      date = CsvText().Field(day).Take();
+    }
     fields.Field(int64_t(i + 1))
-        .Field(Trimmed(BandName(qso.band)))
-        .Field(Trimmed(ModeName(qso.mode)))
+        .Fields(band_mode)
         .Field(qso.frequency)
-        .Field(clock.Date(qso.minute))
+        .Fields(date)
         .Field(MinuteTexts::Time(qso.minute))
         .Field(qso.call.view());
     ExchangeField(fields, qso.sent_zone, qso.sent_society);
