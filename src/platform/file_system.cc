@@ -404,8 +404,36 @@ FileSystem::WritePlan FileSystem::PlanWrite(std::string_view name) {
   return plan;
 }
 
+bool FileSystem::TouchIfHolding(const fs::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A file with another link is written anew, as ever, leaving the other
+  // name as it is.
+  struct stat st;
+  bool holds = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+               uint64_t(st.st_size) == bytes.size();
+  if (holds) {
+    std::string old(bytes.size(), '\0');
+    size_t got = 0;
+    while (got < old.size()) {
+      const ssize_t n = ::read(fd, old.data() + got, old.size() - got);
+      if (n <= 0) break;
+      got += size_t(n);
+    }
+    holds = got == old.size() && old == bytes && ::futimens(fd, nullptr) == 0;
+  }
+  ::close(fd);
+  if (holds) AfterChange();
+  return holds;
+}
+
 void FileSystem::CarryOut(const WritePlan& plan, std::string_view name,
                           std::string_view bytes) {
+  // A file in the spelling asked for that holds the very bytes already only
+  // gets the time a new one would have: no file is made and none let go of.
+  if (plan.replaced && plan.replaced->filename() == plan.place.entry &&
+      TouchIfHolding(*plan.replaced, bytes))
+    return;
   if (plan.name_free && WriteNewFile(plan, name, bytes)) return;
   const int fd = ::open(plan.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0 || !WriteAndClose(fd, plan.place.directory / plan.place.entry, bytes)) {

@@ -17,7 +17,10 @@
 // place; a file that exists, or one on a file system without unnamed files,
 // is replaced through a hidden temporary ".NAME.new" renamed over it; a
 // copy made as a second link takes a free name directly. A temporary left
-// by a stop is removed when the next save of its file begins.
+// by a stop is removed when the next save of its file begins. A file that
+// already holds the very bytes written (in the spelling given, with no
+// other link) is not written again: it only gets the time a new one would
+// have.
 //
 // Low-level operations are virtual so tests can inject failures.
 #pragma once
@@ -244,6 +247,9 @@ class FileSystem {
   // The write itself: calls to the system only, no look at the listings,
   // so that the writer thread can make it. Throws IoFailure naming `name`.
   void CarryOut(const WritePlan& plan, std::string_view name, std::string_view bytes);
+  // When the file at `path` (its only link) holds exactly `bytes`, sets its
+  // time to now and is true; false, with the file as it was, otherwise.
+  bool TouchIfHolding(const std::filesystem::path& path, std::string_view bytes);
 
   // Waits for the writes behind into `directory`, if any are still to be
   // done (of the entry `entry` only, when given), and then reads the change

@@ -480,6 +480,37 @@ TEST(FileSystemTest, FailureLinesGiveTheReason) {
   }
 }
 
+// A write of the bytes a file holds already only moves the file's time; in
+// another spelling, beside another link, or with other bytes of the same
+// length the file is written anew.
+TEST(FileSystemTest, AFileHoldingTheBytesAlreadyIsOnlyGivenANewTime) {
+  TestDirectory dir;
+  FileSystem& fs = dir.fs();
+  auto inode = [&](const std::string& name) { return fs.Status(name)->inode; };
+  dir.Put("SAME.RPT", "same");
+  fs.SetModificationTime("SAME.RPT", {1000, 0});
+  const uint64_t same = inode("SAME.RPT");
+  fs.WriteFile("SAME.RPT", "same");
+  EXPECT_EQ(inode("SAME.RPT"), same);
+  EXPECT_GT(*fs.ModificationTime("SAME.RPT"), (FileTime{1000, 0}));
+  EXPECT_EQ(dir.Get("SAME.RPT"), "same");
+
+  fs.WriteFile("SAME.RPT", "diff");
+  EXPECT_NE(inode("SAME.RPT"), same);
+  EXPECT_EQ(dir.Get("SAME.RPT"), "diff");
+
+  dir.Put("lower.rpt", "text");
+  fs.WriteFile("LOWER.RPT", "text");
+  EXPECT_EQ(fs.List("", "*.RPT"), (std::vector<std::string>{"LOWER.RPT", "SAME.RPT"}));
+
+  dir.Put("LINKED.RPT", "text");
+  ASSERT_EQ(::link((dir.path() / "LINKED.RPT").c_str(), (dir.path() / "OTHER.RPT").c_str()), 0);
+  fs.SetModificationTime("OTHER.RPT", {1000, 0});
+  fs.WriteFile("LINKED.RPT", "text");
+  EXPECT_NE(inode("LINKED.RPT"), inode("OTHER.RPT"));
+  EXPECT_EQ(*fs.ModificationTime("OTHER.RPT"), (FileTime{1000, 0}));
+}
+
 // Files written behind: each look at their directory waits for them, a name
 // no file can take fails at once, and a failed write keeps the old file and
 // comes out of the next call that gives or finishes writes.
