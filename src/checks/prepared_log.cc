@@ -203,7 +203,8 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
   prepared.dupes = FindDupes(records, dupe_calls);
   pool.Give(std::move(similar));
   if (batch.verdict_dates)
-    prepared.verdict_columns = MakeVerdictColumns(records, *batch.verdict_dates);
+    prepared.verdict_columns =
+        std::make_shared<VerdictColumns>(MakeVerdictColumns(records, *batch.verdict_dates));
   return prepared;
 }
 

@@ -100,7 +100,7 @@ struct PreparedLog {
   std::optional<std::vector<bool>> dupes;  // FindDupes
   // When the batch has verdict_dates: the tables' fixed columns, and the
   // entries the searches found (by QSO position), for SettleFindings.
-  std::optional<VerdictColumns> verdict_columns;
+  std::shared_ptr<const VerdictColumns> verdict_columns;
   std::vector<FoundEntry> found;
 };
 

@@ -3,15 +3,20 @@
 // scripts (verdicts\CALL.csv).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "checks/exchange_check.h"
+#include "checks/qso_findings.h"
+#include "checks/verdict_columns.h"
 #include "logs/qso_record.h"
 
 namespace zelk {
 
 struct Program;
-struct QSOFinding;
 
 // The header row: position, band, mode, frequency, date, time, call, sent,
 // received, status, counted, penalty, correct, other_call, other_minute,
@@ -23,10 +28,24 @@ std::string VerdictHeaderRow();
 // and points after the scoring and the callsign check's note.
 std::string_view VerdictStatus(const QSORecord& qso, const QSOFinding& note);
 
-// The whole table of the log in the QSOList, after the checks and the
-// scoring ran with notes kept (StartFindings) and the notes were settled
-// (SettleFindings): the header row, then one row per QSO in the list's
+// What the verdict table of the log in the QSOList is made of, taken once
+// the checks and the scoring ran with notes kept (StartFindings) and the
+// notes were settled (SettleFindings), so that another thread can write the
+// table while the program goes on.
+struct VerdictTableParts {
+  std::shared_ptr<const VerdictColumns> columns;  // one row per QSO
+  std::vector<QSORecord> qsos;                    // as the scoring left them
+  std::vector<QSOFinding> notes;
+  // The exchange check's "should be" (the database's exchange) of each QSO
+  // with a bad exchange, by position, in order.
+  std::vector<std::pair<int, DatabaseExchange>> exchanges;
+};
+
+// Takes the notes out of p.findings.
+VerdictTableParts TakeVerdictTableParts(Program& p);
+
+// The whole table: the header row, then one row per QSO in the list's
 // (time) order, CSV lines ended by CR LF.
-std::string VerdictTable(const Program& p);
+std::string VerdictTable(const VerdictTableParts& parts);
 
 }  // namespace zelk

@@ -26,9 +26,11 @@ void WriteVerdicts(Program& p, std::string_view call, FileWrites writes) {
   SettleFindings(p.findings, prepared ? std::span(prepared->found) : std::span<FoundEntry>());
   const std::string name = VerdictFileName(call);
   if (p.fs.CanCreate(name)) {
-    std::string table = VerdictTable(p);
-    if (writes == FileWrites::kBehind) p.fs.WriteBehind(name, std::move(table));
-    else p.fs.WriteFile(name, table);
+    VerdictTableParts parts = TakeVerdictTableParts(p);
+    if (writes == FileWrites::kBehind)
+      p.fs.WriteBehind(name, [parts = std::move(parts)] { return VerdictTable(parts); });
+    else
+      p.fs.WriteFile(name, VerdictTable(parts));
   }
   StartFindings(p.findings, false, 0);
 }

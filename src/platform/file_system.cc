@@ -450,10 +450,16 @@ void FileSystem::WriteFile(std::string_view name, std::string_view bytes) {
 }
 
 void FileSystem::WriteBehind(std::string_view name, std::string bytes) {
+  WriteBehind(name, [bytes = std::move(bytes)]() mutable { return std::move(bytes); });
+}
+
+void FileSystem::WriteBehind(std::string_view name, std::function<std::string()> make_bytes) {
   WritePlan plan = PlanWrite(name);
   WriteBehindJob noted{0, plan.place.directory, plan.place.entry};
   noted.job = writer_.Add([this, plan = std::move(plan), name = std::string(name),
-                           bytes = std::move(bytes)] { CarryOut(plan, name, bytes); });
+                           make_bytes = std::move(make_bytes)] {
+    CarryOut(plan, name, make_bytes());
+  });
   behind_.push_back(std::move(noted));
 }
 

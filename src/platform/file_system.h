@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,6 +141,8 @@ class FileSystem {
   // without the overrides of a derived file system, which must finish them
   // itself.
   void WriteBehind(std::string_view name, std::string bytes);
+  // The same with the bytes that `make_bytes` gives, made on that thread.
+  void WriteBehind(std::string_view name, std::function<std::string()> make_bytes);
 
   // Waits until every WriteBehind is done; throws the IoFailure of a failed
   // one.
