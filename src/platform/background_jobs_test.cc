@@ -13,7 +13,8 @@ TEST(BackgroundJobsTest, JobsRunInTheOrderGivenAndAreAllDoneAtTheEnd) {
   std::vector<int> done;
   {
     BackgroundJobs jobs;
-    for (int i = 0; i < 500; ++i) EXPECT_EQ(jobs.Add([&done, i] { done.push_back(i); }), uint64_t(i + 1));
+    for (int i = 0; i < 500; ++i)
+      EXPECT_EQ(jobs.Add([&done, i] { done.push_back(i); }), uint64_t(i + 1));
     jobs.Finish();
     EXPECT_EQ(jobs.Finished(), 500u);
     ASSERT_EQ(done.size(), 500u);
