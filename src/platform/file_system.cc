@@ -405,26 +405,18 @@ FileSystem::WritePlan FileSystem::PlanWrite(std::string_view name) {
 }
 
 bool FileSystem::TouchIfHolding(const fs::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
   // A file with another link is written anew, as ever, leaving the other
-  // name as it is.
+  // name as it is; a link is replaced by a file.
   struct stat st;
-  bool holds = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-               uint64_t(st.st_size) == bytes.size();
-  if (holds) {
-    std::string old(bytes.size(), '\0');
-    size_t got = 0;
-    while (got < old.size()) {
-      const ssize_t n = ::read(fd, old.data() + got, old.size() - got);
-      if (n <= 0) break;
-      got += size_t(n);
-    }
-    holds = got == old.size() && old == bytes && ::futimens(fd, nullptr) == 0;
-  }
-  ::close(fd);
-  if (holds) AfterChange();
-  return holds;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+      uint64_t(st.st_size) != bytes.size())
+    return false;
+  std::string old;
+  if (!RawRead(path, old) || old != bytes ||
+      ::utimensat(AT_FDCWD, path.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) != 0)
+    return false;
+  AfterChange();
+  return true;
 }
 
 void FileSystem::CarryOut(const WritePlan& plan, std::string_view name,
@@ -466,7 +458,9 @@ void FileSystem::WriteBehind(std::string_view name, std::function<std::string()>
 void FileSystem::AwaitWritesBehind(const fs::path& directory, std::string_view entry) const {
   while (!behind_.empty() && behind_.front().job <= writer_.Finished()) behind_.pop_front();
   const bool waits = std::any_of(behind_.begin(), behind_.end(), [&](const WriteBehindJob& w) {
-    return w.directory == directory && (entry.empty() || SameNameIgnoringCase(w.entry, entry));
+    // Both paths come from ResolveParent: the same directory is the same text.
+    return w.directory.native() == directory.native() &&
+           (entry.empty() || SameNameIgnoringCase(w.entry, entry));
   });
   if (!waits) return;
   writer_.WaitUntilDone();
