@@ -60,6 +60,7 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
           if (log != batch.by_call.end() && !log->second.log->records.empty()) {
             f.log = log->second.log.get();
             f.index = log->second.index;
+            f.records = f.log->records.data();
           }
           facts.dupe_calls.push_back(DupeCallOfRoot(root));
         }
@@ -182,7 +183,7 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
     // entry.
     const size_t k = size_t(q.search.found);
     FoundEntry& found = prepared.found[i];
-    found.entry = &facts.log->records[k];
+    found.entry = facts.records + k;
     found.minute = int16_t(MinuteOfRecord(*facts.index, k, qso.minute));
     if (q.search.own_call)
       found.call.Set(prepared.own_root);

@@ -56,9 +56,12 @@ struct CheckBatchLogs {
     int16_t database_country = 0;         // that entry's country
     bool unstable = false;                // on the unstable-call list
     std::optional<int> entry_as_written;  // the exchange check's lookup (no case change)
-    // Its binary log and that log's index, if read and not empty.
+    // Its binary log and that log's index, if read and not empty, and the
+    // log's records (read here, where the log is in hand, so that a QSO's
+    // found entry is not one more look into memory far away).
     const BinaryLog* log = nullptr;
     const LogIndex* index = nullptr;
+    const QSORecord* records = nullptr;
     uint32_t dupe_call = 0;  // DupeCallOfRoot, numbered: equal texts, equal numbers
   };
   std::vector<RootFacts> root_facts;
