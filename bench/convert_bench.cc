@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "commands/log_commands.h"
+#include "commands/log_tools/log_commands.h"
 #include "console/virtual_console.h"
 #include "logs/binary_log.h"
 

@@ -22,11 +22,11 @@
 #include <filesystem>
 #include <string>
 
-#include "commands/bust_review_commands.h"
-#include "commands/database_commands.h"
-#include "commands/log_commands.h"
-#include "commands/report_driver.h"
-#include "commands/startup.h"
+#include "commands/bust_review/bust_review_commands.h"
+#include "commands/database/database_commands.h"
+#include "commands/log_tools/log_commands.h"
+#include "commands/reports/report_driver.h"
+#include "commands/shell/startup.h"
 #include "console/virtual_console.h"
 #include "logs/reverse_log.h"
 #include "platform/exit.h"

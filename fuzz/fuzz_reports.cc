@@ -4,13 +4,13 @@
 // (its section, its valid QSOs, the lines about a station), and the claimed
 // score of receipt\K1ABC.txt.
 #include "checks/busts_in_other_logs.h"
+#include "checks/program.h"
 #include "checks/scoring.h"
-#include "commands/qso_points_report.h"
-#include "commands/report_lines.h"
-#include "commands/score_record.h"
+#include "commands/bust_review/report_lines.h"
+#include "commands/results/qso_points_report.h"
+#include "commands/results/score_record.h"
 #include "fuzz_support.h"
 #include "platform/text_file.h"
-#include "program.h"
 
 using namespace zelk;
 

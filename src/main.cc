@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_line.h"
-#include "commands/menu.h"
-#include "commands/startup.h"
+#include "commands/shell/command_line.h"
+#include "commands/shell/menu.h"
+#include "commands/shell/startup.h"
 #include "console/dialogue.h"
 #include "console/make_console.h"
 #include "platform/exit.h"

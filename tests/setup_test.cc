@@ -13,7 +13,7 @@
 
 #include "platform/test_directory.h"
 #include "reference/country_file_search.h"
-#include "reference/country_file_test_data.h"
+#include "reference/country_file_test_fixture.h"
 #include "run_program.h"
 
 namespace zelk {

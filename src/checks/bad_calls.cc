@@ -1,10 +1,10 @@
 #include "checks/bad_calls.h"
 
+#include "checks/program.h"
 #include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
-#include "program.h"
 #include "text/callsign.h"
 
 namespace zelk {

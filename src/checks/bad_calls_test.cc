@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checks/check_test_station_data.h"
+#include "checks/station_data_test_fixture.h"
 
 namespace zelk {
 namespace {

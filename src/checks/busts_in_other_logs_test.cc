@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checks/busts_section_test_text.h"
+#include "checks/busts_section_test_fixture.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
 

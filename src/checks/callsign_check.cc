@@ -6,10 +6,10 @@
 #include "checks/bad_calls.h"
 #include "checks/possible_call_index.h"
 #include "checks/possible_calls.h"
+#include "checks/program.h"
 #include "checks/root_lookups.h"
 #include "checks/section_percentage.h"
 #include "platform/text_file.h"
-#include "program.h"
 #include "reference/country_lookup.h"
 #include "text/number_format.h"
 

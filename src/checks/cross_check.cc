@@ -4,11 +4,11 @@
 
 #include "checks/cross_check_logs.h"
 #include "checks/prepared_log.h"
+#include "checks/program.h"
 #include "checks/root_lookups.h"
-#include "reference/bad_call_list.h"
 #include "console/dialogue.h"
 #include "platform/text_file.h"
-#include "program.h"
+#include "reference/bad_call_list.h"
 #include "text/callsign.h"
 #include "text/number_format.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "checks/cross_check.h"
-#include "checks/cross_check_test_logs.h"
+#include "checks/cross_check_test_fixture.h"
 #include "logs/binary_log.h"
 
 namespace zelk {
@@ -78,7 +78,7 @@ Contest Generate(uint64_t seed) {
 
 // The contest's directory: binary logs for all but the calls ending in 9;
 // one of them is out of date and one is empty.
-void WriteContest(ContestFixture& f, const Contest& c) {
+void WriteContest(CrossCheckFixture& f, const Contest& c) {
   for (const std::string& call : c.calls) {
     f.InDatabase(call, 8);
     if (call.back() == '9') continue;
@@ -100,7 +100,7 @@ std::string TargetListBytes(const Program& p) {
 
 // Checks every log of the contest in turn, biggest first as the report
 // driver does; returns each log's statuses.
-std::map<std::string, std::vector<QSOStatus>> RunBatch(ContestFixture& f, const Contest& c,
+std::map<std::string, std::vector<QSOStatus>> RunBatch(CrossCheckFixture& f, const Contest& c,
                                                        bool plain) {
   std::vector<std::string> order = c.calls;
   std::stable_sort(order.begin(), order.end(), [&](const std::string& x, const std::string& y) {
@@ -132,8 +132,8 @@ TEST(CrossCheckEquivalence, CachedBatchMatchesReloadingEveryQSO) {
     {
       SCOPED_TRACE("seed " + std::to_string(seed) + (test_mode ? " in test mode" : ""));
       const Contest c = Generate(seed);
-      ContestFixture cached, plain;
-      for (ContestFixture* f : {&cached, &plain}) {
+      CrossCheckFixture cached, plain;
+      for (CrossCheckFixture* f : {&cached, &plain}) {
         WriteContest(*f, c);
         f->p.settings.test_mode = test_mode;
         if (test_mode) f->console.Keys(std::string(20000, ' '));

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "checks/program.h"
 #include "logs/binary_log_cache.h"
 #include "logs/qso_list_loaders.h"
-#include "program.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 

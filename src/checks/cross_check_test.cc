@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/bad_calls.h"
-#include "checks/cross_check_test_logs.h"
+#include "checks/cross_check_test_fixture.h"
 #include "console/plain_sink.h"
 
 namespace zelk {
@@ -20,7 +20,7 @@ QSORecord Dupe(QSORecord r) {
 
 // K1ABC's log against a small log (W1AW), a large one (OH2BH), a station
 // without a log (N2XX) and one exempt from the cross check (DL0HQ).
-struct SmallContest : ContestFixture {
+struct SmallContest : CrossCheckFixture {
   SmallContest() {
     InDatabase("K1ABC", 8);
     p.ignore_cross_check.entries = {"DL0HQ"};
@@ -143,7 +143,7 @@ TEST(CrossCheck, OwnStationWithoutExchangeInTheDatabase) {
                                          {"no exchange", -1, "", true, false},
                                          {"society", -1, "ARRL", true, true},
                                          {"zone", 8, "", true, true}}) {
-    ContestFixture f;
+    CrossCheckFixture f;
     if (c.in_database) f.InDatabase("K1ABC", c.zone, c.exchange);
     f.OtherLog("W1AW", {Cw20(100, "N2XX")});
     f.LogUnderCheck({Cw20(100, "W1AW")});
@@ -165,7 +165,7 @@ TEST(CrossCheck, OwnStationWithoutExchangeInTheDatabase) {
 }
 
 TEST(CrossCheck, LogsChangedDuringATestModeKeyWaitAreLoadedAfresh) {
-  ContestFixture f;
+  CrossCheckFixture f;
   const QSORecord on40 = Qso(BandType::Band40, ModeType::CW, 200, "K1ABC");
   f.OtherLog("W1AW", With(Background(30, 0, 10), {Cw20(100, "K1ABC"), on40}));
   // At the first key wait W1AW's log is converted again, without the 40 m
@@ -231,7 +231,7 @@ TEST(CrossCheck, ALogFoundMissingByItsNumberStaysMissingUntilForgotten) {
 }
 
 TEST(IsIgnoreCrossCheckCall, ExactTextOfAnEntry) {
-  ContestFixture f;
+  CrossCheckFixture f;
   f.p.ignore_cross_check.entries = {"DL0HQ", "W1AW ", "k1abc"};
   EXPECT_TRUE(IsIgnoreCrossCheckCall(f.p, "DL0HQ"));
   EXPECT_FALSE(IsIgnoreCrossCheckCall(f.p, "DL0HQ/P"));

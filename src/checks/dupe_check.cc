@@ -1,9 +1,9 @@
 #include "checks/dupe_check.h"
 
+#include "checks/program.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
-#include "program.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "checks/program.h"
 #include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
-#include "program.h"
 
 namespace zelk {
 namespace {

@@ -2,10 +2,10 @@
 
 
 #include "checks/bad_calls.h"
+#include "checks/program.h"
 #include "checks/root_lookups.h"
 #include "checks/section_percentage.h"
 #include "platform/text_file.h"
-#include "program.h"
 #include "text/callsign.h"
 #include "text/number_format.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/bad_calls.h"
-#include "checks/check_test_station_data.h"
+#include "checks/station_data_test_fixture.h"
 
 namespace zelk {
 namespace {

@@ -5,7 +5,7 @@
 #include "checks/bad_calls.h"
 #include "checks/callsign_check.h"
 #include "checks/cross_check.h"
-#include "checks/cross_check_test_logs.h"
+#include "checks/cross_check_test_fixture.h"
 #include "checks/dupe_check.h"
 #include "checks/exchange_check.h"
 #include "logs/qso_list_loaders.h"
@@ -18,7 +18,7 @@ using namespace testing;
 // K1ABC's log, as a binary log, against a small log (W1AW), a large one
 // holding a bust of K1ABC (OH2BH), a station without a log (N2XX) and calls
 // in no log and not in the database (a unique, a bust of W1AW's call).
-struct Contest : ContestFixture {
+struct Contest : CrossCheckFixture {
   const std::vector<QSORecord> own = {
       Cw20(100, "W1AW"),  Cw20(110, "N2XX"),   Qso(BandType::Band40, ModeType::CW, 150, "W1AW"),
       Cw20(203, "OH2BH"), Cw20(210, "ZZ9ZZZ"), Cw20(220, "W1AX"), Cw20(230, "W1AW/P"),

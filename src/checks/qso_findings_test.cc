@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checks/cross_check_test_logs.h"
+#include "checks/cross_check_test_fixture.h"
 #include "checks/qso_in_other_log.h"
 
 namespace zelk {
@@ -29,7 +29,7 @@ TEST(QSOFindingsTest, TheCrossCheckNotesTheEntryThatDecided) {
       {"small log, a bust near enough", {Cw20(190, "K1ABD")}, "K1ABD", 190},
   };
   for (const Case& c : cases) {
-    ContestFixture f;
+    CrossCheckFixture f;
     f.InDatabase("K1ABC", 8);
     const QSORecord* found_at = nullptr;
     ASSERT_EQ(FindQSOInLoadedLog(f.p, c.other, qso, "K1ABC", &found_at),

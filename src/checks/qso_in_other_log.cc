@@ -4,9 +4,9 @@
 #include <string>
 
 #include "checks/bad_calls.h"
+#include "checks/program.h"
 #include "checks/target_search.h"
 #include "console/dialogue.h"
-#include "program.h"
 #include "text/callsign.h"
 
 namespace zelk {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checks/cross_check_test_logs.h"
+#include "checks/cross_check_test_fixture.h"
 #include "checks/target_search.h"
 #include "platform/exit.h"
 
@@ -35,7 +35,7 @@ struct Searched {
 };
 
 Searched Search(const std::vector<QSORecord>& other, const QSORecord& qso, bool indexed) {
-  ContestFixture f;
+  CrossCheckFixture f;
   f.InDatabase("K1ABC", 8);
   const LogIndex index = MakeLogIndex(f.p.lists.indexes.Calls(), other);
   SimilarCalls similar;
@@ -164,7 +164,7 @@ TEST(FindQSOInIndexedLog, CallsAtTheRangeEndsAreFoundAsGoingThroughTheEntriesFin
   for (const auto& [log, minutes] : logs)
     for (const int minute : minutes) {
       const QSORecord qso = Cw20(minute, "W1AW");
-      ContestFixture f;
+      CrossCheckFixture f;
       const AddressRange range = DetermineAddressRange(f.p, log, qso.call.view(), minute, 10);
       for (const Case& c : cases) {
         std::vector<QSORecord> other = log;
@@ -184,7 +184,7 @@ TEST(FindQSOInIndexedLog, CallsAtTheRangeEndsAreFoundAsGoingThroughTheEntriesFin
 }
 
 TEST(FindQSOInLoadedLog, TestModeShowsTheRangeAndWaits) {
-  ContestFixture f;
+  CrossCheckFixture f;
   f.p.settings.test_mode = true;
   f.console.Keys(" ");
   EXPECT_EQ(FindQSOInLoadedLog(f.p, Background(60, 140, 2), kQso, "K1ABC"), kNIL);
@@ -200,7 +200,7 @@ TEST(FindQSOInLoadedLog, TestModeShowsTheRangeAndWaits) {
 }
 
 TEST(FindQSOInLoadedLog, EscapeAtTheTestModeWaitEndsTheProgram) {
-  ContestFixture f;
+  CrossCheckFixture f;
   f.p.settings.test_mode = true;
   f.console.Keys("\x1b");
   try {
@@ -212,7 +212,7 @@ TEST(FindQSOInLoadedLog, EscapeAtTheTestModeWaitEndsTheProgram) {
 }
 
 TEST(FindQSOInOtherLog, LoadsTheWorkedStationsRootCallLog) {
-  ContestFixture f;
+  CrossCheckFixture f;
   f.InDatabase("K1ABC", 8);
   f.OtherLog("W1AW", With(Background(30, 0, 10), {Cw20(201, "K1ABC")}));
   EXPECT_EQ(FindQSOInOtherLog(f.p, Cw20(200, "W1AW/P"), "K1ABC"), kFound);
@@ -223,7 +223,7 @@ TEST(FindQSOInOtherLog, LoadsTheWorkedStationsRootCallLog) {
 }
 
 TEST(FindQSOInOtherLog, NoCurrentLogIsNotJudged) {
-  ContestFixture f;
+  CrossCheckFixture f;
   f.InDatabase("K1ABC", 8);
   f.OtherLog("N2XX", {Cw20(200, "K1ABC")}, /*stale=*/true);
   f.OtherLog("EMPTY", {});

@@ -1,7 +1,7 @@
 #include "checks/root_lookups.h"
 
 #include "checks/prepared_log.h"
-#include "program.h"
+#include "checks/program.h"
 #include "text/strings.h"
 
 namespace zelk {

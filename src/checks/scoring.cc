@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checks/prepared_log.h"
+#include "checks/program.h"
 #include "checks/scoring_points.h"
 #include "checks/scoring_section.h"
 #include "checks/scoring_tally.h"
@@ -11,7 +12,6 @@
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
-#include "program.h"
 #include "reference/country_lookup.h"
 #include "reference/zero_point_calls.h"
 #include "text/strings.h"

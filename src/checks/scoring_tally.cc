@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "program.h"
+#include "checks/program.h"
 
 namespace zelk {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "checks/program.h"
 #include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
-#include "program.h"
 #include "reference/console_notices.h"
 #include "reference/country_file.h"
 #include "reference/zero_point_calls.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "program.h"
+#include "checks/program.h"
 
 namespace zelk {
 namespace {

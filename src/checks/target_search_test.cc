@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "checks/program.h"
 #include "console/virtual_console.h"
 #include "platform/test_directory.h"
-#include "program.h"
 
 namespace zelk {
 namespace {

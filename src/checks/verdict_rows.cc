@@ -4,8 +4,8 @@
 
 #include "checks/exchange_check.h"
 #include "checks/prepared_log.h"
+#include "checks/program.h"
 #include "checks/verdict_columns.h"
-#include "program.h"
 #include "text/csv.h"
 
 namespace zelk {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "checks/program.h"
 #include "checks/target_search.h"
 #include "platform/working_files.h"
-#include "program.h"
 #include "text/callsign.h"
 
 namespace zelk {

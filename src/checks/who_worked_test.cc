@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checks/cross_check_test_logs.h"
+#include "checks/cross_check_test_fixture.h"
 
 namespace zelk {
 
@@ -21,7 +21,7 @@ QSORecord At(int minute, std::string_view call, int frequency) {
 }
 
 TEST(WhoWorkedThisStation, CollectsNearbyQSOsFromEveryLogInDirectoryOrder) {
-  ContestFixture f;
+  CrossCheckFixture f;
   // 40 QSOs each at minutes 0, 10, ... 390 besides the ones of interest.
   const std::vector<QSORecord> big = Background(40, 0, 10);
   f.OtherLog("W1AW", With(big, {At(205, "K1ABC", 14010), At(190, "K1ABC", 14011)}));
@@ -48,7 +48,7 @@ TEST(WhoWorkedThisStation, CollectsNearbyQSOsFromEveryLogInDirectoryOrder) {
 }
 
 TEST(WhoWorkedThisStation, EqualMinutesKeepTheOrderFoundAndFiftyAtMost) {
-  ContestFixture f;
+  CrossCheckFixture f;
   for (const char* name : {"AA1A", "BB1B", "CC1C"}) {
     std::vector<QSORecord> log = Background(40, 0, 10);
     for (int i = 0; i < 20; ++i) log = With(log, {At(200 - i % 2, "K1ABC", i)});
@@ -90,7 +90,7 @@ TEST(WorkedNearTime, SearchesTheTargetListAsLoaded) {
        50, false},
   };
   for (const Case& c : cases) {
-    ContestFixture f;
+    CrossCheckFixture f;
     std::copy(c.list.begin(), c.list.end(), f.p.lists.target_list.begin());
     f.p.lists.target_list_count = int16_t(c.list.size());
     EXPECT_EQ(WorkedNearTime(f.p, "K1ABC/P", BandType::Band20, ModeType::CW, c.minute),

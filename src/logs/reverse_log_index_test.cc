@@ -1,7 +1,7 @@
 #include "logs/reverse_log_index.h"
 
 #include "logs/binary_log.h"
-#include "logs/binary_log_test_files.h"
+#include "logs/binary_log_test_fixture.h"
 #include "logs/logs_test_fixture.h"
 #include "logs/reverse_log.h"
 #include "text/callsign.h"

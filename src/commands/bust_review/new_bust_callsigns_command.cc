@@ -1,0 +1,122 @@
+#include "checks/bad_calls.h"
+#include "commands/bust_review/bust_review_commands.h"
+#include "commands/bust_review/possible_call_status.h"
+#include "commands/bust_review/report_lines.h"
+#include "commands/bust_review/review_screen.h"
+#include "commands/shell/command_dialogue.h"
+#include "console/dialogue.h"
+#include "console/screen_size.h"
+#include "logs/qso_lists.h"
+#include "reference/seen_before.h"
+
+namespace zelk {
+namespace {
+
+struct Choices {
+  bool zelk_only = false;
+  bool auto_mode = false;
+  bool view_all = false;
+};
+
+// The three questions; nothing when the operator left with Escape.
+std::optional<Choices> AskChoices(Console& c) {
+  Choices choices;
+  const auto ask = [&](std::string_view prompt, bool& answer) {
+    const std::optional<bool> yes = AskYesNo(c, prompt);
+    if (!yes) return false;
+    c.screen().NewLine();
+    answer = *yes;
+    return true;
+  };
+  if (!ask("ZELK logs only? (Y/N) : ", choices.zelk_only)) return std::nullopt;
+  if (!ask("Use AutoMode to add obvious calls first? (Y/N) : ", choices.auto_mode))
+    return std::nullopt;
+  if (!choices.auto_mode &&
+      !ask("View all uniques? (including ones not active at time of unique) (Y/N) : ",
+           choices.view_all))
+    return std::nullopt;
+  return choices;
+}
+
+bool AnyAboveQuiet(const std::vector<PossibleCall>& calls) {
+  for (const PossibleCall& c : calls)
+    if (c.status > PossibleStatus::ReverseLogQuiet) return true;
+  return false;
+}
+
+enum class Review { kGoOn, kStop };
+
+// Classifies and decides each unique of one report. `full_call` is the last
+// full call line read, also from an earlier report.
+Review ReviewReport(Program& p, const ReportFile& file, ReportText& report,
+                    const Choices& choices, std::string& full_call) {
+  std::string line;
+  while (NextReportLine(report, line)) {
+    if (IsFullCallsignLine(line)) {
+      full_call = ReadFullCallsign(line);
+      continue;
+    }
+    if (line.empty() || !IsUniqueLine(line)) continue;
+    const UniqueLine unique = ReadUniqueLine(line);
+    if (IsListedBadCall(p.bad_calls, unique.call)) continue;
+    if (!choices.auto_mode && SeenBefore(p.fs, p.seen_before, file.call + " " + unique.call)) continue;
+    std::string next;
+    if (!NextReportLine(report, next)) return Review::kGoOn;
+    std::vector<PossibleCall> calls = Unclassified(ReadPossibleCalls(next));
+    if (calls.empty()) continue;
+    ClassifyPossibleCalls(p, file.call, calls, unique);
+    bool stop = false;
+    if (choices.auto_mode) {
+      ChooseObviousCall(calls);
+      stop = EscapePressed(p.console);
+    } else if (choices.view_all || AnyAboveQuiet(calls)) {
+      stop = ReviewUniqueScreen(p, calls, unique, full_call);
+    }
+    if (stop) return Review::kStop;
+    for (const PossibleCall& x : calls) {
+      if (x.status != PossibleStatus::Chosen) continue;
+      AddBadCallAutomatically(p, unique.call, x.call);
+      SaveBadCalls(p.fs, p.bad_calls);
+    }
+  }
+  return Review::kGoOn;
+}
+
+}  // namespace
+
+void NewBustCallsigns(Program& p) {
+  Console& c = p.console;
+  ShowTitleAndText(
+      c, "NEW BUST CALLSIGNS",
+      {"This is the place where I am working on the new fancy improved bust",
+       "call routine.  Enter at your own risk.", "",
+       "When you get shown possible calls, Green indicates that we have the log",
+       "for that station.  Red indicates that we do not have the log, but it",
+       "appears that the station was active on that band/mode around the time",
+       "of the unique QSO.  White indicates that it does not appear that station",
+       "was on the band/mode at that time.", ""});
+  if (!AskOkayToProceed(c)) return;
+  const std::optional<Choices> choices = AskChoices(c);
+  if (!choices) return;
+  // The review screen is laid out for 80 x 50; AutoMode draws none.
+  if (const std::string notice = ScreenSizeNotice(c.screen());
+      !choices->auto_mode && !notice.empty()) {
+    ShowError(c, notice);
+    PressAnyKey(c);
+    return;
+  }
+  std::string full_call;
+  for (const ReportFile& file : ListReportFiles(p.fs, false)) {
+    if (EscapePressed(c)) return;
+    if (choices->zelk_only && !IsZELKStation(file.call)) continue;
+    ReportText report;
+    if (!OpenReport(p.fs, file, report)) continue;
+    // The review screen leaves the cursor at the end of its list.
+    if (c.screen().Column() != 1) c.screen().NewLine();
+    c.screen().SetColour(kRed);
+    c.screen().WriteLine(file.name);
+    if (ReviewReport(p, file, report, *choices, full_call) == Review::kStop) return;
+  }
+}
+
+}  // namespace zelk

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "commands/bust_review/bust_review_commands.h"
+#include "commands/bust_review/bust_review_test_fixture.h"
+#include "reference/bad_call_list.h"
+
+namespace zelk {
+namespace {
+
+// K1AA's report holds four uniques at minute 100 on 20 m CW:
+//   Q1AAA: W1QSO worked K1AA then (its log shows it), W1LOG did not.
+//   Q1BBB: W1ACT was active then by its reverse log, W1QRV was not.
+//   Q1CCC: two logs show the QSO: no obvious choice.
+//   Q1DDD: nothing known of its possible calls.
+struct NewBustCallsignsTest : BustReviewFixture {
+  NewBustCallsignsTest() {
+    PutReportWith("K1AA", {Unique("Q1AAA", 100, "W1LOG W1QSO"),
+                           Unique("Q1BBB", 100, "W1QRV W1ACT"),
+                           Unique("Q1CCC", 100, "W1QSO W1QS2"),
+                           Unique("Q1DDD", 100, "W1NOL")});
+    PutBinaryLog("W1QSO", {Qso("K1AA", 101)});
+    PutBinaryLog("W1QS2", {Qso("K1AA", 99)});
+    PutBinaryLog("W1LOG", {Qso("DL1AA", 101)});
+    PutReverseLog("W1ACT", {Qso("DL1AA", 95)});
+    PutReverseLog("W1QRV", {Qso("DL1AA", 300)});
+  }
+};
+
+TEST_F(NewBustCallsignsTest, AutoModeAddsTheObviousCallsAndSavesAfterEach) {
+  EXPECT_EQ(Run(NewBustCallsigns, "YNY"), -1);
+  EXPECT_EQ(vc.KeysLeft(), 0u);
+  EXPECT_EQ(TranscriptFrom("ZELK logs only?"),
+            "ZELK logs only? (Y/N) : N\n"
+            "Use AutoMode to add obvious calls first? (Y/N) : Y\n"
+            "K1AA.RPT\n");
+  EXPECT_EQ(dir.Get("BADCALLS.DAT"),
+            "Q1AAA         W1QSO\r\n"
+            "Q1BBB         W1ACT\r\n");
+  EXPECT_FALSE(dir.Has("SEENB4.DAT"));  // AutoMode neither asks nor records it
+  EXPECT_FALSE(dir.Has("brc/W1NOL.BRC"));
+  EXPECT_TRUE(vc.Transcript().starts_with("                             NEW BUST CALLSIGNS\n"));
+}
+
+// Escape typed ahead: seen before each report file and, in AutoMode, after
+// each unique; the unique it follows is not decided.
+TEST_F(NewBustCallsignsTest, EscapeEndsAutoModeAtOnce) {
+  struct Case {
+    const char* polled;
+    const char* bad_calls;
+  };
+  const Case cases[] = {{"\x1b", ""}, {"x\x1b", ""}, {"xx\x1b", "Q1AAA         W1QSO\r\n"}};
+  for (const Case& c : cases) {
+    dir.fs().DeleteIfExists("BADCALLS.DAT");
+    TypedAheadConsole typed(std::string("YNY") + c.polled);
+    Program on_typed{dir.fs(), typed.console};
+    NewBustCallsigns(on_typed);
+    EXPECT_EQ(dir.Has("BADCALLS.DAT") ? dir.Get("BADCALLS.DAT") : "", c.bad_calls) << c.polled;
+    EXPECT_EQ(typed.Transcript().find("K1AA.RPT") != std::string::npos, *c.polled == 'x');
+  }
+}
+
+TEST_F(NewBustCallsignsTest, TheReviewScreenShowsUniquesWithALikelyCallOnly) {
+  // Q1AAA: Enter on the first call (W1QSO, sorted first); Q1BBB: space;
+  // Q1CCC: right arrow, Enter (W1QS2). Q1DDD is not shown.
+  EXPECT_EQ(Run(NewBustCallsigns, std::string("YNNN\r ") + std::string("\0M", 2) + "\r"), -1);
+  EXPECT_EQ(vc.KeysLeft(), 0u);
+  EXPECT_EQ(dir.Get("BADCALLS.DAT"),
+            "Q1AAA         W1QSO\r\n"
+            "Q1CCC         W1QS2\r\n");
+  EXPECT_EQ(dir.Get("SEENB4.DAT"), "K1AA Q1AAA\r\nK1AA Q1BBB\r\nK1AA Q1CCC\r\nK1AA Q1DDD\r\n");
+  EXPECT_EQ(vc.RowText(1), "                            You are checking K1AA");
+  EXPECT_EQ(vc.RowText(3).substr(0, 14), "Unique = Q1CCC");
+
+  // Nothing is offered again; "View all" would have shown Q1DDD.
+  const size_t before = vc.Transcript().size();
+  program.bad_calls = BadCallList{};
+  EXPECT_EQ(Run(NewBustCallsigns, "YNNY"), -1);
+  EXPECT_EQ(vc.Transcript().find("You are checking", before), std::string::npos);
+}
+
+// The review screen leaves the cursor after its list; the next report's
+// name still stands on a line of its own.
+TEST_F(NewBustCallsignsTest, AReportAfterTheReviewScreenIsNamedOnItsOwnLine) {
+  PutReportWith("K2BB", {});
+  EXPECT_EQ(Run(NewBustCallsigns, std::string("YNNN  ") + std::string("\0M", 2) + " "), -1);
+  EXPECT_EQ(vc.KeysLeft(), 0u);
+  EXPECT_TRUE(Shows(" 20CW    99    14025  K1AA\nK2BB.RPT\n")) << vc.Transcript();
+  EXPECT_EQ(vc.ColourAt(1, vc.console().screen().Row() - 1), kRed);
+}
+
+TEST_F(NewBustCallsignsTest, ViewAllShowsEveryUniqueAndEscapeStopsAtOnce) {
+  EXPECT_EQ(Run(NewBustCallsigns, "YNNY   \x1bX"), -1);
+  EXPECT_EQ(vc.KeysLeft(), 1u);
+  EXPECT_EQ(vc.RowText(3).substr(0, 14), "Unique = Q1DDD");
+  EXPECT_FALSE(dir.Has("brc/W1NOL.BRC"));  // nobody worked W1NOL
+  EXPECT_FALSE(dir.Has("BADCALLS.DAT"));
+}
+
+TEST_F(NewBustCallsignsTest, ZelkOnlyAndTheQuestionsEscape) {
+  PutReportWith("PT5A", {Unique("Q2AAA", 100, "W1QSO")});
+  PutBinaryLog("W1QSO", {Qso("PT5A", 100)});
+  EXPECT_EQ(Run(NewBustCallsigns, "YYY"), -1);
+  EXPECT_EQ(dir.Get("BADCALLS.DAT"), "Q2AAA         W1QSO\r\n");
+  EXPECT_FALSE(Shows("K1AA.RPT"));
+  for (const char* keys : {"N", "\x1b", "Y\x1b", "YN\x1b", "YNN\x1b"}) {
+    EXPECT_EQ(Run(NewBustCallsigns, keys), -1) << keys;
+    EXPECT_EQ(vc.KeysLeft(), 0u) << keys;
+  }
+  EXPECT_FALSE(dir.Has("SEENB4.DAT"));
+}
+
+// A terminal of fewer than 50 rows cannot hold the review screen: the
+// command says so and does nothing.
+TEST_F(NewBustCallsignsTest, ASmallTerminalGetsTheNoticeInsteadOfTheScreen) {
+  VirtualConsole small(24);
+  Program on_small{dir.fs(), small};
+  small.Keys("YNNN ");
+  NewBustCallsigns(on_small);
+  EXPECT_EQ(small.KeysLeft(), 0u);
+  EXPECT_NE(small.Transcript().find("(Y/N) : N\nThe terminal is 80x24: the utility menu and "
+                                    "the review screen need 50 rows\n\nPress any key"),
+            std::string::npos);
+  EXPECT_FALSE(dir.Has("SEENB4.DAT"));
+  // AutoMode draws no screen and runs.
+  small.Keys("YNY");
+  NewBustCallsigns(on_small);
+  EXPECT_TRUE(dir.Has("BADCALLS.DAT"));
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,95 @@
+#include "commands/bust_review/possible_call_status.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "checks/target_search.h"
+#include "checks/who_worked.h"
+#include "logs/binary_log.h"
+#include "logs/qso_list_loaders.h"
+
+namespace zelk {
+namespace {
+
+constexpr int kWholeListBelow = 20;
+constexpr int kActiveWindow = 10;
+
+int CountWith(const std::vector<PossibleCall>& calls, PossibleStatus status) {
+  return int(std::count_if(calls.begin(), calls.end(),
+                           [&](const PossibleCall& c) { return c.status == status; }));
+}
+
+void ChooseOnly(std::vector<PossibleCall>& calls, PossibleStatus status) {
+  for (PossibleCall& c : calls)
+    if (c.status == status) c.status = PossibleStatus::Chosen;
+}
+
+}  // namespace
+
+std::vector<PossibleCall> Unclassified(const std::vector<std::string>& calls) {
+  std::vector<PossibleCall> list;
+  for (const std::string& call : calls) list.push_back({call});
+  return list;
+}
+
+void LoadPossibleCallLog(Program& p, std::string_view call) {
+  if (!LoadLogIntoTargetArray(p, call)) p.lists.target_list_count = 0;
+}
+
+void LoadPossibleCallReverseLog(Program& p, std::string_view call) {
+  // A reverse log that no other log fed was never written.
+  if (!p.fs.Exists(ReverseLogName(call)) || !LoadBRCLogIntoTargetArray(p, call))
+    p.lists.target_list_count = 0;
+}
+
+bool ActiveInReverseLog(Program& p, std::string_view call, BandType band, ModeType mode,
+                        int minute) {
+  LoadPossibleCallReverseLog(p, call);
+  const std::span<const QSORecord> list = LoadedTargetList(p);
+  if (list.empty()) return false;
+  size_t first = 0, end = list.size();
+  if (list.size() >= size_t(kWholeListBelow)) {
+    const AddressRange range =
+        DetermineAddressRangeInTargetList(p, call, minute, kActiveWindow);
+    first = size_t(range.first_address);
+    end = size_t(range.second_address);
+  }
+  for (size_t k = first; k < end; ++k) {
+    const QSORecord& e = list[k];
+    if (e.band == band && e.mode == mode && std::abs(e.minute - minute) <= kActiveWindow)
+      return true;
+  }
+  return false;
+}
+
+void ClassifyPossibleCalls(Program& p, std::string_view report_call,
+                           std::vector<PossibleCall>& calls, const UniqueLine& unique) {
+  for (PossibleCall& x : calls) {
+    if (p.fs.Exists(BinaryLogName(x.call))) {
+      LoadPossibleCallLog(p, x.call);
+      x.status = WorkedNearTime(p, report_call, unique.band, unique.mode, unique.minute)
+                     ? PossibleStatus::HaveLogWithQSO
+                     : PossibleStatus::HaveLog;
+    } else if (p.fs.Exists(ReverseLogName(x.call))) {
+      x.status = ActiveInReverseLog(p, x.call, unique.band, unique.mode, unique.minute)
+                     ? PossibleStatus::ReverseLogActive
+                     : PossibleStatus::ReverseLogQuiet;
+    } else {
+      x.status = PossibleStatus::NoLogNoReverseLog;
+    }
+  }
+  std::stable_sort(calls.begin(), calls.end(), [](const PossibleCall& a, const PossibleCall& b) {
+    return a.status > b.status;
+  });
+}
+
+void ChooseObviousCall(std::vector<PossibleCall>& calls) {
+  const int with_qso = CountWith(calls, PossibleStatus::HaveLogWithQSO);
+  if (with_qso == 1) {
+    ChooseOnly(calls, PossibleStatus::HaveLogWithQSO);
+  } else if (with_qso == 0 && CountWith(calls, PossibleStatus::ReverseLogActive) == 1) {
+    ChooseOnly(calls, PossibleStatus::ReverseLogActive);
+  }
+}
+
+}  // namespace zelk

@@ -1,0 +1,135 @@
+#include "commands/log_tools/log_commands.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "commands/shell/setup_checks.h"
+#include "console/dialogue.h"
+#include "logs/binary_log.h"
+#include "logs/cabrillo.h"
+#include "platform/ordered_work.h"
+#include "platform/working_files.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+// Logs read ahead at a time when other threads prepare them: enough to keep
+// the threads busy, few enough to hold little memory.
+constexpr size_t kReadAhead = 128;
+
+// Whether the log's turn will find its binary log missing or older, told
+// without a screen line or a stop: only then are its bytes worth reading
+// ahead. The turn itself looks again, with its lines and stops.
+bool MayNeedConverting(const FileSystem& fs, std::string_view call) {
+  const std::optional<FileStatus> binary = fs.Status(BinaryLogName(call));
+  if (!binary) return true;
+  const std::optional<FileStatus> cabrillo = fs.Status(CabrilloLogName(call));
+  return !cabrillo || binary->modified < cabrillo->modified;
+}
+
+}  // namespace
+
+void ConvertAllLogs(Program& p) {
+  if (RefuseWithoutDayNumbers(p) || RefuseWithoutDirectory(p, kBinaryLogDirectory)) return;
+  Console& c = p.console;
+  Screen& s = c.screen();
+  ShowTitle(c, "CHECK ALL ZELK LOGS");
+  s.SetColour(kCyan);
+  s.WriteLine("This procedure will convert the ASCII .LOG files found in the logs subdirectory");
+  s.WriteLine("and produce binary .BWR files for them in the BWR subdirectory.  The program");
+  s.WriteLine("uses the BWR files as they are more efficient.  During the conversion, status");
+  s.WriteLine("is written in the file ZELKLOG.DAT - which will show any QSO entries that did");
+  s.WriteLine("not make sense to the program.");
+  s.NewLine();
+  s.WriteLine("If you like, you can process all of the .log files and freshen the .BWR");
+  s.WriteLine("files even if their time stamps are after the .log files.");
+  s.NewLine();
+  const int all = AskYesNoOrEscape(c, "Process all of the .log files? (Y/N or ESCAPE to abort) : ");
+  if (all == kEscape) return;
+  s.NewLine();
+  if (all == 'Y') {
+    p.fs.DeleteIfExists(kProblemFile);
+  } else {
+    const int remove = AskYesNoOrEscape(c, "Delete ZELKLOG.DAT? (Y/N or ESCAPE to abort) : ");
+    if (remove == kEscape) return;
+    s.NewLine();
+    if (remove == 'Y') p.fs.DeleteIfExists(kProblemFile);
+  }
+  std::vector<std::string> calls;
+  for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
+    if (file[0] == '#') continue;
+    // Names as the directory search of the original platform gives them:
+    // upper-cased.
+    calls.push_back(CallOfFileName(file));
+  }
+  int converted = 0, failed = 0, unread = 0;
+  size_t accepted = 0;
+  // With other threads the logs are read a group at a time, on this thread
+  // (the only one that touches files and screen), and prepared on the
+  // threads; each takes effect at its turn exactly as one thread does it.
+  // A log read ahead is one no earlier log of the batch changes: only a
+  // log's own conversion writes its file, so a call met again (names that
+  // cut to the same call) is read at its turn.
+  const bool ahead = p.threads > 1;
+  const size_t group = ahead ? kReadAhead : std::max<size_t>(calls.size(), 1);
+  std::unordered_set<std::string> seen;
+  for (size_t first = 0; first < calls.size(); first += group) {
+    const size_t count = std::min(group, calls.size() - first);
+    std::vector<std::optional<CabrilloLogFile>> files(count);
+    for (size_t i = 0; ahead && i < count; ++i) {
+      const std::string& call = calls[first + i];
+      if (!seen.insert(call).second) continue;
+      if (all != 'Y' && !MayNeedConverting(p.fs, call)) continue;
+      try {
+        files[i] = ReadCabrilloLog(p.fs, call);
+      } catch (...) {
+        // Read again at its turn, where its failure belongs.
+      }
+    }
+    RunInOrder<std::optional<PreparedConversion>>(
+        p.threads, count,
+        [&](size_t i) -> std::optional<PreparedConversion> {
+          if (!files[i]) return std::nullopt;
+          return PrepareConversion(std::move(*files[i]), calls[first + i], p.dates);
+        },
+        [&](size_t i, const std::optional<PreparedConversion>& prepared) {
+          const std::string& call = calls[first + i];
+          const bool current = BinaryLogIsCurrent(p, call);
+          if (all == 'Y' || !current) {
+            s.Write("Processing " + call);
+            size_t qsos = 0;
+            if (prepared ? ApplyConversion(p, call, *prepared, &qsos)
+                         : ConvertCabrilloLog(p, call, &qsos)) {
+              ++converted;
+              accepted += qsos;
+            } else if (p.fs.Exists(CabrilloLogName(call))) {
+              ++failed;
+            } else {
+              // A name longer than a call: cut to 12, it names no log. Its
+              // "Processing" line goes as a converted log's does.
+              ++unread;
+              s.ClearLine();
+            }
+          }
+          return true;
+        });
+  }
+  s.Write("You can find information on any errors found in ");
+  s.WriteLine("ZELKLOG.DAT");
+  // What K did, in the yellow of a result; no timings.
+  s.SetColour(kYellow);
+  std::string outcome = std::to_string(converted) + " logs converted, " +
+                        std::to_string(accepted) + " QSOs accepted";
+  if (failed > 0) outcome += ", " + std::to_string(failed) + " logs without a usable QSO";
+  if (unread > 0)
+    outcome += ", " + std::to_string(unread) + " logs named longer than a call (not read)";
+  s.WriteLine(outcome);
+  PressAnyKey(c);
+}
+
+}  // namespace zelk

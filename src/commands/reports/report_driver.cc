@@ -1,0 +1,297 @@
+#include "commands/reports/report_driver.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checks/callsign_check.h"
+#include "checks/cross_check.h"
+#include "checks/dupe_check.h"
+#include "checks/exchange_check.h"
+#include "checks/prepared_log.h"
+#include "checks/program.h"
+#include "checks/scoring.h"
+#include "commands/reports/clock_file.h"
+#include "commands/reports/verdict_files.h"
+#include "commands/shell/setup_checks.h"
+#include "console/dialogue.h"
+#include "logs/binary_log.h"
+#include "logs/qso_list_loaders.h"
+#include "logs/qso_lists.h"
+#include "platform/ordered_work.h"
+#include "platform/text_file.h"
+#include "platform/working_files.h"
+#include "text/callsign.h"
+#include "text/strings.h"
+
+namespace zelk {
+namespace {
+
+enum class Batch { kAllLogs, kTeamLogs };
+
+// Writes the header into the report, unless the report cannot be created:
+// then it gets none, and moving it into place fails, naming the file. True
+// when the header had to ask for the title (TITLE.DAT unreadable), a key
+// wait.
+bool StartReport(Program& p, const std::string& report_file, TextBuffer& report,
+                 bool one_log_form, ReportTexts& texts) {
+  if (!p.fs.CanCreate(report_file)) return false;
+  const bool asks_title = !ReportTextLines(p, texts, kTitleFile);
+  WriteReportHeader(p, report, one_log_form, texts);
+  return asks_title;
+}
+
+// The report texts a batch keeps, forgotten with what the batch knows of
+// the files (at a key wait, when the operator may have edited them).
+struct BatchReportTexts {
+  ReportTexts texts;
+  uint64_t forgets = 0;
+
+  ReportTexts& Current(const CrossCheckLogs& other_logs) {
+    if (other_logs.forgets != forgets) {
+      texts = {};
+      forgets = other_logs.forgets;
+    }
+    return texts;
+  }
+};
+
+// The finished report replaces rpt\CALL.RPT in one step, now or behind as
+// `writes` tells.
+void FinishReport(Program& p, const std::string& report_file, const TextBuffer& report,
+                  FileWrites writes = FileWrites::kNow) {
+  if (writes == FileWrites::kBehind) p.fs.WriteBehind(report_file, report.Text());
+  else p.fs.WriteFile(report_file, report.Text());
+}
+
+// Escape between two logs ends the program, the bad calls found so far saved.
+// Any other key read makes the batch forget what it knew of the files.
+void StopIfOperatorAborts(Program& p, CrossCheckLogs& other_logs) {
+  Keyboard& keys = p.console.keyboard();
+  while (keys.KeyWaiting()) {
+    ForgetFreshness(other_logs);
+    if (keys.ReadKey() != kEscape) continue;
+    ShowError(p.console, "Aborted by operator");
+    SaveBadCalls(p.fs, p.bad_calls);
+    PressAnyKey(p.console);
+    FreeMemoryAndHalt(p);
+  }
+}
+
+// Shows what a report command did and keeps it for the main menu.
+void ShowOutcome(Program& p, int written, int already_current, int skipped) {
+  p.last_outcome = ReportOutcome(written, already_current, skipped);
+  Screen& s = p.console.screen();
+  s.SetColour(kYellow);
+  s.WriteLine(p.last_outcome);
+}
+
+void ShowBatchIntroduction(Program& p, Batch batch) {
+  ShowTitle(p.console, batch == Batch::kAllLogs ? "CHECK ALL IARU HF LOGS"
+                                                : "CHECK ALL ZELK LOGS");
+  Screen& s = p.console.screen();
+  if (batch == Batch::kAllLogs) {
+    s.WriteLine("This procedure will check all the logs found in the active directory and");
+  } else {
+    s.WriteLine("This procedure will check only the ZELK logs found in the active directory and");
+  }
+  s.WriteLine("generate report files for each of them.  It will sort them in order of the");
+  s.WriteLine("number of QSOs found in the log, doing the big logs first.");
+  s.NewLine();
+  if (batch == Batch::kAllLogs) {
+    s.WriteLine("This can take a very long time.  Pressing the escape key will stop the");
+    s.WriteLine("process after the completion of the current log.");
+    s.NewLine();
+  }
+}
+
+// The report commands need the country table and the rpt subdirectory.
+bool RefuseReports(Program& p) {
+  return RefuseWithoutCountries(p) || RefuseWithoutDirectory(p, kReportDirectory);
+}
+
+// The work made ahead, the checks' while one log is checked.
+struct PreparedFor {
+  PreparedFor(Program& p, const PreparedLog& prepared) : p(p) { p.prepared = &prepared; }
+  ~PreparedFor() { p.prepared = nullptr; }
+  Program& p;
+};
+
+// One log of a batch after the other, with what the batch keeps between them.
+struct BatchRun {
+  Program& p;
+  Batch batch;
+  FileWrites writes;
+  CrossCheckLogs other_logs{};
+  BatchReportTexts report_texts{};
+  int written = 0, skipped = 0;
+
+  // Returns the log loaded for the check (null when none was).
+  std::shared_ptr<const BinaryLog> Check(const LogListEntry& entry, const PreparedLog& prepared) {
+    Screen& s = p.console.screen();
+    s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
+                " QSOs...");
+    const bool loaded = LoadLogIntoQSOArray(p, entry.call);
+    ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
+    if (loaded && p.lists.qso_list_count > 0) {
+      const std::string report_file = ReportFileName(entry.call);
+      TextBuffer report;
+      if (StartReport(p, report_file, report, false, report_texts.Current(other_logs)))
+        ForgetFreshness(other_logs);
+      if (batch == Batch::kAllLogs)
+        s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
+      const PreparedFor prepared_for(p, prepared);
+      CheckLoadedLog(p, report, entry.call, other_logs, writes);
+      FinishReport(p, report_file, report, writes);
+      ++written;
+    } else {
+      ++skipped;
+    }
+    StopIfOperatorAborts(p, other_logs);
+    return loaded ? p.lists.qso_list_log : nullptr;
+  }
+};
+
+// What is made ahead for one log of a batch: the checks' work for it, and
+// the clock estimate's contacts of a log.
+struct BatchItem {
+  PreparedLog prepared;
+  std::optional<PlannedContacts> clock;
+};
+
+std::vector<std::string> CallsOf(const LogList& logs) {
+  std::vector<std::string> calls;
+  for (const LogListEntry& entry : logs) calls.push_back(entry.call);
+  return calls;
+}
+
+void RunBatch(Program& p, Batch batch) {
+  if (RefuseReports(p)) return;
+  ShowBatchIntroduction(p, batch);
+  int key;
+  do {
+    key = AskChoice(p.console,
+                    "(A)ll logs or only ones (W)ithout current reports? (escape to exit) : ");
+  } while (key != 'A' && key != 'W' && key != kEscape);
+  if (key == kEscape) return;
+  Screen& s = p.console.screen();
+  s.NewLine();
+  int already_current = 0;
+  const LogList logs =
+      GatherLogList(p, key == 'W', batch == Batch::kTeamLogs, &already_current);
+  // The database, when it is not loaded yet.
+  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
+  // With more than one thread, the checks' per-QSO work of the next logs is
+  // made ahead while the program checks one (test mode shows each search and
+  // waits, so it makes none ahead), and the files are written behind.
+  const bool ahead = p.threads > 1 && logs.size() > 1 && !p.settings.test_mode;
+  BatchRun run{p, batch, ahead ? FileWrites::kBehind : FileWrites::kNow};
+  const CheckBatchLogs batch_logs = ahead ? ReadBatchLogs(p, CallsOf(logs)) : CheckBatchLogs{};
+  const bool clock_file = batch == Batch::kAllLogs && key == 'A';
+  const std::optional<ClockPlan> clock_plan =
+      ahead && clock_file ? PlanClockFile(p, logs, batch_logs) : std::nullopt;
+  MadeClockContacts clock_contacts;
+  BatchLoads loads{LogFileStamps(p.fs), std::vector<std::shared_ptr<const BinaryLog>>(logs.size())};
+  SimilarCallsPool similar_pool;
+  RunInOrder<BatchItem>(
+      ahead ? p.threads : 1, logs.size(),
+      [&](size_t i) {
+        BatchItem item;
+        if (!ahead) return item;
+        item.prepared = PrepareLog(batch_logs, similar_pool, logs[i].call);
+        // The clock's contacts the other way round: the biggest logs', the
+        // most work, while the small logs are checked and the threads have
+        // time to spare.
+        if (clock_plan)
+          item.clock = ContactsOfPlannedLog(*clock_plan, logs[logs.size() - 1 - i].call);
+        return item;
+      },
+      [&](size_t i, BatchItem& item) {
+        loads.logs[i] = run.Check(logs[i], item.prepared);
+        if (item.clock) clock_contacts.Keep(std::move(*item.clock));
+        return true;
+      });
+  p.fs.FinishWrites();
+  if (clock_file)
+    WriteClockFile(p, logs, clock_plan ? &*clock_plan : nullptr, clock_contacts, loads);
+  SaveBadCalls(p.fs, p.bad_calls);
+  PlayDoneTune(p.console);
+  ShowOutcome(p, run.written, already_current, run.skipped);
+}
+
+}  // namespace
+
+std::string ReportOutcome(int written, int already_current, int skipped) {
+  std::string line = std::to_string(written) + " reports written to rpt, " +
+                     std::to_string(already_current) + " logs already current";
+  if (skipped > 0) line += ", " + std::to_string(skipped) + " logs skipped (no usable QSOs)";
+  return line;
+}
+
+std::string ReportFileName(std::string_view call) {
+  return CallFileName(kReportDirectory, call, ".RPT");
+}
+
+void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call) {
+  CrossCheckLogs other_logs;
+  CheckLoadedLog(p, report, log_call, other_logs);
+}
+
+void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
+                    CrossCheckLogs& other_logs, FileWrites writes) {
+  StartVerdicts(p);
+  if (DupeCheck(p, &report)) ForgetFreshness(other_logs);  // it waited for a key
+  CallsignCheck(p, &report);
+  ExchangeCheck(p, &report);
+  CrossCheck(p, &report, log_call, other_logs);
+  ScoreLog(p, &report, log_call, ScoreForm::kReport);
+  WriteVerdicts(p, log_call, writes);
+}
+
+void ReportNoLogFound(Program& p, std::string_view call) {
+  const std::string message = "No log found for " + std::string(call);
+  ShowError(p.console, message + "!!");
+  TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
+  problems.Line(message);
+  problems.Close();
+}
+
+void CheckAllLogs(Program& p) { RunBatch(p, Batch::kAllLogs); }
+
+void CheckTeamLogs(Program& p) { RunBatch(p, Batch::kTeamLogs); }
+
+void CheckOneLog(Program& p) {
+  if (RefuseReports(p)) return;
+  ShowTitle(p.console, "GENERATE REPORT CARD FOR A LOG");
+  Screen& s = p.console.screen();
+  s.WriteLine("This will generate a .RPT file for a specific log.  Same as running the A");
+  s.WriteLine("command - but just for one log at a time.");
+  s.NewLine();
+  // The database, when it is not loaded yet.
+  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
+  int written = 0, skipped = 0;
+  for (;;) {
+    const std::string answer = std::string(CutCall(UpperCase(
+        AskLine(p.console, "Call of log for report card (none to exit) : "))));
+    if (answer.empty()) return ShowOutcome(p, written, 0, skipped);
+    const std::string call = RootCall(answer);
+    if (!p.fs.Exists(CabrilloLogName(call))) {
+      ReportNoLogFound(p, call);
+      continue;
+    }
+    if (!LoadLogIntoQSOArray(p, call)) {
+      s.WriteLine("I was unable to open your binary log.");
+      ++skipped;
+      continue;
+    }
+    const std::string report_file = ReportFileName(call);
+    TextBuffer report;
+    ReportTexts texts;
+    StartReport(p, report_file, report, true, texts);
+    CheckLoadedLog(p, report, call);
+    FinishReport(p, report_file, report);
+    ++written;
+  }
+}
+
+}  // namespace zelk

@@ -1,0 +1,51 @@
+// The Log Check Report commands: A (every log), W (the team stations' logs)
+// and R (one log named by the operator). Each report is rpt\CALL.RPT: the
+// header, then the sections of the dupe, callsign, exchange and cross checks
+// and the score section. A report is built whole in memory, each check
+// writing its section after the one before, and replaces the file in one
+// step when its log is done: a stop in the middle of a log (Escape at a key
+// wait, a fatal stop, Ctrl-C, a kill) leaves the old report or none, never
+// one cut short that a later "only logs without a current report" would
+// take as current.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "checks/cross_check_logs.h"
+#include "commands/reports/report_header.h"
+#include "commands/reports/report_log_list.h"
+#include "platform/text_file.h"
+
+namespace zelk {
+
+struct Program;
+
+// "rpt\" + call + ".RPT".
+std::string ReportFileName(std::string_view call);
+
+// Runs the checks and the scoring of the log in the QSOList, in their fixed
+// order, each writing its section into the report after the one before;
+// then, when verdicts\ exists, writes the log's verdict table.
+void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call);
+
+// The same within a batch: the cross check uses and adds to what the batch
+// knows of the other logs' files, and the checks forget it at a key wait;
+// the verdict table is written as `writes` tells.
+void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
+                    CrossCheckLogs& other_logs, FileWrites writes = FileWrites::kNow);
+
+// "N reports written to rpt, M logs already current", and the count of logs
+// that got no report when there are any. No timings, so that screens stay
+// comparable from run to run.
+std::string ReportOutcome(int written, int already_current, int skipped);
+
+// A named log that is not there: "No log found for " + call + "!!" as an
+// error line, and "No log found for " + call in ZELKLOG.DAT.
+void ReportNoLogFound(Program& p, std::string_view call);
+
+void CheckAllLogs(Program& p);   // main-menu A
+void CheckTeamLogs(Program& p);  // main-menu W
+void CheckOneLog(Program& p);    // main-menu R
+
+}  // namespace zelk

@@ -1,0 +1,87 @@
+#include "commands/reports/verdict_files.h"
+
+#include "checks/verdict_rows.h"
+#include "commands/reports/report_driver.h"
+#include "commands/reports/verdict_test_fixture.h"
+#include "logs/cabrillo.h"
+
+namespace zelk {
+namespace {
+
+TEST_F(VerdictFileTest, EveryQSOGetsARowWithWhatTheChecksDecided) {
+  EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
+  EXPECT_EQ(
+      dir.Get("verdicts/K1AA.csv"),
+      "position,band,mode,frequency,date,time,call,sent,received,status,counted,penalty,"
+      "correct,other_call,other_minute,points\r\n"
+      "1,20,CW,14025,2025-07-12,1200,W1AA,8,8,valid,yes,0,,K1AA,0,1\r\n"
+      "2,20,CW,14025,2025-07-12,1201,W1AA,8,8,dupe,no,0,,,,0\r\n"
+      "3,20,CW,14025,2025-07-12,1202,W1AX,8,8,bad_call,no,1,W1AA,,,0\r\n"
+      "4,20,CW,14025,2025-07-12,1203,ZZ9ZZ,8,8,unique,yes,0,,,,1\r\n"
+      "5,40,CW,7025,2025-07-12,1204,DL1AA,8,28,valid,yes,0,,,,5\r\n"
+      "6,20,SSB,14250,2025-07-12,1205,PT5A,8,8,bad_exchange,no,0,15,,,0\r\n"
+      "7,20,CW,14025,2025-07-12,1206,W1CC,8,8,not_in_log,no,1,,,,0\r\n"
+      "8,20,CW,14025,2025-07-12,1207,N1ZZ,8,8,zero_points,no,0,,,,0\r\n"
+      "9,20,CW,14025,2025-07-12,1208,W1BB,8,8,valid,yes,0,,K1AB,5,1\r\n"
+      "10,15,CW,21025,2025-07-13,0030,DL/W1AA,8,\"\"\"8\"\"\",bad_call,no,1,,,,0\r\n");
+  EXPECT_TRUE(dir.Has("verdicts/W1AA.csv"));
+  EXPECT_TRUE(dir.Has("verdicts/W1BB.csv"));
+}
+
+TEST_F(VerdictFileTest, AUniqueCountedAsADupeIsStillAUnique) {
+  program.settings.score_mode = ScoreMode::kDoNotCountUniques;
+  EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
+  EXPECT_NE(dir.Get("verdicts/K1AA.csv")
+                .find("\r\n4,20,CW,14025,2025-07-12,1203,ZZ9ZZ,8,8,unique,no,0,,,,0\r\n"),
+            std::string::npos);
+}
+
+TEST_F(VerdictFileTest, OneLogAndTeamLogsGetTheirTablesToo) {
+  EXPECT_EQ(Run(CheckOneLog, "w1bb/p\r\r"), -1);
+  EXPECT_EQ(dir.Get("verdicts/W1BB.csv"),
+            VerdictHeaderRow() + "1,20,CW,14025,2025-07-12,1205,K1AB,8,8,unique,yes,0,,,,1\r\n");
+  EXPECT_FALSE(dir.Has("verdicts/K1AA.csv"));
+  Put("PT5A", "15", {"14025 CW 2025-07-12 1200 K1AA 599 8"});
+  EXPECT_EQ(Run(CheckTeamLogs, "A"), -1);
+  EXPECT_TRUE(dir.Has("verdicts/PT5A.csv"));
+  EXPECT_FALSE(dir.Has("verdicts/K1AA.csv"));
+}
+
+// A log converted again loses its report and its table, both made from the
+// old binary log.
+TEST_F(VerdictFileTest, ConvertingALogAgainDeletesItsTable) {
+  EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
+  ASSERT_TRUE(dir.Has("verdicts/K1AA.csv"));
+  EXPECT_TRUE(ConvertCabrilloLog(program, "K1AA"));
+  EXPECT_FALSE(dir.Has("rpt/K1AA.RPT"));
+  EXPECT_FALSE(dir.Has("verdicts/K1AA.csv"));
+  EXPECT_TRUE(dir.Has("verdicts/W1AA.csv"));
+}
+
+// The same contest checked without verdicts\: the very same files, but for
+// the tables and the clock estimate, and no verdicts directory.
+TEST_F(VerdictFileTest, WithoutTheDirectoryNothingElseChanges) {
+  struct WithoutVerdicts : VerdictFileTest {
+    WithoutVerdicts() : VerdictFileTest(false) {}
+    void TestBody() override {}
+  } plain;
+  EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
+  EXPECT_EQ(plain.Run(CheckAllLogs, "A"), -1);
+  std::map<std::string, std::string> with = Files(), without = plain.Files();
+  EXPECT_FALSE(std::filesystem::exists(plain.dir.path() / "verdicts"));
+  int added = 0;
+  for (auto it = with.begin(); it != with.end();) {
+    if (!it->first.starts_with("verdicts/")) {
+      ++it;
+      continue;
+    }
+    ++added;
+    it = with.erase(it);
+  }
+  EXPECT_EQ(added, 5);
+  EXPECT_EQ(with, without);
+  EXPECT_EQ(plain.vc.Transcript(), vc.Transcript());
+}
+
+}  // namespace
+}  // namespace zelk

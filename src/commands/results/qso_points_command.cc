@@ -1,0 +1,45 @@
+#include <algorithm>
+#include <optional>
+
+#include "commands/results/qso_points_report.h"
+#include "commands/results/result_commands.h"
+#include "commands/shell/log_choice.h"
+#include "commands/shell/setup_checks.h"
+#include "console/dialogue.h"
+#include "logs/qso_lists.h"
+#include "platform/text_file.h"
+#include "platform/working_files.h"
+
+namespace zelk {
+
+void QSOPointsByModeReport(Program& p) {
+  // Without rpt\ the table would be written again empty.
+  if (RefuseWithoutDirectory(p, kReportDirectory)) return;
+  Console& c = p.console;
+  ShowTitle(c, "PERCENTAGE QSO POINTS BY MODE REPORT");
+  if (!AskOkayToProceed(c)) return;
+  const std::optional<LogChoice> choice = AskLogChoice(c);
+  if (!choice) return;
+  std::vector<QSOPointEntry> entries;
+  ReadChosenReports(c, p.fs, *choice,
+                    [&](const ReportFile& file, const std::vector<std::string>& lines) {
+                      if (entries.size() == kMaxQSOPointReportEntries)
+                        FatalStop(p, "MaxQSOPointReportEntries reached");
+                      QSOPointEntry& entry = entries.emplace_back();
+                      entry.call = file.call.substr(0, 8);
+                      ReadQSOPoints(lines, entry);
+                    });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const QSOPointEntry& a, const QSOPointEntry& b) {
+                     return a.Total() > b.Total();
+                   });
+  if (std::optional<TextWriter> out = OpenTextWrite(p.fs, kQSOPointsSummaryFile)) {
+    for (const std::string& line : QSOPointsHeader()) out->Line(line);
+    for (const QSOPointEntry& entry : entries) out->Line(QSOPointsLine(entry));
+    out->Close();
+  }
+  c.screen().WriteLine("Report saved to file QSOPTSUM.TXT");
+  PressAnyKey(c);
+}
+
+}  // namespace zelk

@@ -1,0 +1,93 @@
+#include "commands/bust_review/bust_review_commands.h"
+#include "commands/database/database_commands.h"
+#include "commands/log_tools/log_commands.h"
+#include "commands/reports/report_driver.h"
+#include "commands/results/result_commands.h"
+#include "commands/shell/menu.h"
+#include "console/dialogue.h"
+
+namespace zelk {
+namespace {
+
+std::vector<MenuCommand> MainCommands() {
+  return {
+      {'A', "   A - Generate Log Check Reports for all of the logs.", CheckAllLogs},
+      {'B', "   B - Look at potential bad calls in .RPT files.", BustCallsigns},
+      {'C', "   C - Collect score information from report files.", CollectScores},
+      {'D', "   D - Auto add calls to database from small logs.", AutoAddCall},
+      {'G', "   G - Generate Database by examining received data in logs.", GenerateDatabase},
+      {'H', "   H - HELP!!!", HelpScreen},
+      {'K', "   K - Convert ASCII log files to binary.", ConvertAllLogs},
+      {'M', "   M - Claimed score report from receipt files.", ClaimedScoreReport},
+      {'N', "   N - New Improved BustCalls routine (still being worked out).", NewBustCallsigns},
+      {'P', "   P - Report showing percentage of CW/Phone QSOs.", QSOPointsByModeReport},
+      {'Q', "   Q - Generate receipt for a log with scoring summary.", GenerateReceipt},
+      {'R', "   R - Generate Log Check Report for single station.", CheckOneLog},
+      {'U', "   U - Utililty Menu.", UtilityMenu},
+      {'W', "   W - Generate Log Check Reports for ZELK stations.", CheckTeamLogs},
+      {'X', "   X - Exit Program.", nullptr},
+      {'Y', "   Y - Append busted information to Log Check Reports.", AppendBustedQSOInfo},
+  };
+}
+
+}  // namespace
+
+void RunMenuCommand(Program& p, const std::vector<MenuCommand>& commands, char key) {
+  for (const MenuCommand& command : commands)
+    if (command.key == key && command.run) return command.run(p);
+  ErrorWarble(p.console);
+}
+
+char ReadMenuKey(Program& p) {
+  int key = AskChoice(p.console, "  Enter desired command : ");
+  p.settings.last_command = char(key);
+  p.console.last_error.clear();  // a new command: the errors before it are seen
+  return char(key);
+}
+
+void MainMenu(Program& p) {
+  const std::vector<MenuCommand> commands = MainCommands();
+  Screen& s = p.console.screen();
+  for (;;) {
+    s.ClearScreen();
+    s.SetColour(kYellow);
+    WriteCentred(p.console, kProgramTitle);
+    WriteCentred(p.console, kProgramDate);
+    s.NewLine();
+    s.SetColour(kCyan);
+    s.WriteLine(std::string("Last command executed = ") + p.settings.last_command);
+    s.NewLine();
+    for (const MenuCommand& command : commands) s.WriteLine(command.line);
+    s.NewLine();
+    if (!p.last_outcome.empty()) {
+      s.SetColour(kYellow);
+      s.WriteLine(p.last_outcome);
+      s.NewLine();
+    }
+    char key = ReadMenuKey(p);
+    p.last_outcome.clear();
+    if (key == 'X') {
+      s.SetColour(kLightGrey);
+      s.ClearScreen();
+      return;
+    }
+    RunMenuCommand(p, commands, key);
+  }
+}
+
+void HelpScreen(Program& p) {
+  ShowTitle(p.console, "HELP!!!");
+  Screen& s = p.console.screen();
+  s.WriteLine("Welcome to the ZELK Log Checking Program by VARN.");
+  s.NewLine();
+  s.WriteLine("To get help with this program - follow these steps: ");
+  s.NewLine();
+  s.WriteLine("   1. Go buy a cold beer.");
+  s.WriteLine("   2. Find VARN.");
+  s.WriteLine("   3. Give him the beer.");
+  s.WriteLine("   4. Quickly ask your question before he drinks the beer.");
+  s.NewLine();
+  PressAnyKey(p.console);
+}
+
+}  // namespace zelk

@@ -1,0 +1,84 @@
+#include "commands/shell/setup_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "console/dialogue.h"
+#include "platform/working_files.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::array<std::string_view, 5> kSubdirectories = {
+    kCabrilloLogDirectory, kBinaryLogDirectory, kReverseLogDirectory, kReportDirectory,
+    kReceiptDirectory};
+
+// A country counts when its entry names a primary prefix: a file of random
+// bytes gives a header or two without one, and no call can be placed in it.
+bool GivesACountry(const CountryTable& table) {
+  return std::any_of(table.countries.begin(), table.countries.end(),
+                     [](const CountryRec& country) { return !country.primary_prefix.empty(); });
+}
+
+bool GivesADayNumber(const DateTable& dates) {
+  return std::any_of(dates.entries.begin(), dates.entries.end(),
+                     [](const DateEntry& entry) { return entry.day_number_given; });
+}
+
+// The places in the order they are searched; the root is tried when none
+// holds the file.
+std::string SearchedPlaces(const Program& p) {
+  std::string text;
+  for (const std::filesystem::path& place : p.country_file_places) text += place.string() + ", ";
+  return text + "/";
+}
+
+std::string MissingDirectoryLine(std::string_view name) {
+  return "The subdirectory " + std::string(name) + " is missing";
+}
+
+bool Refuse(Program& p, const std::string& line) {
+  p.console.screen().NewLine();
+  ShowWholeError(p.console, line);
+  PressAnyKey(p.console);
+  return true;
+}
+
+}  // namespace
+
+void ShowSetUpProblems(Program& p) {
+  Console& c = p.console;
+  const CountryTable& table = p.countries;
+  if (table.file_name.empty())
+    ShowWholeError(c, "No CTY.DAT could be read; searched " + SearchedPlaces(p));
+  else if (table.countries.size() < kFullCountryTable)
+    ShowWholeError(c, "Only " + std::to_string(table.countries.size()) +
+                          " countries were loaded in from " + table.file_name +
+                          "; a full country file has over 300");
+  if (!GivesADayNumber(p.dates))
+    ShowError(c, "DATEFILE gives no day number (a line reads 2005-07-09 = 0)");
+  for (std::string_view name : kSubdirectories)
+    if (!p.fs.DirectoryExists(name))
+      ShowError(c, MissingDirectoryLine(name) + "; the program never creates it");
+}
+
+bool RefuseWithoutCountries(Program& p) {
+  const CountryTable& table = p.countries;
+  if (GivesACountry(table)) return false;
+  if (table.file_name.empty())
+    return Refuse(p, "No CTY.DAT could be read: this command needs the country table");
+  return Refuse(p, "No country in " + table.file_name + ": this command needs the country table");
+}
+
+bool RefuseWithoutDayNumbers(Program& p) {
+  if (GivesADayNumber(p.dates)) return false;
+  return Refuse(p, "DATEFILE gives no day number: no QSO of a log could be dated");
+}
+
+bool RefuseWithoutDirectory(Program& p, std::string_view name) {
+  if (p.fs.DirectoryExists(name)) return false;
+  return Refuse(p, MissingDirectoryLine(name) + ": this command needs it");
+}
+
+}  // namespace zelk

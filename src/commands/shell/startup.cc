@@ -1,0 +1,34 @@
+#include "commands/shell/startup.h"
+
+#include "commands/shell/setup_checks.h"
+#include "console/dialogue.h"
+#include "console/screen_size.h"
+#include "reference/country_file.h"
+
+namespace zelk {
+
+void StartUp(Program& p) {
+  Screen& s = p.console.screen();
+  s.ClearScreen();  // not over whatever the shell showed
+  if (const std::string notice = ScreenSizeNotice(s); !notice.empty()) {
+    s.SetColour(kYellow);
+    s.WriteLine(notice);
+    s.SetColour(kLightGrey);
+  }
+  p.settings.test_mode = false;
+  SetMorseSpeed(p.console, 36, 700);
+  LoadCountryTable(p.notices, p.country_file_places, p.countries);
+  if (!LoadBadCalls(p.notices, p.fs, p.bad_calls)) PressAnyKey(p.console);
+  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
+  LoadUnstableCalls(p.notices, p.fs, p.unstable_calls);
+  LoadDupeExceptions(p.notices, p.fs, p.dupe_exceptions);
+  LoadIgnoreCrossCheck(p.notices, p.fs, p.ignore_cross_check);
+  LoadDateFile(p.console, p.fs, p.dates);
+  LoadZeroPointCalls(p.notices, p.fs, p.zero_point_calls);
+  ShowSetUpProblems(p);
+  PressAnyKey(p.console);
+  p.settings.score_mode = ScoreMode::kCountUniques;
+  p.settings.last_command = 0;
+}
+
+}  // namespace zelk

@@ -1,0 +1,12 @@
+// Start-up: loads the reference data in its fixed order, each loader writing
+// its own lines, then waits for a key.
+#pragma once
+
+#include "checks/program.h"
+
+namespace zelk {
+
+// Ends the program (ProgramExit) when DATEFILE is missing.
+void StartUp(Program& p);
+
+}  // namespace zelk
