@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
 
   zelk::FileSystem files(root);
   zelk::VirtualConsole vc;
-  auto program = std::make_unique<zelk::Program>(files, vc.console());
+  auto program = std::make_unique<zelk::Session>(files, vc.console());
   program->dates.entries = {{"2025-07-12", 0}, {"2025-07-13", 1}};
   // K with Y twice: first into an empty BWR directory, then over the
   // binary logs the first run wrote.

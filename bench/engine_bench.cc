@@ -40,8 +40,8 @@ double PeakMegabytes() {
 }
 
 // Runs one command with its keys and reports its wall time.
-void Step(zelk::Program& p, zelk::VirtualConsole& vc, const char* name,
-          void (*command)(zelk::Program&), const char* keys) {
+void Step(zelk::Session& p, zelk::VirtualConsole& vc, const char* name,
+          void (*command)(zelk::Session&), const char* keys) {
   vc.Keys(keys);
   const auto start = std::chrono::steady_clock::now();
   command(p);
@@ -54,7 +54,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void CompareReverseLogs(zelk::Program& p, size_t sample) {
+void CompareReverseLogs(zelk::Session& p, size_t sample) {
   const std::vector<std::string> files = p.fs.List("brc", "*.brc");
   const size_t step = std::max<size_t>(1, files.size() / std::max<size_t>(sample, 1));
   size_t same = 0, compared = 0;
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   }
   zelk::FileSystem fs(std::filesystem::absolute(argv[2]));
   zelk::VirtualConsole vc;
-  zelk::Program p(fs, vc);
+  zelk::Session p(fs, vc);
   try {
     vc.Keys(" ");
     zelk::StartUp(p);

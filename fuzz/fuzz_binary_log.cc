@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dir.fs().SetModificationTime("logs/K1ABC.log", stamp);
   dir.fs().SetModificationTime("bwr/K1ABC.BWR", stamp);
   fuzz::QuietConsole quiet;
-  LogContext context(dir.fs(), quiet.console);
+  LogContext context(dir.fs(), quiet.notices);
   fuzz::Guarded([&] { LoadLogIntoQSOArray(context, "K1ABC"); });
   fuzz::Guarded([&] { LoadBRCLogIntoTargetArray(context, "K1ABC"); });
   fuzz::Guarded([&] {

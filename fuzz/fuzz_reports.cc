@@ -4,11 +4,11 @@
 // (its section, its valid QSOs, the lines about a station), and the claimed
 // score of receipt\K1ABC.txt.
 #include "checks/busts_in_other_logs.h"
-#include "checks/program.h"
 #include "checks/scoring.h"
 #include "commands/bust_review/report_lines.h"
 #include "commands/results/qso_points_report.h"
 #include "commands/results/score_record.h"
+#include "commands/shell/session.h"
 #include "fuzz_support.h"
 #include "platform/text_file.h"
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HasBustsFoundSection(dir.fs(), "rpt\\K1ABC.RPT");
   ReadValidQSOs(dir.fs(), "rpt\\K1ABC.RPT");
   fuzz::QuietConsole quiet;
-  Program program(dir.fs(), quiet.console);
+  Session program(dir.fs(), quiet.console);
   ReadClaimedScore(program, "K1ABC");
   return 0;
 }

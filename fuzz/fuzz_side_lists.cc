@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   });
   fuzz::Guarded([&] {
     DateTable dates;
-    LoadDateFile(quiet.console, dir.fs(), dates);
+    LoadDateFile(quiet.notices, dir.fs(), dates);
     DayOfDate(dates, "2025-07-12");
   });
   fuzz::Guarded([&] {

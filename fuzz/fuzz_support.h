@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "commands/shell/console_notices.h"
 #include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
-#include "reference/console_notices.h"
 
 namespace zelk::fuzz {
 

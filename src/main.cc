@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     status = kExitIoFailure;
   };
   try {
-    auto program = std::make_unique<Program>(fs, *console);
+    auto program = std::make_unique<Session>(fs, *console);
     program->threads = ThreadCount();
     if (program->threads > 1) fs.ReleaseInBackground();
     StartUp(*program);

@@ -1,7 +1,6 @@
 #include "checks/bad_calls.h"
 
 #include "checks/program.h"
-#include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
@@ -22,15 +21,15 @@ void NoteInProblemFile(Program& p, std::string_view line) {
 }  // namespace
 
 bool IsBadCall(const Program& p, std::string_view call) {
-  return !PairsWithBadCall(p.bad_calls, RootCall(call)).empty();
+  return !PairsWithBadCall(p.reference.bad_calls, RootCall(call)).empty();
 }
 
 std::optional<std::string> FindBustedCall(const Program& p,
                                           const QSORecord& qso) {
-  for (uint32_t pair : PairsWithBadCall(p.bad_calls, qso.call.view())) {
-    const std::string& good_call = p.bad_calls.pairs[pair].good_call;
-    for (uint32_t i : DatabaseEntriesWithCall(p.database, RootCall(good_call))) {
-      const DatabaseEntry& entry = p.database.entries[i];
+  for (uint32_t pair : PairsWithBadCall(p.reference.bad_calls, qso.call.view())) {
+    const std::string& good_call = p.reference.bad_calls.pairs[pair].good_call;
+    for (uint32_t i : DatabaseEntriesWithCall(p.reference.database, RootCall(good_call))) {
+      const DatabaseEntry& entry = p.reference.database.entries[i];
       if (entry.zone == qso.received_zone ||
           entry.exchange == qso.received_society.view()) {
         return good_call;
@@ -42,16 +41,15 @@ std::optional<std::string> FindBustedCall(const Program& p,
 
 bool AddBadCallAutomatically(Program& p, std::string_view bad_call,
                              std::string_view good_call) {
-  if (BadCallListFull(p.bad_calls)) {
-    ShowError(p.console, "Bad call arrays full.");
-    PressAnyKey(p.console);
+  if (BadCallListFull(p.reference.bad_calls)) {
+    p.notices.Stop({.message = "Bad call arrays full.", .wait_for_key = true});
     return false;
   }
-  if (IsListedBadCall(p.bad_calls, bad_call)) return false;
-  if (!DatabaseEntriesWithCall(p.database, RootCall(bad_call)).empty()) {
+  if (IsListedBadCall(p.reference.bad_calls, bad_call)) return false;
+  if (!DatabaseEntriesWithCall(p.reference.database, RootCall(bad_call)).empty()) {
     return false;
   }
-  AddBadCallPair(p.bad_calls, bad_call, good_call);
+  AddBadCallPair(p.reference.bad_calls, bad_call, good_call);
   NoteInProblemFile(p, "Bad call automatically added = " +
                            std::string(bad_call) +
                            "  Good call = " + std::string(good_call));
@@ -59,13 +57,13 @@ bool AddBadCallAutomatically(Program& p, std::string_view bad_call,
 }
 
 bool IsUnstableCall(const Program& p, std::string_view call) {
-  return HoldsUnstableCall(p.unstable_calls, RootCall(call));
+  return HoldsUnstableCall(p.reference.unstable_calls, RootCall(call));
 }
 
 void AddUnstableCall(Program& p, std::string_view call) {
   const std::string root = RootCall(call);
-  if (!HoldsUnstableCall(p.unstable_calls, root)) {
-    AppendUnstableCall(p.unstable_calls, root);
+  if (!HoldsUnstableCall(p.reference.unstable_calls, root)) {
+    AppendUnstableCall(p.reference.unstable_calls, root);
   }
 }
 

@@ -16,7 +16,7 @@ struct BadCallsTest : StationDataTest {
 };
 
 TEST_F(BadCallsTest, FindBustedCallTakesTheFirstConfirmedPair) {
-  BadCallList& list = program.bad_calls;
+  BadCallList& list = program.reference.bad_calls;
   AddBadCallPair(list, "K1ABX", "K1XYZ");    // no database entry: never confirmed
   AddBadCallPair(list, "K1ABX", "K1ABC/P");  // confirmed through root K1ABC
   AddBadCallPair(list, "K1ABX", "DA0HQ");
@@ -49,10 +49,10 @@ TEST_F(BadCallsTest, FindBustedCallTakesTheFirstConfirmedPair) {
 }
 
 TEST_F(BadCallsTest, IsBadCallComparesTheRootCall) {
-  AddBadCallPair(program.bad_calls, "K1ABX", "K1ABC");
-  AddBadCallPair(program.bad_calls, "W1XYZ/P", "W1XY");
-  SetBadCall(program.bad_calls, 0, "");
-  AddBadCallPair(program.bad_calls, "N1AA", "N1A");
+  AddBadCallPair(program.reference.bad_calls, "K1ABX", "K1ABC");
+  AddBadCallPair(program.reference.bad_calls, "W1XYZ/P", "W1XY");
+  SetBadCall(program.reference.bad_calls, 0, "");
+  AddBadCallPair(program.reference.bad_calls, "N1AA", "N1A");
   const std::pair<const char*, bool> cases[] = {
       {"N1AA", true}, {"N1AA/P", true}, {"DL/N1AA", true},
       {"N1A", false}, {"W1XYZ/P", false},  // its root is not listed
@@ -68,8 +68,8 @@ TEST_F(BadCallsTest, AddBadCallAutomatically) {
   EXPECT_FALSE(AddBadCallAutomatically(program, "K1ABX", "K1ABD"));   // listed
   EXPECT_FALSE(AddBadCallAutomatically(program, "K1ABC/P", "K1ABD")); // good call
   EXPECT_TRUE(AddBadCallAutomatically(program, "K1ABX/P", "K1ABC"));  // not listed as such
-  ASSERT_EQ(BadCallCount(program.bad_calls), 2u);
-  EXPECT_EQ(GetGoodCall(program.bad_calls, 1), "K1ABC");
+  ASSERT_EQ(BadCallCount(program.reference.bad_calls), 2u);
+  EXPECT_EQ(GetGoodCall(program.reference.bad_calls, 1), "K1ABC");
   EXPECT_EQ(dir.Get("ZELKLOG.DAT"),
             "EARLIER\r\n"
             "Bad call automatically added = K1ABX  Good call = K1ABC\r\n"
@@ -85,7 +85,7 @@ TEST_F(BadCallsTest, AProblemFileThatCannotBeWrittenIsPassedOver) {
 
 TEST_F(BadCallsTest, AFullListTakesNoMore) {
   for (size_t i = 0; i < BadCallList::kCapacity; ++i) {
-    AddBadCallPair(program.bad_calls, "X" + std::to_string(i), "K1ABC");
+    AddBadCallPair(program.reference.bad_calls, "X" + std::to_string(i), "K1ABC");
   }
   vc.Keys(" ");
   EXPECT_FALSE(AddBadCallAutomatically(program, "K1ABX", "K1ABC"));
@@ -97,7 +97,7 @@ TEST_F(BadCallsTest, AFullListTakesNoMore) {
 TEST_F(BadCallsTest, UnstableCallsByRootCall) {
   AddUnstableCall(program, "DL/K1ABC/P");
   AddUnstableCall(program, "K1ABC");  // held already
-  EXPECT_EQ(program.unstable_calls.calls, std::vector<std::string>{"K1ABC"});
+  EXPECT_EQ(program.reference.unstable_calls.calls, std::vector<std::string>{"K1ABC"});
   const std::pair<const char*, bool> cases[] = {
       {"K1ABC", true}, {"K1ABC/M", true}, {"VE3/K1ABC", true}, {"K1AB", false}};
   for (const auto& [call, unstable] : cases) {
@@ -106,7 +106,7 @@ TEST_F(BadCallsTest, UnstableCallsByRootCall) {
   for (size_t i = 1; i < UnstableCallList::kCapacity; ++i)
     AddUnstableCall(program, "W" + std::to_string(i) + "AA");
   AddUnstableCall(program, "N1FULL");
-  EXPECT_EQ(program.unstable_calls.calls.size(), UnstableCallList::kCapacity);
+  EXPECT_EQ(program.reference.unstable_calls.calls.size(), UnstableCallList::kCapacity);
   EXPECT_FALSE(IsUnstableCall(program, "N1FULL"));
 }
 

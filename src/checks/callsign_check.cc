@@ -43,14 +43,14 @@ std::string QSOPrefix(const QSORecord& qso, std::string_view call) {
 std::vector<int32_t> PossibleCallsOf(Run& run, int i, const QSORecord& qso) {
   const PossibleCallIndex& index = *run.possible_calls;
   const PreparedQSO* prepared = PreparedAt(run.p, i);
-  if (prepared && !prepared->database_entry && run.p.prepared->possible_calls == &index)
+  if (prepared && !prepared->database_entry && run.p.scratch.prepared->possible_calls == &index)
     return prepared->possible_calls;
   return FindPossibleCalls(index, qso.call, qso.received_society);
 }
 
 void ListPossibleCalls(Run& run, int i, const QSORecord& qso) {
   if (!run.possible_calls)
-    run.possible_calls = &CurrentPossibleCallIndex(run.p.possible_calls, run.p.database);
+    run.possible_calls = &CurrentPossibleCallIndex(run.p.scratch.possible_calls, run.p.reference.database);
   const PossibleCallIndex& index = *run.possible_calls;
   std::vector<std::string_view> calls;
   for (int32_t n : PossibleCallsOf(run, i, qso)) calls.push_back(index.entries[size_t(n)].call);
@@ -64,22 +64,22 @@ void JudgeCountry(Run& run, int i, const QSORecord& qso, int database_index) {
   const PreparedQSO* prepared = PreparedAt(run.p, i);
   const int16_t country = prepared && prepared->database_entry == database_index
                               ? prepared->database_country
-                              : run.p.database.entries[size_t(database_index)].country;
-  const int16_t logged = prepared ? GetCountryKnowing(run.p.countries, call, prepared->country)
-                                  : GetCountry(run.p.countries, call, true);
+                              : run.p.reference.database.entries[size_t(database_index)].country;
+  const int16_t logged = prepared ? GetCountryKnowing(run.p.reference.countries, call, prepared->country)
+                                  : GetCountry(run.p.reference.countries, call, true);
   if (logged == country) return;
   SetQSOListStatus(run.p, i, QSOStatus::QSOBadCall);
   ++run.counters.judged_incorrect;
   if (!run.report) return;
   run.report->Line(QSOPrefix(qso, call) +
                    " is logged in the wrong country.  The correct country is " +
-                   GetCountryID(run.p.countries, country) + ".");
+                   GetCountryID(run.p.reference.countries, country) + ".");
   run.report->Line();
 }
 
 void JudgeUnique(Run& run, int i, const QSORecord& qso) {
   ++run.counters.uniques;
-  if (QSOFinding* note = FindingOf(run.p.findings, i)) note->unique = true;
+  if (QSOFinding* note = FindingOf(run.p.scratch.findings, i)) note->unique = true;
   if (run.p.settings.score_mode == ScoreMode::kCountUniques) {
     if (!run.report) return;
     run.report->Line(QSOPrefix(qso, qso.call) + " is unique.  Freq = " +
@@ -108,7 +108,7 @@ void JudgeCall(Run& run, int i) {
   if (std::optional<std::string> correct = FindBustedCall(run.p, qso)) {
     SetQSOListStatus(run.p, i, QSOStatus::QSOBadCall);
     ++run.counters.judged_incorrect;
-    if (QSOFinding* note = FindingOf(run.p.findings, i)) note->correct_call.Set(*correct);
+    if (QSOFinding* note = FindingOf(run.p.scratch.findings, i)) note->correct_call.Set(*correct);
     if (run.report) {
       run.report->Line(QSOPrefix(qso, qso.call) +
                        " is a busted call.  The correct call is " + *correct +

@@ -18,7 +18,7 @@ struct CallsignCheckTest : StationDataTest {
     AddEntry("W1AW", 8);
     AddEntry("DA0HQ", -1, "DARC");
     AddEntry("W1ACB", 8);
-    AddBadCallPair(program.bad_calls, "K1ABX", "K1ABC");
+    AddBadCallPair(program.reference.bad_calls, "K1ABX", "K1ABC");
   }
   std::string Run(const std::vector<QSORecord>& qsos) {
     return Section(CallsignCheck, qsos);

@@ -6,7 +6,6 @@
 #include "checks/prepared_log.h"
 #include "checks/program.h"
 #include "checks/root_lookups.h"
-#include "console/dialogue.h"
 #include "platform/text_file.h"
 #include "reference/bad_call_list.h"
 #include "text/callsign.h"
@@ -24,9 +23,9 @@ struct CrossCheckCounts {
 
 // True when the own station's database entry holds an exchange.
 bool OwnStationHasExchange(const Program& p, std::string_view own_root) {
-  const auto& places = DatabaseEntriesWithCall(p.database, own_root);
+  const auto& places = DatabaseEntriesWithCall(p.reference.database, own_root);
   if (places.empty()) return false;
-  const DatabaseEntry& e = p.database.entries[places.front()];
+  const DatabaseEntry& e = p.reference.database.entries[places.front()];
   return e.zone != -1 || !e.exchange.empty();
 }
 
@@ -55,21 +54,21 @@ void WriteSummary(TextBuffer& report, const CrossCheckCounts& n) {
 }  // namespace
 
 bool IsIgnoreCrossCheckCall(const Program& p, std::string_view call) {
-  for (const std::string& entry : p.ignore_cross_check.entries)
+  for (const std::string& entry : p.reference.ignore_cross_check.entries)
     if (entry == call) return true;
   return false;
 }
 
 void CrossCheckWith(Program& p, TextBuffer* report,
                     std::string_view log_call, const OtherLogLookup& lookup) {
-  p.console.screen().WriteLine("Performing cross check");
+  p.notices.Line("Performing cross check");
   if (log_call.starts_with('#') || p.lists.qso_list_count <= 0) return;
 
   if (report) report->Line("CROSS CHECK RESULTS").Line("-------------------");
   const std::string own_root = RootCall(log_call);
   if (!OwnStationHasExchange(p, own_root)) {
-    ShowError(p.console, own_root + " is not in the database.  Please add it first.");
-    PressAnyKey(p.console);
+    p.notices.Stop({.message = own_root + " is not in the database.  Please add it first.",
+                    .wait_for_key = true});
     return;
   }
 
@@ -83,7 +82,7 @@ void CrossCheckWith(Program& p, TextBuffer* report,
     switch (lookup(p, i, qso, own_root, &found_at)) {
       case CrossCheckResult::kFound:
         ++n.cross_checked;
-        NoteFoundAt(p.findings, i, found_at);
+        NoteFoundAt(p.scratch.findings, i, found_at);
         break;
       case CrossCheckResult::kNotInLog:
         SetQSOListStatus(p, i, QSOStatus::QSONotInLog);
@@ -116,7 +115,7 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                                std::string_view, const QSORecord** found_at) {
                    // The search may wait for a key here (test mode, a full
                    // bad-call list); files may change while it waits.
-                   if (p.settings.test_mode || BadCallListFull(p.bad_calls))
+                   if (p.settings.test_mode || BadCallListFull(p.reference.bad_calls))
                      ForgetFreshness(logs);
                    const PreparedQSO* prepared = PreparedAt(p, position);
                    const bool loaded =

@@ -87,7 +87,7 @@ void WriteContest(CrossCheckFixture& f, const Contest& c) {
     const std::vector<QSORecord>& log = it == c.logs.end() || call == c.calls[5] ? none : it->second;
     f.OtherLog(call, log, /*stale=*/call == c.calls[7]);
   }
-  f.p.ignore_cross_check.entries = {c.calls[4]};
+  f.p.reference.ignore_cross_check.entries = {c.calls[4]};
 }
 
 std::string TargetListBytes(const Program& p) {
@@ -136,7 +136,7 @@ TEST(CrossCheckEquivalence, CachedBatchMatchesReloadingEveryQSO) {
       for (CrossCheckFixture* f : {&cached, &plain}) {
         WriteContest(*f, c);
         f->p.settings.test_mode = test_mode;
-        if (test_mode) f->console.Keys(std::string(20000, ' '));
+        if (test_mode) f->notices.Keys(std::string(20000, ' '));
       }
       const auto cached_statuses = RunBatch(cached, c, false);
       const auto plain_statuses = RunBatch(plain, c, true);
@@ -151,8 +151,8 @@ TEST(CrossCheckEquivalence, CachedBatchMatchesReloadingEveryQSO) {
       }
       EXPECT_EQ(cached.BadCalls(), plain.BadCalls());
       EXPECT_EQ(cached.dir.Get("ZELKLOG.DAT"), plain.dir.Get("ZELKLOG.DAT"));
-      EXPECT_EQ(cached.console.Transcript(), plain.console.Transcript());
-      EXPECT_EQ(cached.console.KeysLeft(), plain.console.KeysLeft());
+      EXPECT_EQ(cached.notices.Transcript(), plain.notices.Transcript());
+      EXPECT_EQ(cached.notices.KeysLeft(), plain.notices.KeysLeft());
       EXPECT_TRUE(TargetListBytes(cached.p) == TargetListBytes(plain.p));
 
       // The contest holds what the comparison is about.
@@ -161,7 +161,7 @@ TEST(CrossCheckEquivalence, CachedBatchMatchesReloadingEveryQSO) {
         nils += int(std::count(s.begin(), s.end(), QSOStatus::QSONotInLog));
       EXPECT_GT(nils, 20);
       EXPECT_GT(cached.BadCalls().size(), 20u);
-      EXPECT_NE(cached.console.Transcript().find("Found older .BWR file for"), std::string::npos);
+      EXPECT_NE(cached.notices.Transcript().find("Found older .BWR file for"), std::string::npos);
     }
   }
 }

@@ -4,7 +4,6 @@
 
 #include "checks/bad_calls.h"
 #include "checks/cross_check_test_fixture.h"
-#include "console/plain_sink.h"
 
 namespace zelk {
 namespace {
@@ -23,7 +22,7 @@ QSORecord Dupe(QSORecord r) {
 struct SmallContest : CrossCheckFixture {
   SmallContest() {
     InDatabase("K1ABC", 8);
-    p.ignore_cross_check.entries = {"DL0HQ"};
+    p.reference.ignore_cross_check.entries = {"DL0HQ"};
     OtherLog("W1AW", {Cw20(50, "N2XX"), Cw20(100, "K1ABC"), Cw20(140, "OH2BH")});
     OtherLog("OH2BH", With(Background(40, 0, 10), {Cw20(205, "K1ABD")}));
     OtherLog("DL0HQ", Background(30, 0, 10));
@@ -56,7 +55,7 @@ TEST(CrossCheck, WritesTheSectionAndMarksTheNILs) {
             "\r\n");
   EXPECT_EQ(f.Statuses(), (std::vector<S>{S::QSOValid, S::QSODupe, S::QSOValid, S::QSOValid,
                                           S::QSONotInLog, S::QSOValid, S::QSONotInLog}));
-  EXPECT_EQ(f.console.Transcript(), "Performing cross check\n");
+  EXPECT_EQ(f.notices.Transcript(), "Performing cross check\n");
   // The bust on OH2BH's side is listed at once, for every later check.
   EXPECT_EQ(f.BadCalls(), (std::vector<std::string>{"K1ABD K1ABC"}));
   EXPECT_TRUE(IsBadCall(f.p, "K1ABD"));
@@ -124,7 +123,7 @@ TEST(CrossCheck, SkippedLogsWriteNoSection) {
     if (call == "#K1ABC") f.LogUnderCheck({Qso(BandType::Band40, ModeType::CW, 150, "W1AW")});
     CrossCheck(f.p, &f.report, call);  // a "#" log, or an empty QSOList
     EXPECT_EQ(f.report.Text(), "") << call;
-    EXPECT_EQ(f.console.Transcript(), "Performing cross check\n") << call;
+    EXPECT_EQ(f.notices.Transcript(), "Performing cross check\n") << call;
     if (call == "#K1ABC") {
       EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSOValid});
     }
@@ -147,14 +146,14 @@ TEST(CrossCheck, OwnStationWithoutExchangeInTheDatabase) {
     if (c.in_database) f.InDatabase("K1ABC", c.zone, c.exchange);
     f.OtherLog("W1AW", {Cw20(100, "N2XX")});
     f.LogUnderCheck({Cw20(100, "W1AW")});
-    f.console.Keys(" ");
+    f.notices.Keys(" ");
     CrossCheck(f.p, &f.report, "K1ABC/P");
     const std::string report = f.report.Text();
-    const bool complained = f.console.Transcript().find(
+    const bool complained = f.notices.Transcript().find(
                                 "K1ABC is not in the database.  Please add it first.") !=
                             std::string::npos;
     EXPECT_EQ(complained, !c.runs) << c.name;
-    EXPECT_EQ(f.console.KeysLeft(), c.runs ? 1u : 0u) << c.name;
+    EXPECT_EQ(f.notices.KeysLeft(), c.runs ? 1u : 0u) << c.name;
     if (c.runs) {
       EXPECT_EQ(f.Statuses(), std::vector<S>{S::QSONotInLog}) << c.name;
     } else {
@@ -171,18 +170,16 @@ TEST(CrossCheck, LogsChangedDuringATestModeKeyWaitAreLoadedAfresh) {
   // At the first key wait W1AW's log is converted again, without the 40 m
   // QSO; at the second its Cabrillo log becomes newer than the binary log.
   int waits = 0;
-  auto keys = std::make_unique<ScriptedKeyboard>([&]() -> std::optional<unsigned char> {
+  RecordedNotices notices;
+  notices.key_source = [&] {
     if (++waits == 1) f.OtherLog("W1AW", With(Background(30, 0, 10), {Cw20(100, "K1ABC")}));
     if (waits == 2) f.dir.fs().SetModificationTime("logs/W1AW.log", {2000000, 0});
     return ' ';
-  });
-  std::string screen;
-  Console console(Screen(std::make_unique<PlainSink>([&](std::string_view t) { screen += t; })),
-                  std::move(keys));
-  Program p(f.dir.fs(), console);
+  };
+  Program p(f.dir.fs(), notices);
   p.settings.test_mode = true;
   f.InDatabase("K1ABC", 8);
-  p.database = f.p.database;
+  p.reference.database = f.p.reference.database;
   const std::vector<QSORecord> log = {Cw20(100, "W1AW"),
                                       Qso(BandType::Band40, ModeType::CW, 200, "W1AW"),
                                       Cw20(300, "W1AW")};
@@ -192,7 +189,7 @@ TEST(CrossCheck, LogsChangedDuringATestModeKeyWaitAreLoadedAfresh) {
   EXPECT_EQ(p.lists.qso_list[0].status, S::QSOValid);
   EXPECT_EQ(p.lists.qso_list[1].status, S::QSONotInLog);
   EXPECT_EQ(p.lists.qso_list[2].status, S::QSOValid);  // not judged: out of date
-  EXPECT_NE(screen.find("Found older .BWR file for W1AW."), std::string::npos);
+  EXPECT_NE(notices.Transcript().find("Found older .BWR file for W1AW."), std::string::npos);
 }
 
 TEST(CrossCheck, ABatchKeepsWhatItFoundUntilALogIsForgotten) {
@@ -232,7 +229,7 @@ TEST(CrossCheck, ALogFoundMissingByItsNumberStaysMissingUntilForgotten) {
 
 TEST(IsIgnoreCrossCheckCall, ExactTextOfAnEntry) {
   CrossCheckFixture f;
-  f.p.ignore_cross_check.entries = {"DL0HQ", "W1AW ", "k1abc"};
+  f.p.reference.ignore_cross_check.entries = {"DL0HQ", "W1AW ", "k1abc"};
   EXPECT_TRUE(IsIgnoreCrossCheckCall(f.p, "DL0HQ"));
   EXPECT_FALSE(IsIgnoreCrossCheckCall(f.p, "DL0HQ/P"));
   EXPECT_FALSE(IsIgnoreCrossCheckCall(f.p, "W1AW"));   // the entry keeps its blank

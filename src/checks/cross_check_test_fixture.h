@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "checks/program.h"
-#include "console/virtual_console.h"
 #include "logs/binary_log.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
+#include "reference/recorded_notices_test_fixture.h"
 #include "reference/text_index.h"
 
 namespace zelk::testing {
@@ -60,8 +60,8 @@ inline std::vector<QSORecord> With(std::vector<QSORecord> list,
 
 struct CrossCheckFixture {
   TestDirectory dir{{"logs", "bwr", "rpt"}};
-  VirtualConsole console;
-  Program p{dir.fs(), console};
+  RecordedNotices notices;
+  Program p{dir.fs(), notices};
   TextBuffer report;  // what the check under test writes
 
   // logs/CALL.log and BWR/CALL.BWR with the same time stamp, so the binary
@@ -76,10 +76,10 @@ struct CrossCheckFixture {
   }
 
   void InDatabase(std::string_view call, int zone, std::string_view exchange = "") {
-    p.database.entries.push_back({std::string(call), int8_t(zone), std::string(exchange),
+    p.reference.database.entries.push_back({std::string(call), int8_t(zone), std::string(exchange),
                                   1, 0, false});
-    AddToIndex(p.database.by_call, call,
-               uint32_t(p.database.entries.size() - 1));
+    AddToIndex(p.reference.database.by_call, call,
+               uint32_t(p.reference.database.entries.size() - 1));
   }
 
   void LogUnderCheck(const std::vector<QSORecord>& records) {
@@ -96,7 +96,7 @@ struct CrossCheckFixture {
   // The bad-call list as "BAD GOOD" texts.
   std::vector<std::string> BadCalls() const {
     std::vector<std::string> pairs;
-    for (const BadCallPair& pair : p.bad_calls.pairs)
+    for (const BadCallPair& pair : p.reference.bad_calls.pairs)
       pairs.push_back(pair.bad_call + " " + pair.good_call);
     return pairs;
   }

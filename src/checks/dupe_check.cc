@@ -1,7 +1,6 @@
 #include "checks/dupe_check.h"
 
 #include "checks/program.h"
-#include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
 #include "text/callsign.h"
@@ -87,8 +86,7 @@ bool AddKeyToDupeSheet(Program& p, DupeSheets& sheets, std::string_view call,
     case Stored::kOutOfSheets:
       break;
   }
-  ShowError(p.console, "It appears I am out of dupesheets!!");
-  PressAnyKey(p.console);
+  p.notices.Stop({.message = "It appears I am out of dupesheets!!", .wait_for_key = true});
   return false;
 }
 
@@ -140,9 +138,8 @@ bool DupeCheck(Program& p, TextBuffer* report) {
   const int count = p.lists.qso_list_count;
   if (count < 2) return false;
   if (report) report->Line("DUPE CHECK RESULTS").Line("------------------");
-  Screen& s = p.console.screen();
-  s.SetColour(kCyan);
-  s.WriteLine("Checking " + std::to_string(count) + " calls for dupes...");
+  p.notices.CheckColour();
+  p.notices.Line("Checking " + std::to_string(count) + " calls for dupes...");
 
   int dupes = 0;
   bool out_of_sheets = false;
@@ -162,7 +159,7 @@ bool DupeCheck(Program& p, TextBuffer* report) {
     }
   }
   if (report) WriteSummary(*report, dupes);
-  s.SetColour(kCyan);
+  p.notices.CheckColour();
   return out_of_sheets;
 }
 

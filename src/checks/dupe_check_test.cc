@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "checks/program.h"
-#include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
+#include "reference/recorded_notices_test_fixture.h"
 
 namespace zelk {
 namespace {
@@ -32,7 +32,7 @@ const std::string kLastSummaryLine =
 
 struct DupeCheckTest : ::testing::Test {
   TestDirectory dir{{"rpt"}};
-  VirtualConsole vc;
+  RecordedNotices vc;
   Program program{dir.fs(), vc};
 
   void Load(const std::vector<QSORecord>& qsos) {
@@ -153,7 +153,7 @@ TEST_F(DupeCheckTest, FullSheetsOpenFurtherOnesUntilTheTableIsUsedUp) {
   vc.Keys(" ");
   AddCallToDupeSheet(program, sheets, "LASTONE", B::Band40, M::CW);
   EXPECT_EQ(vc.Transcript(),
-            "It appears I am out of dupesheets!!\n\nPress any key to continue...\n");
+            "It appears I am out of dupesheets!!\n[key]\n");
   EXPECT_FALSE(IsDupe(sheets, "LASTONE", B::Band40, M::CW));
   // The 10 m phone sheet still has room.
   AddCallToDupeSheet(program, sheets, "K2ABC", B::Band10, M::Phone);
@@ -170,8 +170,8 @@ TEST_F(DupeCheckTest, AQSOWithoutBandOrModeIsAFatalStop) {
       {B::Band20, M::NoMode, "AddCallToDupeSheet called with AddMode = NoMode.  K1ABC\n"},
   };
   for (const Case& c : cases) {
-    VirtualConsole console;
-    Program p{dir.fs(), console};
+    RecordedNotices notices;
+    Program p{dir.fs(), notices};
     p.lists.qso_list[0] = Qso("W1AW");
     p.lists.qso_list[1] = Qso("K1ABC", c.band, c.mode);
     p.lists.qso_list_count = 2;
@@ -182,7 +182,7 @@ TEST_F(DupeCheckTest, AQSOWithoutBandOrModeIsAFatalStop) {
     } catch (const ProgramExit& e) {
       EXPECT_EQ(e.status, kExitStopped);
     }
-    EXPECT_EQ(console.Transcript(), std::string("Checking 2 calls for dupes...\n") + c.message);
+    EXPECT_EQ(notices.Transcript(), std::string("Checking 2 calls for dupes...\n") + c.message);
   }
 }
 

@@ -19,8 +19,8 @@ struct Counters {
 };
 
 const DatabaseEntry* FirstEntry(const Program& p, const std::string& root) {
-  const std::vector<uint32_t>& entries = DatabaseEntriesWithCall(p.database, root);
-  return entries.empty() ? nullptr : &p.database.entries[entries.front()];
+  const std::vector<uint32_t>& entries = DatabaseEntriesWithCall(p.reference.database, root);
+  return entries.empty() ? nullptr : &p.reference.database.entries[entries.front()];
 }
 
 // FirstEntry of the root call of the QSO at `position` of the QSOList, from
@@ -31,7 +31,7 @@ const DatabaseEntry* EntryOfQSO(const Program& p, int position, const Root& root
   const PreparedQSO* prepared = PreparedAt(p, position);
   if (!prepared) return FirstEntry(p, root());
   if (!prepared->entry_as_written) return nullptr;
-  return &p.database.entries[size_t(*prepared->entry_as_written)];
+  return &p.reference.database.entries[size_t(*prepared->entry_as_written)];
 }
 
 DatabaseExchange ExchangeOf(const DatabaseEntry* entry) {
@@ -101,9 +101,8 @@ DatabaseExchange LookUpExchangeOfQSO(const Program& p, int position, std::string
 }
 
 void ExchangeCheck(Program& p, TextBuffer* report) {
-  Screen& screen = p.console.screen();
-  screen.SetColour(kCyan);
-  screen.WriteLine("Performing ITUZone / Society check against database...");
+  p.notices.CheckColour();
+  p.notices.Line("Performing ITUZone / Society check against database...");
   if (report) report->Line("EXCHANGE CHECK RESULTS").Line("----------------------");
   Counters counters;
   for (int i = 0; i < p.lists.qso_list_count; ++i) {
@@ -112,9 +111,9 @@ void ExchangeCheck(Program& p, TextBuffer* report) {
     ++counters.eligible;
     const std::string_view root = RootOfQSO(p, i, qso);  // a call table text
     const PreparedQSO* prepared = PreparedAt(p, i);
-    if (prepared && p.prepared->unstable_version == p.unstable_calls.version
+    if (prepared && p.scratch.prepared->unstable_version == p.reference.unstable_calls.version
             ? prepared->unstable
-            : HoldsUnstableCall(p.unstable_calls, root))
+            : HoldsUnstableCall(p.reference.unstable_calls, root))
       continue;  // IsUnstableCall
     const DatabaseEntry* entry =
         EntryOfQSO(p, i, [root] { return std::string(root); });
@@ -126,7 +125,7 @@ void ExchangeCheck(Program& p, TextBuffer* report) {
     ++counters.checked;
   }
   if (report) WriteSummary(*report, counters);
-  screen.ClearLine();
+  p.notices.ClearProgress();
 }
 
 }  // namespace zelk

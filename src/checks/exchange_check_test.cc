@@ -93,7 +93,7 @@ TEST_F(ExchangeCheckTest, OnlyValidQSOsOfStableStationsAreJudged) {
   EXPECT_EQ(Statuses(), (std::vector<S>{S::QSOValid, S::QSOBadExchange, S::QSODupe,
                                         S::QSOBadCall, S::QSOValid, S::QSOValid}));
   EXPECT_EQ(vc.Transcript(), "Performing ITUZone / Society check against database...\n");
-  EXPECT_EQ(vc.ColourAt(1, 1), kCyan);
+  EXPECT_EQ(vc.CheckColours(), 1);  // the line in the checks' colour
 }
 
 TEST_F(ExchangeCheckTest, Summaries) {

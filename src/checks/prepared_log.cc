@@ -45,16 +45,16 @@ void FindFacts(Program& p, CheckBatchLogs& batch) {
         const uint32_t first = uint32_t(piece * kFactsPerPiece);
         for (uint32_t n = first; n < count && n < first + kFactsPerPiece; ++n) {
           facts.countries.push_back(
-              StandardCountry(p.countries, CountryCallOf(batch.calls.Text(n))));
-          facts.continents.push_back(ContinentOfCall(p.countries, batch.calls.Text(n)));
+              StandardCountry(p.reference.countries, CountryCallOf(batch.calls.Text(n))));
+          facts.continents.push_back(ContinentOfCall(p.reference.countries, batch.calls.Text(n)));
           CheckBatchLogs::RootFacts& f = facts.roots.emplace_back();
           if (!is_root[n]) continue;
           const std::string_view root = batch.calls.Text(n);
           f.database_entry = DatabaseLookupOfRoot(p, root);
           if (f.database_entry)
-            f.database_country = p.database.entries[size_t(*f.database_entry)].country;
-          f.unstable = HoldsUnstableCall(p.unstable_calls, root);
-          const std::vector<uint32_t>& written = DatabaseEntriesWithCall(p.database, root);
+            f.database_country = p.reference.database.entries[size_t(*f.database_entry)].country;
+          f.unstable = HoldsUnstableCall(p.reference.unstable_calls, root);
+          const std::vector<uint32_t>& written = DatabaseEntriesWithCall(p.reference.database, root);
           if (!written.empty()) f.entry_as_written = int(written.front());
           const auto log = batch.by_call.find(UpperCase(CutCall(root)));
           if (log != batch.by_call.end() && !log->second.log->records.empty()) {
@@ -131,9 +131,9 @@ CheckBatchLogs ReadBatchLogs(Program& p, const std::vector<std::string>& log_cal
   for (uint32_t n = 0; n < calls.Size(); ++n) batch.roots[n] = calls.RootNumber(n);
   batch.calls = calls.TextsSoFar();
   FindFacts(p, batch);
-  batch.database_version = p.database.version;
-  batch.unstable_version = p.unstable_calls.version;
-  batch.possible_calls = &CurrentPossibleCallIndex(p.possible_calls, p.database);
+  batch.database_version = p.reference.database.version;
+  batch.unstable_version = p.reference.unstable_calls.version;
+  batch.possible_calls = &CurrentPossibleCallIndex(p.scratch.possible_calls, p.reference.database);
   if (p.fs.DirectoryExists(kVerdictDirectory)) batch.verdict_dates = p.dates;
   return batch;
 }
@@ -210,9 +210,9 @@ PreparedLog PrepareLog(const CheckBatchLogs& batch, SimilarCallsPool& pool,
 }
 
 const PreparedLog* PreparedForQSOList(const Program& p) {
-  const PreparedLog* prepared = p.prepared;
+  const PreparedLog* prepared = p.scratch.prepared;
   if (!prepared || !prepared->own || prepared->own != p.lists.qso_list_log ||
-      prepared->database_version != p.database.version)
+      prepared->database_version != p.reference.database.version)
     return nullptr;
   return prepared;
 }
@@ -226,7 +226,7 @@ const PreparedQSO* PreparedAt(const Program& p, int position) {
 const SearchOutcome* PreparedSearch(const Program& p, int position, std::string_view own_root,
                                     const BinaryLog* other) {
   const PreparedQSO* q = PreparedAt(p, position);
-  if (!q || q->other != other || p.prepared->own_root != own_root) return nullptr;
+  if (!q || q->other != other || p.scratch.prepared->own_root != own_root) return nullptr;
   return &q->search;
 }
 

@@ -25,7 +25,7 @@ struct Contest : CrossCheckFixture {
   };
   Contest() {
     for (const char* call : {"K1ABC", "W1AW", "OH2BH", "N2XX"}) InDatabase(call, 8);
-    AddBadCallPair(p.bad_calls, "W1AX", "W1AW");
+    AddBadCallPair(p.reference.bad_calls, "W1AX", "W1AW");
     OtherLog("K1ABC", own);
     OtherLog("W1AW", {Cw20(50, "N2XX"), Cw20(100, "K1ABC"), Cw20(140, "OH2BH")});
     OtherLog("OH2BH", With(Background(40, 0, 10), {Cw20(205, "K1ABD")}));
@@ -34,15 +34,15 @@ struct Contest : CrossCheckFixture {
   // The three checks of K1ABC's log as a batch runs them, with `prepared`.
   std::string Check(const PreparedLog* made_ahead) {
     EXPECT_TRUE(LoadLogIntoQSOArray(p, "K1ABC"));
-    p.prepared = made_ahead;
+    p.scratch.prepared = made_ahead;
     DupeCheck(p, &report);
     CallsignCheck(p, &report);
     ExchangeCheck(p, &report);
     CrossCheck(p, &report, "K1ABC");
-    p.prepared = nullptr;
+    p.scratch.prepared = nullptr;
     std::string statuses;
     for (QSOStatus s : Statuses()) statuses += std::to_string(int(s));
-    return report.Text() + statuses + console.Transcript() + dir.Get("ZELKLOG.DAT");
+    return report.Text() + statuses + notices.Transcript() + dir.Get("ZELKLOG.DAT");
   }
 };
 
@@ -92,7 +92,7 @@ TEST(PreparedLog, WorkIsUsedOnlyOnTheDataItWasMadeOn) {
   const CheckBatchLogs batch = ReadBatchLogs(f.p, {"K1ABC"});
   SimilarCallsPool pool;
   const PreparedLog prepared = PrepareLog(batch, pool, "K1ABC");
-  f.p.prepared = &prepared;
+  f.p.scratch.prepared = &prepared;
   ASSERT_TRUE(LoadLogIntoQSOArray(f.p, "K1ABC"));
   ASSERT_NE(PreparedAt(f.p, 0), nullptr);
   EXPECT_EQ(PreparedAt(f.p, 0)->root, "W1AW");
@@ -103,9 +103,9 @@ TEST(PreparedLog, WorkIsUsedOnlyOnTheDataItWasMadeOn) {
   EXPECT_EQ(PreparedSearch(f.p, 0, "K1ABC", prepared.qsos[3].other), nullptr);
 
   f.InDatabase("ZZ9ZZZ", 8);
-  ++f.p.database.version;
+  ++f.p.reference.database.version;
   EXPECT_EQ(PreparedAt(f.p, 0), nullptr);
-  --f.p.database.version;
+  --f.p.reference.database.version;
 
   // K1ABC's log written again, its first QSO gone.
   f.OtherLog("K1ABC", std::vector<QSORecord>(f.own.begin() + 1, f.own.end()));
@@ -113,7 +113,7 @@ TEST(PreparedLog, WorkIsUsedOnlyOnTheDataItWasMadeOn) {
   f.dir.fs().SetModificationTime("logs/K1ABC.log", {1000001, 0});
   ASSERT_TRUE(LoadLogIntoQSOArray(f.p, "K1ABC"));
   EXPECT_EQ(PreparedAt(f.p, 0), nullptr);
-  f.p.prepared = nullptr;
+  f.p.scratch.prepared = nullptr;
 }
 
 }  // namespace

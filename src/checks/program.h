@@ -1,7 +1,14 @@
-// The program's whole state: one value, made at start-up and passed to every
-// check and command, so that tests can make a fresh one for each case.
+// The checks' context: the program's state below the commands, one value made
+// at start-up and passed to every check, so that tests can make a fresh one
+// for each case. It draws nothing: what the operator is told goes to the
+// log layer's notices.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "checks/callsign_check.h"
 #include "checks/possible_call_index.h"
 #include "checks/prepared_log.h"
 #include "checks/qso_findings.h"
@@ -9,7 +16,6 @@
 #include "logs/log_context.h"
 #include "logs/qso_list_loaders.h"
 #include "reference/bad_call_list.h"
-#include "reference/console_notices.h"
 #include "reference/country_file_search.h"
 #include "reference/country_table.h"
 #include "reference/dupe_exceptions.h"
@@ -20,25 +26,14 @@
 
 namespace zelk {
 
-enum class ScoreMode { kCountUniques, kDoNotCountUniques };
+// The reference files of the working directory as last read, and where the
+// country file is looked for.
+struct ReferenceData {
+  explicit ReferenceData(const std::filesystem::path& root)
+      : country_file_places(CountryFilePlaces(root)) {}
 
-// The settings of the utility menu; not saved between runs.
-struct Settings {
-  ScoreMode score_mode = ScoreMode::kCountUniques;
-  bool test_mode = false;   // diagnostic output of the checks
-  char last_command = 0;    // last key read by either menu, upper-cased
-};
-
-// The log layer's context (fs, console, dates, lists) is its base.
-struct Program : LogContext {
-  Program(FileSystem& file_system, Console& operator_console)
-      : LogContext(file_system, operator_console) {}
-
-  ConsoleNotices notices{console};  // the loaders' notices, on the console
-  Settings settings;
   // Where CTY.DAT is looked for; tests give their own places.
-  std::vector<std::filesystem::path> country_file_places =
-      CountryFilePlaces(fs.Root());
+  std::vector<std::filesystem::path> country_file_places;
   CountryTable countries;                  // CTY.DAT
   BadCallList bad_calls;                   // BADCALLS.DAT
   CallDatabase database;                   // ZELK.DBA
@@ -47,6 +42,10 @@ struct Program : LogContext {
   IgnoreCrossCheckList ignore_cross_check; // IGNORECC.DAT
   ZeroPointList zero_point_calls;          // ZEROPT.DAT
   SeenTexts seen_before;                   // SEENB4.DAT as last read
+};
+
+// What the checks keep between and within the logs they check.
+struct CheckScratch {
   // The database's possible-call index, rebuilt only when the database changed.
   std::optional<PossibleCallIndex> possible_calls;
   // The checks' notes on single QSOs of the log under check, for the
@@ -54,9 +53,22 @@ struct Program : LogContext {
   QSOFindings findings;
   // The work made ahead for the log under check by a batch's threads, if any.
   const PreparedLog* prepared = nullptr;
-  // What the last report command did; the main menu shows it under its
-  // commands until the next key.
-  std::string last_outcome;
+};
+
+// The settings of the utility menu; not saved between runs.
+struct Settings {
+  ScoreMode score_mode = ScoreMode::kCountUniques;
+  bool test_mode = false;  // diagnostic output of the checks, with key waits
+};
+
+// The log layer's context (fs, notices, dates, lists) is its base.
+struct Program : LogContext {
+  Program(FileSystem& file_system, Notices& operator_notices)
+      : LogContext(file_system, operator_notices), reference(file_system.Root()) {}
+
+  ReferenceData reference;
+  CheckScratch scratch;
+  Settings settings;
 };
 
 }  // namespace zelk

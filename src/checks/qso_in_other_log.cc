@@ -6,7 +6,6 @@
 #include "checks/bad_calls.h"
 #include "checks/program.h"
 #include "checks/target_search.h"
-#include "console/dialogue.h"
 #include "text/callsign.h"
 
 namespace zelk {
@@ -112,14 +111,12 @@ SearchOutcome SearchSmallLog(const View& other, const QSORecord& qso) {
 // Test mode: the range found, then a key; Escape ends the program.
 template <class View>
 void ShowRange(Program& p, const View& other, const QSORecord& qso, AddressRange range) {
-  Screen& screen = p.console.screen();
-  screen.WriteLine("Returned from DetermineAddressRangeInTargetList");
-  screen.WriteLine(qso.call.str() + " FirstAddress = " + std::to_string(range.first_address) +
+  p.notices.Line("Returned from DetermineAddressRangeInTargetList");
+  p.notices.Line(qso.call.str() + " FirstAddress = " + std::to_string(range.first_address) +
                    " SecondAddress = " + std::to_string(range.second_address) +
                    " FirstMinute = " + std::to_string(other.Minute(range.first_address)) +
                    " SecondMinute = " + std::to_string(other.Minute(range.second_address)));
-  screen.Flush();
-  if (p.console.keyboard().ReadKey() == kEscape) FreeMemoryAndHalt(p);
+  if (p.notices.WaitForKey() == KeyWait::kEscape) FreeMemoryAndHalt(p);
 }
 
 template <class View>

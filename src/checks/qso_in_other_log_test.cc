@@ -45,7 +45,7 @@ Searched Search(const std::vector<QSORecord>& other, const QSORecord& qso, bool 
   searched.result = indexed ? FindQSOInIndexedLog(f.p, other, index, qso, own, &searched.at)
                             : FindQSOInLoadedLog(f.p, other, qso, "K1ABC", &searched.at);
   searched.added = f.BadCalls();
-  searched.transcript = f.console.Transcript();
+  searched.transcript = f.notices.Transcript();
   return searched;
 }
 
@@ -186,9 +186,9 @@ TEST(FindQSOInIndexedLog, CallsAtTheRangeEndsAreFoundAsGoingThroughTheEntriesFin
 TEST(FindQSOInLoadedLog, TestModeShowsTheRangeAndWaits) {
   CrossCheckFixture f;
   f.p.settings.test_mode = true;
-  f.console.Keys(" ");
+  f.notices.Keys(" ");
   EXPECT_EQ(FindQSOInLoadedLog(f.p, Background(60, 140, 2), kQso, "K1ABC"), kNIL);
-  const std::string& t = f.console.Transcript();
+  const std::string& t = f.notices.Transcript();
   EXPECT_NE(t.find("W1AW source minute = 200\n"), std::string::npos) << t;
   EXPECT_NE(t.find("Done\n"
                    "Returned from DetermineAddressRangeInTargetList\n"
@@ -196,13 +196,13 @@ TEST(FindQSOInLoadedLog, TestModeShowsTheRangeAndWaits) {
                    "SecondMinute = 212\n"),
             std::string::npos)
       << t;
-  EXPECT_EQ(f.console.KeysLeft(), 0u);
+  EXPECT_EQ(f.notices.KeysLeft(), 0u);
 }
 
 TEST(FindQSOInLoadedLog, EscapeAtTheTestModeWaitEndsTheProgram) {
   CrossCheckFixture f;
   f.p.settings.test_mode = true;
-  f.console.Keys("\x1b");
+  f.notices.Keys("\x1b");
   try {
     FindQSOInLoadedLog(f.p, Background(40, 0, 10), kQso, "K1ABC");
     FAIL() << "no stop";
@@ -233,7 +233,7 @@ TEST(FindQSOInOtherLog, NoCurrentLogIsNotJudged) {
             CrossCheckResult::kNotAvailable);
   EXPECT_EQ(FindQSOInOtherLog(f.p, Cw20(200, "EMPTY"), "K1ABC"),
             CrossCheckResult::kNotAvailable);
-  EXPECT_EQ(f.console.Transcript(), "Found older .BWR file for N2XX.\n");
+  EXPECT_EQ(f.notices.Transcript(), "Found older .BWR file for N2XX.\n");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ std::string_view RootOfCall(Program& p, std::string_view call) {
 }
 
 std::optional<int> DatabaseLookupOfRoot(const Program& p, std::string_view root) {
-  const std::vector<uint32_t>& found = DatabaseEntriesWithCall(p.database, UpperCase(root));
+  const std::vector<uint32_t>& found = DatabaseEntriesWithCall(p.reference.database, UpperCase(root));
   if (found.empty()) return std::nullopt;
   return int(found.front());
 }
@@ -27,7 +27,7 @@ std::optional<int> DatabaseLookupOfQSO(const Program& p, int position, std::stri
 }
 
 bool IsBadRoot(const Program& p, std::string_view root) {
-  return !PairsWithBadCall(p.bad_calls, root).empty();
+  return !PairsWithBadCall(p.reference.bad_calls, root).empty();
 }
 
 }  // namespace zelk

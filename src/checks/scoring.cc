@@ -8,7 +8,6 @@
 #include "checks/scoring_points.h"
 #include "checks/scoring_section.h"
 #include "checks/scoring_tally.h"
-#include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
@@ -29,9 +28,9 @@ void StopOnImproperQSO(Program& p, const QSORecord& q, std::string_view log_call
     message = "Improper mode! = " + std::string(ModeName(q.mode));
   else
     return;
-  ShowError(p.console, message + " in " + std::string(log_call) + " with " + q.call.str());
-  MorseBeep(p.console);
-  PressAnyKey(p.console);
+  p.notices.Stop({.message = message + " in " + std::string(log_call) + " with " + q.call.str(),
+                  .beep = true,
+                  .wait_for_key = true});
   FreeMemoryAndHalt(p);
 }
 
@@ -41,7 +40,7 @@ void TallyQSO(Program& p, ScoreTally& tally, QSORecord& q) {
   ++m.raw;
   switch (q.status) {
     case QSOStatus::QSOValid:
-      if (IsZeroPointCall(p.zero_point_calls, q.call)) {
+      if (IsZeroPointCall(p.reference.zero_point_calls, q.call)) {
         q.qso_points = 0;
         ++tally.zero_point_count;
       } else {
@@ -99,11 +98,11 @@ void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm 
       p.settings.test_mode ? OpenTextWrite(p.fs, kPointsTestFile) : std::nullopt;
 
   const std::string& station_call = p.lists.station_call;
-  const ContinentType own_continent = GetContinent(p.countries, station_call);
+  const ContinentType own_continent = GetContinent(p.reference.countries, station_call);
   const QSORecord& first = p.lists.qso_list[0];
   const int8_t own_zone = first.sent_society.empty()
                               ? first.sent_zone
-                              : int8_t(GetITUZone(p.countries, station_call));
+                              : int8_t(GetITUZone(p.reference.countries, station_call));
   const int32_t claimed_score = ReadClaimedScore(p, log_call);
 
   out->Line("MULTIPLIER CALCULATION").Line("----------------------");
@@ -112,7 +111,7 @@ void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm 
     QSORecord& q = p.lists.qso_list[size_t(i)];
     StopOnImproperQSO(p, q, log_call);
     const PreparedQSO* prepared = PreparedAt(p, i);
-    ComputeQSOPoints(p.countries, q, own_continent, own_zone,
+    ComputeQSOPoints(p.reference.countries, q, own_continent, own_zone,
                      prepared ? std::optional(prepared->continent) : std::nullopt);
     if (test_list) test_list->Line(q.call.str() + " " + std::to_string(q.qso_points));
     TallyQSO(p, tally, q);

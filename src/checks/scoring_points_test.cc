@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/virtual_console.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
+#include "reference/recorded_notices_test_fixture.h"
 
 namespace zelk {
 namespace {
@@ -13,10 +12,9 @@ namespace {
 using C = ContinentType;
 
 CountryTable SmallTable() {
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   CountryTable table;
-  ReadCountryFile(vc_notices,
+  ReadCountryFile(vc,
                   SplitLines("Germany: 14: 28: EU: 0: 0: -1.0: DL:\n    DL;\n"
                              "Japan: 25: 45: AS: 0: 0: -9.0: JA:\n    JA;\n"
                              "Canada: 05: 09: NA: 0: 0: 5.0: VE:\n    VE;\n"),

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "checks/program.h"
-#include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
+#include "reference/recorded_notices_test_fixture.h"
 #include "reference/zero_point_calls.h"
 
 namespace zelk {
@@ -35,18 +34,17 @@ QSORecord Qso(const char* call, BandType band, ModeType mode, int zone, QSOStatu
 
 struct ScoreLogTest : ::testing::Test {
   TestDirectory dir{{"rpt", "receipt"}};
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   Program program{dir.fs(), vc};
 
   ScoreLogTest() {
-    ReadCountryFile(vc_notices,
+    ReadCountryFile(vc,
                     SplitLines("United States: 05: 08: NA: 0: 0: 5.0: K:\n    K,W,N;\n"
                                "Germany: 14: 28: EU: 0: 0: -1.0: DL:\n    DL,DA;\n"
                                "Japan: 25: 45: AS: 0: 0: -9.0: JA:\n    JA;\n"),
-                    "CTY.DAT", program.countries);
+                    "CTY.DAT", program.reference.countries);
     dir.Put("ZEROPT.DAT", "W3ZZ\r\n");
-    LoadZeroPointCalls(vc_notices, dir.fs(), program.zero_point_calls);
+    LoadZeroPointCalls(vc, dir.fs(), program.reference.zero_point_calls);
   }
   void Load(std::string_view station_call, const std::vector<QSORecord>& qsos) {
     program.lists.station_call = station_call;
@@ -174,13 +172,13 @@ TEST_F(ScoreLogTest, AQSOOutsideTheContestBandsAndModesIsAFatalStop) {
       {B::Band20, M::Digital, "Improper mode! = DIG in W1XX with JA1AA\n"},
   };
   for (const Case& c : cases) {
-    VirtualConsole console;
-    Program p{dir.fs(), console};
+    RecordedNotices notices;
+    Program p{dir.fs(), notices};
     p.lists.station_call = "W1XX";
     p.lists.qso_list[0] = Qso("DL1AA", B::Band20, M::CW, 28, S::QSOValid);
     p.lists.qso_list[1] = Qso("JA1AA", c.band, c.mode, 25, S::QSOValid);
     p.lists.qso_list_count = 2;
-    console.Keys(" ");
+    notices.Keys(" ");
     try {
       TextBuffer report;
       ScoreLog(p, &report, "W1XX", ScoreForm::kReport);
@@ -188,15 +186,14 @@ TEST_F(ScoreLogTest, AQSOOutsideTheContestBandsAndModesIsAFatalStop) {
     } catch (const ProgramExit& e) {
       EXPECT_EQ(e.status, kExitStopped);
     }
-    EXPECT_EQ(console.Transcript(),
-              std::string(c.message) + "\nPress any key to continue...\n");
+    EXPECT_EQ(notices.Transcript(),
+              std::string(c.message) + "[beep]\n[key]\n");
   }
 }
 
 TEST(ReadClaimedScoreTest, LastWordOfTheFirstClaimedScoreLine) {
   TestDirectory dir{{"receipt"}};
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   Program program{dir.fs(), vc};
   struct Case {
     const char* receipt;  // nullptr: no file

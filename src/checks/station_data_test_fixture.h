@@ -1,5 +1,5 @@
 // Test data shared by the callsign and exchange check tests: a working
-// directory, a console and a program with a small country table, database
+// directory, a notices and a program with a small country table, database
 // and side lists that each test fills in.
 #pragma once
 
@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "checks/program.h"
-#include "console/virtual_console.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
+#include "reference/recorded_notices_test_fixture.h"
 
 namespace zelk {
 
@@ -44,19 +43,18 @@ inline QSORecord Qso(std::string_view call, int8_t zone = 8,
 
 struct StationDataTest : ::testing::Test {
   TestDirectory dir{{"rpt"}};
-  VirtualConsole vc;
-  VirtualConsole setup_vc;  // keeps the loaders' lines off the checked screen
-  ConsoleNotices setup_vc_notices{setup_vc};
+  RecordedNotices vc;
+  RecordedNotices setup_vc;  // keeps the loaders' lines off the checked screen
   Program program{dir.fs(), vc};
 
   StationDataTest() {
-    ReadCountryFile(setup_vc_notices, SplitLines(kStationCountries), "CTY.DAT",
-                    program.countries);
+    ReadCountryFile(setup_vc, SplitLines(kStationCountries), "CTY.DAT",
+                    program.reference.countries);
   }
   // Country -1: from the country table.
   void AddEntry(std::string_view call, int8_t zone, std::string_view society = "",
                 int16_t country = -1) {
-    AddDatabaseEntry(setup_vc_notices, program.countries, program.database, call, country,
+    AddDatabaseEntry(setup_vc, program.reference.countries, program.reference.database, call, country,
                      zone, society, 0);
   }
   void Load(const std::vector<QSORecord>& qsos) {

@@ -52,7 +52,7 @@ int FirstBeyond(const Minutes& m, int n, int spot, int source_minute, int window
 // `ascending`: the minutes are in ascending order, so the range's ends can be
 // found without stepping to them (never in test mode, which shows the steps).
 template <class Minutes>
-AddressRange WidenAroundSpot(Screen* trace, const Minutes& m, int n, int spot,
+AddressRange WidenAroundSpot(Notices* trace, const Minutes& m, int n, int spot,
                              int source_minute, int window, bool ascending) {
   if (ascending && !trace && std::abs(m(spot) - source_minute) <= window) {
     const int below = FirstBeyond(m, n, spot, source_minute, window, -1);
@@ -61,19 +61,19 @@ AddressRange WidenAroundSpot(Screen* trace, const Minutes& m, int n, int spot,
   }
   int first = spot;
   if (trace) {
-    trace->WriteLine("FirstAddress after finding times = " + std::to_string(first));
-    trace->WriteLine("TargetListMinute (FirstAddress) = " + std::to_string(m(first)));
+    trace->Line("FirstAddress after finding times = " + std::to_string(first));
+    trace->Line("TargetListMinute (FirstAddress) = " + std::to_string(m(first)));
   }
   while (std::abs(m(first) - source_minute) <= window && first > 0) {
     --first;
-    if (trace) trace->WriteLine("Dec (FirstAddress) - now equals = " + std::to_string(first));
+    if (trace) trace->Line("Dec (FirstAddress) - now equals = " + std::to_string(first));
   }
   int second = spot;
   while (std::abs(m(second) - source_minute) <= window && second < n - 1) ++second;
 
-  if (second - first < 10 && trace) trace->WriteLine("Detected SecondAddress - FirstAddress < 10");
+  if (second - first < 10 && trace) trace->Line("Detected SecondAddress - FirstAddress < 10");
   const AddressRange range = AtLeastElevenEntries(first, second, n);
-  if (trace) trace->WriteLine("Done");
+  if (trace) trace->Line("Done");
   return range;
 }
 
@@ -96,17 +96,17 @@ void NextStep(bool down, int n, int& test_address, int& jump, int& single_steps)
 
 // The jump search over n entries, `m`(k) giving the minute of entry k.
 template <class Minutes>
-AddressRange JumpSearch(Screen* trace, const Minutes& m, int n, std::string_view call,
+AddressRange JumpSearch(Notices* trace, const Minutes& m, int n, std::string_view call,
                         int source_minute, int window, bool ascending = false) {
   int test_address = n / 2;
   int jump = test_address / 2;
   int single_steps = 0;
   if (trace)
-    trace->WriteLine(std::string(call) + " source minute = " + std::to_string(source_minute));
+    trace->Line(std::string(call) + " source minute = " + std::to_string(source_minute));
   for (;;) {
     if (jump < 1) return {0, n - 1};
     if (trace)
-      trace->WriteLine("TestAddress = " + std::to_string(test_address) +
+      trace->Line("TestAddress = " + std::to_string(test_address) +
                        " TestAddressJumpSize = " + std::to_string(jump) + "  " +
                        std::to_string(m(test_address - 1)) + " " +
                        std::to_string(m(test_address + 1)));
@@ -139,8 +139,8 @@ AddressRange CountedJumpSearch(const MinuteCounts& counts, int n, int source_min
   return AtLeastElevenEntries(std::max(low - 1, 0), std::min(high, n - 1), n);
 }
 
-// The screen that a search in test mode writes its steps on, else none.
-Screen* TraceOf(Program& p) { return p.settings.test_mode ? &p.console.screen() : nullptr; }
+// Where a search in test mode tells its steps, else nowhere.
+Notices* TraceOf(Program& p) { return p.settings.test_mode ? &p.notices : nullptr; }
 
 }  // namespace
 

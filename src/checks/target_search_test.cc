@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "checks/program.h"
-#include "console/virtual_console.h"
 #include "platform/test_directory.h"
+#include "reference/recorded_notices_test_fixture.h"
 
 namespace zelk {
 namespace {
@@ -31,8 +31,8 @@ std::vector<QSORecord> Runs(std::initializer_list<std::pair<int, int>> runs) {
 
 struct Fixture {
   TestDirectory dir;
-  VirtualConsole console;
-  Program p{dir.fs(), console};
+  RecordedNotices notices;
+  Program p{dir.fs(), notices};
 };
 
 struct RangeCase {
@@ -68,7 +68,7 @@ TEST(DetermineAddressRange, PinnedByListAndMinute) {
     EXPECT_EQ(DetermineAddressRange(f.p, c.list, "K1ABC", c.source_minute, c.window),
               c.expected)
         << c.name;
-    EXPECT_EQ(f.console.Transcript(), "") << c.name;
+    EXPECT_EQ(f.notices.Transcript(), "") << c.name;
     // The same from the minutes' counts, where the list has entries.
     std::vector<int16_t> minutes;
     for (const QSORecord& r : c.list) minutes.push_back(r.minute);
@@ -144,7 +144,7 @@ TEST(DetermineAddressRange, TestModeWritesEachStep) {
     Fixture f;
     f.p.settings.test_mode = true;
     EXPECT_EQ(DetermineAddressRange(f.p, c.list, c.call, c.source_minute, 10), c.expected);
-    EXPECT_EQ(f.console.Transcript(), c.transcript);
+    EXPECT_EQ(f.notices.Transcript(), c.transcript);
   }
 }
 

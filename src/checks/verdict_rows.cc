@@ -86,8 +86,8 @@ VerdictTableParts TakeVerdictTableParts(Program& p) {
   VerdictTableParts parts;
   parts.columns = ColumnsOfQSOList(p, count);
   parts.qsos.assign(p.lists.qso_list.begin(), p.lists.qso_list.begin() + long(count));
-  parts.notes = std::move(p.findings.qsos);
-  p.findings.qsos.clear();
+  parts.notes = std::move(p.scratch.findings.qsos);
+  p.scratch.findings.qsos.clear();
   for (size_t i = 0; i < count; ++i)
     if (parts.qsos[i].status == QSOStatus::QSOBadExchange)
       parts.exchanges.emplace_back(int(i), LookUpExchangeOfQSO(p, int(i), parts.qsos[i].call));

@@ -5,12 +5,9 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "platform/exit.h"
 
 namespace zelk {
-
-// Ends the program with kExitStopped (ProgramExit). The lists and tables are
-// released when the program's state is destroyed.
-[[noreturn]] void FreeMemoryAndHalt();
 
 // Shows `message` with ShowError, then FreeMemoryAndHalt.
 [[noreturn]] void FatalStop(Console& c, std::string_view message);

@@ -4,23 +4,21 @@
 
 #include <utility>
 
-#include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
 #include "reference/bad_call_list.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
+#include "reference/recorded_notices_test_fixture.h"
 #include "reference/unstable_calls.h"
 
 namespace zelk {
 namespace {
 
 CountryTable SmallCountries() {
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   CountryTable table;
-  ReadCountryFile(vc_notices,
+  ReadCountryFile(vc,
                   SplitLines("United States: 05: 08: NA: 0: 0: 5.0: K:\n    K,W;\n"
                              "Germany: 14: 28: EU: 0: 0: -1.0: DL:\n    DL;\n"),
                   "CTY.DAT", table);
@@ -37,10 +35,9 @@ TEST(CallDatabaseTest, LoadsLinesThroughTheAddRules) {
           "DK0HQ x -1 DARCLONG more words\r\n"
           "W1AW -1 300\r\n");  // a zone is kept as 8 bits keep it
   CountryTable countries = SmallCountries();
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   CallDatabase db;
-  ASSERT_TRUE(LoadDatabase(vc_notices, dir.fs(), countries, db));
+  ASSERT_TRUE(LoadDatabase(vc, dir.fs(), countries, db));
   EXPECT_EQ(vc.Transcript(),
             "Loading in ZELK.DBA file...\nThere were 4 entries found in ZELK.DBA.\n");
   EXPECT_EQ(DatabaseCount(db), 4);
@@ -59,7 +56,7 @@ TEST(CallDatabaseTest, LoadsLinesThroughTheAddRules) {
 
   // A second load reads nothing while entries are held.
   dir.Put("ZELK.DBA", "");
-  EXPECT_TRUE(LoadDatabase(vc_notices, dir.fs(), countries, db));
+  EXPECT_TRUE(LoadDatabase(vc, dir.fs(), countries, db));
   EXPECT_EQ(DatabaseCount(db), 4);
 
   SaveDatabase(dir.fs(), db, "ZELK.DBA");
@@ -70,14 +67,13 @@ TEST(CallDatabaseTest, LoadsLinesThroughTheAddRules) {
 TEST(CallDatabaseTest, MarkedEntriesStopMatchingAndAreNotSaved) {
   TestDirectory dir;
   CountryTable countries = SmallCountries();
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   CallDatabase db;
   // Every change moves the version on.
   uint64_t version = db.version;
   auto changed = [&] { return std::exchange(version, db.version) != db.version; };
   for (const char* call : {"K1ABC", "W1AW", "K1ABC", "REMOVE"}) {
-    AddDatabaseEntry(vc_notices, countries, db, call, -1, 8, "", 0);
+    AddDatabaseEntry(vc, countries, db, call, -1, 8, "", 0);
     EXPECT_TRUE(changed()) << call;
   }
   EXPECT_EQ(DatabaseLookup(db, "REMOVE"), std::nullopt);
@@ -104,11 +100,10 @@ TEST(CallDatabaseTest, MarkedEntriesStopMatchingAndAreNotSaved) {
 TEST(CallDatabaseTest, MissingFileGivesFalseWithoutAKeyAndAFullDatabaseStops) {
   TestDirectory dir;
   CountryTable countries;
-  VirtualConsole missing;
-  ConsoleNotices missing_notices{missing};
+  RecordedNotices missing;
   missing.Keys("x");
   CallDatabase db;
-  EXPECT_FALSE(LoadDatabase(missing_notices, dir.fs(), countries, db));
+  EXPECT_FALSE(LoadDatabase(missing, dir.fs(), countries, db));
   EXPECT_EQ(missing.KeysLeft(), 1u);
   EXPECT_EQ(missing.Transcript().substr(0, 26), "Unable to open ZELK.DBA!!\n");
 
@@ -116,10 +111,9 @@ TEST(CallDatabaseTest, MissingFileGivesFalseWithoutAKeyAndAFullDatabaseStops) {
   for (size_t i = 0; i <= CallDatabase::kCapacity; ++i)
     lines += "K" + std::to_string(i) + "AB 0 8\n";
   dir.Put("ZELK.DBA", lines);
-  VirtualConsole full;
-  ConsoleNotices full_notices{full};
+  RecordedNotices full;
   try {
-    LoadDatabase(full_notices, dir.fs(), countries, db);
+    LoadDatabase(full, dir.fs(), countries, db);
     FAIL() << "the entry beyond the capacity did not stop the program";
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.status, kExitStopped);
@@ -140,14 +134,13 @@ TEST(CallDatabaseTest, InterruptedSavesLeaveTheOldFilesWhole) {
   FailingFileSystem failing(dir.path());
   failing.allowed = 10;
   CountryTable countries;
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   CallDatabase db;
   BadCallList bad_calls;
   UnstableCallList unstable;
   for (int i = 0; i < 100; ++i) {
     const std::string call = "K" + std::to_string(i) + "XYZ";
-    AddDatabaseEntry(vc_notices, countries, db, call, 0, 8, "", 0);
+    AddDatabaseEntry(vc, countries, db, call, 0, 8, "", 0);
     AddBadCallPair(bad_calls, call, "W1AW");
     AppendUnstableCall(unstable, call);
   }

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/virtual_console.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
+#include "reference/recorded_notices_test_fixture.h"
 
 namespace zelk {
 namespace {
@@ -63,9 +62,8 @@ TEST(CandidateListTest, FillsToCapacity) {
 class RecordExchangeVariantTest : public ::testing::Test {
  protected:
   RecordExchangeVariantTest() {
-    VirtualConsole vc;
-    ConsoleNotices vc_notices{vc};
-    ReadCountryFile(vc_notices,
+    RecordedNotices vc;
+    ReadCountryFile(vc,
                     SplitLines("United States: 05: 08: NA: 37: 91: 5: K:\n"
                                "    K,W,N;\n"
                                "Germany: 14: 28: EU: 51: -10: -1: DL:\n"

@@ -6,11 +6,10 @@
 #include <random>
 #include <set>
 
-#include "console/virtual_console.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
 #include "reference/country_lookup.h"
+#include "reference/recorded_notices_test_fixture.h"
 
 namespace zelk {
 namespace {
@@ -47,10 +46,9 @@ std::string Variants(const CandidateList& list) {
 // then answers again for the same call. Both searches must count the same
 // samples and leave the country table's last lookup the same.
 CountryTable TwoCountries() {
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   CountryTable countries;
-  ReadCountryFile(vc_notices,
+  ReadCountryFile(vc,
                   SplitLines("United States: 05: 08: NA: 37: 91: 5: K:\n    K,W,N;\n"
                              "Germany: 14: 28: EU: 51: -10: -1: DL:\n    DL,DA;\n"),
                   "CTY.DAT", countries);

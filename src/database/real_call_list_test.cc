@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "console/virtual_console.h"
 #include "database/call_database.h"
 #include "platform/text_file.h"
 #include "reference/bad_call_list.h"
-#include "reference/console_notices.h"
+#include "reference/recorded_notices_test_fixture.h"
 #include "reference/unstable_calls.h"
 #include "text/callsign.h"
 #include "text/strings.h"
@@ -51,8 +50,7 @@ TEST(RealCallListTest, IndexedListsAgreeWithPlainScans) {
   const std::vector<std::string> calls = MasterCalls();
   ASSERT_GT(calls.size(), 50000u);
 
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   CountryTable countries;
   CallDatabase db;
   BadCallList bad_calls;
@@ -60,8 +58,8 @@ TEST(RealCallListTest, IndexedListsAgreeWithPlainScans) {
   // Lists of a few thousand entries spread over the whole call list, so that
   // the plain scans stay quick.
   for (size_t i = 0; i + 2 < calls.size(); i += 50) {
-    AddDatabaseEntry(vc_notices, countries, db, calls[i], 0, 8, "", 0);
-    if (i % 7 == 0) AddDatabaseEntry(vc_notices, countries, db, calls[i] + "/P", 0, 9, "", 0);
+    AddDatabaseEntry(vc, countries, db, calls[i], 0, 8, "", 0);
+    if (i % 7 == 0) AddDatabaseEntry(vc, countries, db, calls[i] + "/P", 0, 9, "", 0);
     AddBadCallPair(bad_calls, calls[i + 1], calls[i]);
     if (i % 5 == 0) AddBadCallPair(bad_calls, calls[i + 1], calls[i + 2]);
     AppendUnstableCall(unstable, calls[i + 2]);

@@ -162,7 +162,7 @@ std::optional<CurrentLogFiles> FindCurrentBinaryLog(LogContext& p, std::string_v
   if (!cabrillo) CabrilloLogMissing(p, call);
   if (binary->modified >= cabrillo->modified)
     return CurrentLogFiles{std::move(*binary), std::move(*cabrillo)};
-  p.console.screen().WriteLine("Found older .BWR file for " + std::string(call) + ".");
+  p.notices.Line("Found older .BWR file for " + std::string(call) + ".");
   return std::nullopt;
 }
 

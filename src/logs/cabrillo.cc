@@ -445,7 +445,7 @@ bool ApplyConversion(LogContext& p, std::string_view call, const PreparedConvers
     p.fs.WriteFile(BinaryLogName(call), prepared.binary_log);
     p.lists.cache.Forget(call);
   }
-  p.console.screen().ClearLine();
+  p.notices.ClearProgress();
   problems.Close();
   return stored;
 }

@@ -1,6 +1,5 @@
 #include "logs/date_table.h"
 
-#include "console/dialogue.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
@@ -8,23 +7,23 @@
 
 namespace zelk {
 
-void LoadDateFile(Console& c, const FileSystem& fs, DateTable& table) {
+void LoadDateFile(Notices& notices, const FileSystem& fs, DateTable& table) {
   table.entries.clear();
   std::vector<std::string> lines;
   if (!OpenTextRead(fs, kDateFile, lines)) {
-    ShowError(c, "You have no DATEFILE present - you will need this before you can convert");
-    c.screen().WriteLine("logs to binary format.  The format of this file is something like this: ");
-    c.screen().WriteLine("2005-07-09 = 0");
-    c.screen().WriteLine("2005-07-10 = 1");
-    c.screen().NewLine();
+    notices.Error("You have no DATEFILE present - you will need this before you can convert");
+    notices.Line("logs to binary format.  The format of this file is something like this: ");
+    notices.Line("2005-07-09 = 0");
+    notices.Line("2005-07-10 = 1");
+    notices.BlankLine();
     throw ProgramExit{kExitStopped};
   }
-  c.screen().NewLine();
-  c.screen().WriteLine("Here is your datefile : ");
+  notices.BlankLine();
+  notices.Line("Here is your datefile : ");
   for (const std::string& full : lines) {
     if (table.entries.size() >= DateTable::kCapacity) break;
     std::string line = full.substr(0, 80);
-    if (!line.empty()) c.screen().WriteLine(line);
+    if (!line.empty()) notices.Line(line);
     TrimLeft(line);
     if (line.empty()) continue;
     DateEntry entry;
@@ -35,7 +34,7 @@ void LoadDateFile(Console& c, const FileSystem& fs, DateTable& table) {
     entry.day_number_given = day.has_value();
     table.entries.push_back(entry);
   }
-  c.screen().NewLine();
+  notices.BlankLine();
 }
 
 int16_t DayOfDate(const DateTable& table, std::string_view date) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
 #include "platform/file_system.h"
+#include "reference/notices.h"
 
 namespace zelk {
 
@@ -24,7 +24,7 @@ struct DateTable {
 
 // Reads DATEFILE, echoing its lines. When it is missing, shows the error and
 // its help lines and ends the program (ProgramExit, kExitStopped).
-void LoadDateFile(Console& c, const FileSystem& fs, DateTable& table);
+void LoadDateFile(Notices& notices, const FileSystem& fs, DateTable& table);
 
 // The day number of the first entry whose date equals the upper-cased text
 // (cut to 20 characters), or -1.

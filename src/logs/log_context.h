@@ -1,25 +1,25 @@
-// What the log layer works with: the working directory, the operator's
-// console, the contest dates and the three QSO lists (with their cache of
-// parsed binary logs). The program's whole state derives from it, so a
-// check or command passes its Program where a LogContext is asked for.
+// What the log layer works with: the working directory, where its notices go,
+// the contest dates and the three QSO lists (with their cache of parsed
+// binary logs). The program's state derives from it, so a check or command
+// passes its Program where a LogContext is asked for.
 #pragma once
 
 #include <string_view>
 
-#include "console/console.h"
-#include "console/fatal_stop.h"
 #include "logs/date_table.h"
 #include "logs/qso_lists.h"
+#include "platform/exit.h"
 #include "platform/file_system.h"
+#include "reference/notices.h"
 
 namespace zelk {
 
 struct LogContext {
-  LogContext(FileSystem& file_system, Console& operator_console)
-      : fs(file_system), console(operator_console) {}
+  LogContext(FileSystem& file_system, Notices& operator_notices)
+      : fs(file_system), notices(operator_notices) {}
 
   FileSystem& fs;     // the contest's working directory
-  Console& console;   // the operator's screen and keyboard
+  Notices& notices;   // what the operator is told, and the key waits
   DateTable dates;    // DATEFILE
   QSOLists lists;     // QSOList, SearchList, TargetList and the binary log cache
   // The threads of the parallel work (ZELKCHECK_THREADS): 1 at first, so that
@@ -27,9 +27,10 @@ struct LogContext {
   int threads = 1;
 };
 
-// The fatal stop on a context's console, as the checks and commands call it.
+// The fatal stop, as the engine calls it: the error line, then the end.
 [[noreturn]] inline void FatalStop(LogContext& c, std::string_view message) {
-  FatalStop(c.console, message);
+  c.notices.Error(message);
+  FreeMemoryAndHalt();
 }
 [[noreturn]] inline void FreeMemoryAndHalt(LogContext&) { FreeMemoryAndHalt(); }
 

@@ -6,16 +6,16 @@
 
 #include <string>
 
-#include "console/virtual_console.h"
 #include "logs/log_context.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
+#include "reference/recorded_notices_test_fixture.h"
 
 namespace zelk {
 
 struct LogsFixture : ::testing::Test {
   TestDirectory dir{{"logs", "bwr", "brc", "rpt"}};
-  VirtualConsole vc;
+  RecordedNotices vc;
   LogContext context{dir.fs(), vc};
 
   LogsFixture() {

@@ -13,11 +13,7 @@ namespace zelk {
 
 int CreateReverseLog(LogContext& p, std::string_view call, bool quiet) {
   const std::string x = RootCall(CutCall(call));
-  Screen& s = p.console.screen();
-  if (!quiet) {
-    s.GotoXY(1, s.Row());
-    s.Write("Creating backwards log for " + x);
-  }
+  if (!quiet) p.notices.ProgressFromStart("Creating backwards log for " + x);
   QSOLists& l = p.lists;
   l.target_list_count = 0;
   int found = 0;
@@ -28,8 +24,8 @@ int CreateReverseLog(LogContext& p, std::string_view call, bool quiet) {
     if ((!name.empty() && name[0] == '#') || name == x) continue;
     if (!LoadLogIntoSearchArray(p, name) || l.search_list_count == 0) continue;
     if (!quiet) {
-      s.ClearLine();
-      s.Write("Looking through " + name);
+      p.notices.ClearProgress();
+      p.notices.Progress("Looking through " + name);
     }
     for (int i = 0; i < l.search_list_count; ++i) {
       const QSORecord& entry = l.search_list[size_t(i)];
@@ -40,11 +36,9 @@ int CreateReverseLog(LogContext& p, std::string_view call, bool quiet) {
       break;
     }
   }
-  if (!quiet) {
-    s.GotoXY(1, s.Row());
-    s.WriteLine(std::to_string(found) +
-                " calls found.  Sorting and saving results to .BRC file");
-  }
+  if (!quiet)
+    p.notices.LineFromStart(std::to_string(found) +
+                            " calls found.  Sorting and saving results to .BRC file");
   WriteReverseLog(p, x, {l.target_list.begin(), l.target_list.begin() + found});
   l.target_list_count = 0;
   return found;

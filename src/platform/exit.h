@@ -20,6 +20,11 @@ struct ProgramExit {
   int status;
 };
 
+// Ends the program with kExitStopped: a fatal stop or an abort, its message
+// shown already. The lists and tables are released when the program's state
+// is destroyed.
+[[noreturn]] inline void FreeMemoryAndHalt() { throw ProgramExit{kExitStopped}; }
+
 // An input/output failure with no message of its own: main shows a red line
 // naming the file, what failed and the system's reason, then exits with
 // kExitIoFailure.

@@ -2,22 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file_search.h"
+#include "reference/recorded_notices_test_fixture.h"
 
 namespace zelk {
 namespace {
 
 using C = ContinentType;
 
-CountryTable Read(VirtualConsole& vc, const std::string& text) {
+CountryTable Read(RecordedNotices& vc, const std::string& text) {
   CountryTable table;
-  ConsoleNotices notices{vc};
-  ReadCountryFile(notices, SplitLines(text), "CTY.DAT", table);
+  ReadCountryFile(vc, SplitLines(text), "CTY.DAT", table);
   return table;
 }
 
@@ -39,7 +37,7 @@ TEST(CountryFileTest, HeadersParseAlikeWithBlanksAndTabsAroundColons) {
       "Exampleland :  14 :\t28\t:  eu  : 41.90 : -12.50 : -1.0 :\t*q9\t:  ",
   };
   for (const std::string& header : headers) {
-    VirtualConsole vc;
+    RecordedNotices vc;
     CountryTable t = Read(vc, header + "\n    Q9;\n");
     ASSERT_EQ(t.countries.size(), 1u) << header;
     EXPECT_EQ(t.countries[0].itu_zone, 28) << header;
@@ -50,7 +48,7 @@ TEST(CountryFileTest, HeadersParseAlikeWithBlanksAndTabsAroundColons) {
 }
 
 TEST(CountryFileTest, PrefixItemsWithOverridesAndOddPrefixes) {
-  VirtualConsole vc;
+  RecordedNotices vc;
   CountryTable t = Read(vc,
       "Exampleland: 14: 28: EU: 41.90: -12.50: -1.0: *Q9:\n"
       "    Q9,QW9,Q9A[29]{AF};\n"
@@ -87,7 +85,7 @@ TEST(CountryFileTest, PrefixItemsWithOverridesAndOddPrefixes) {
 }
 
 TEST(CountryFileTest, RemainingMultsEndsTheEntriesAndTheFileEndMayEndOne) {
-  VirtualConsole vc;
+  RecordedNotices vc;
   CountryTable t = Read(vc,
       "Comment line without colon\n"
       "Firstland: 1: 2: NA: 0: 0: 0: Q1:\n"
@@ -98,7 +96,7 @@ TEST(CountryFileTest, RemainingMultsEndsTheEntriesAndTheFileEndMayEndOne) {
   EXPECT_EQ(t.countries.size(), 1u);
   EXPECT_EQ(vc.Transcript(), "There were 1 countries loaded in from CTY.DAT\n");
 
-  VirtualConsole open_end;
+  RecordedNotices open_end;
   t = Read(open_end, "Lastland: 1: 2: NA: 0: 0: 0: L1:\n    L1A,L1B");
   EXPECT_EQ(Records(t), (std::vector<std::string>{"L1A>0/6/0", "L1B>0/6/0",
                                                   "L1>0/0/2"}));
@@ -113,10 +111,10 @@ std::string Entries(int count) {
 }
 
 TEST(CountryFileTest, AtMost509CountriesLoad) {
-  VirtualConsole full;
+  RecordedNotices full;
   EXPECT_EQ(Read(full, Entries(509)).countries.size(), 509u);
 
-  VirtualConsole over;
+  RecordedNotices over;
   try {
     Read(over, Entries(510));
     FAIL() << "the 510th country did not stop the program";
@@ -133,18 +131,16 @@ TEST(CountryFileTest, SearchPlacesInOrderAndTheFirstHitIsRead) {
   TestDirectory third;
   second.Put("cty.dat", "Firstland: 1: 2: NA: 0: 0: 0: Q1:\n    Q1;\n");
   third.Put("CTY.DAT", "");
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   CountryTable table;
-  EXPECT_TRUE(LoadCountryTable(vc_notices, {empty.path(), second.path(), third.path()},
+  EXPECT_TRUE(LoadCountryTable(vc, {empty.path(), second.path(), third.path()},
                                table));
   EXPECT_EQ(table.countries.size(), 1u);
   EXPECT_EQ(vc.Transcript(), "There were 1 countries loaded in from " +
                                  (second.path() / "cty.dat").string() + "\n");
 
-  VirtualConsole none;
-  ConsoleNotices none_notices{none};
-  EXPECT_FALSE(LoadCountryTable(none_notices, {empty.path()}, table));
+  RecordedNotices none;
+  EXPECT_FALSE(LoadCountryTable(none, {empty.path()}, table));
   EXPECT_TRUE(table.countries.empty());
   EXPECT_EQ(Records(table), std::vector<std::string>{});
   EXPECT_EQ(none.Transcript(), "");

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "console/virtual_console.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
 #include "reference/district_zones.h"
+#include "reference/recorded_notices_test_fixture.h"
 
 namespace zelk {
 namespace {
@@ -32,10 +31,9 @@ const char kSmallFile[] =
     "    M;\n";
 
 CountryTable SmallTable() {
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   CountryTable table;
-  ReadCountryFile(vc_notices, SplitLines(kSmallFile), "CTY.DAT", table);
+  ReadCountryFile(vc, SplitLines(kSmallFile), "CTY.DAT", table);
   return table;
 }
 

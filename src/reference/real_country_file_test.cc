@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "console/virtual_console.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
 #include "reference/country_lookup.h"
 #include "reference/district_zones.h"
+#include "reference/recorded_notices_test_fixture.h"
 #include "text/callsign.h"
 
 namespace zelk {
@@ -29,10 +28,9 @@ struct RealFile : ::testing::Test {
     if (!std::filesystem::exists(kShared / "cty.dat"))
       GTEST_SKIP() << "hamradio-files is not installed (no " << kShared / "cty.dat"
                    << ")";
-    ASSERT_TRUE(LoadCountryTable(vc_notices, {kShared}, table));
+    ASSERT_TRUE(LoadCountryTable(vc, {kShared}, table));
   }
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   CountryTable table;
 };
 

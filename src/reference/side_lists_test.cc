@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
 #include "reference/bad_call_list.h"
-#include "reference/console_notices.h"
 #include "reference/dupe_exceptions.h"
 #include "reference/ignore_cross_check.h"
+#include "reference/recorded_notices_test_fixture.h"
 #include "reference/seen_before.h"
 #include "reference/unstable_calls.h"
 #include "reference/zero_point_calls.h"
@@ -17,10 +16,9 @@ namespace {
 TEST(BadCallListTest, LoadsUpperCasedPairsAndSavesThemInColumns) {
   TestDirectory dir;
   dir.Put("BADCALLS.DAT", "k1abd k1abc\r\n\r\n   DL1AVC   DL1ABC  extra\nW1XX\n");
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   BadCallList list;
-  LoadBadCalls(vc_notices, dir.fs(), list);
+  LoadBadCalls(vc, dir.fs(), list);
   EXPECT_EQ(vc.Transcript(), "There were 3 bad calls loaded in from BADCALLS.DAT\n");
   EXPECT_EQ(GetBadCall(list, 0), "K1ABD");
   EXPECT_EQ(GetGoodCall(list, 0), "K1ABC");
@@ -57,11 +55,10 @@ TEST(BadCallListTest, SeveralPairsForOneBadCallKeepTheirOrderThroughChanges) {
 // The key waits after these lines are the caller's (start-up tests).
 TEST(BadCallListTest, MissingFileAndFullListGiveFalseWithoutAKey) {
   TestDirectory dir;
-  VirtualConsole missing;
-  ConsoleNotices missing_notices{missing};
+  RecordedNotices missing;
   missing.Keys("x");
   BadCallList list;
-  EXPECT_FALSE(LoadBadCalls(missing_notices, dir.fs(), list));
+  EXPECT_FALSE(LoadBadCalls(missing, dir.fs(), list));
   EXPECT_EQ(missing.KeysLeft(), 1u);
   EXPECT_EQ(missing.Transcript().substr(0, 35), "Unable to open file BADCALLS.DAT!!\n");
   SaveBadCalls(dir.fs(), list);  // an empty list writes nothing
@@ -70,10 +67,9 @@ TEST(BadCallListTest, MissingFileAndFullListGiveFalseWithoutAKey) {
   std::string lines;
   for (size_t i = 0; i <= BadCallList::kCapacity; ++i) lines += "B" + std::to_string(i) + " G\n";
   dir.Put("BADCALLS.DAT", lines);
-  VirtualConsole full;
-  ConsoleNotices full_notices{full};
+  RecordedNotices full;
   full.Keys("x");
-  EXPECT_FALSE(LoadBadCalls(full_notices, dir.fs(), list));
+  EXPECT_FALSE(LoadBadCalls(full, dir.fs(), list));
   EXPECT_EQ(BadCallCount(list), BadCallList::kCapacity);
   EXPECT_EQ(full.KeysLeft(), 1u);
   EXPECT_EQ(full.Transcript().substr(0, 27), "Filled up bad call array!!\n");
@@ -88,10 +84,9 @@ TEST(UnstableCallsTest, RootCallsLoadedAndSaved) {
   const size_t capacity = UnstableCallList::kCapacity;
   for (size_t i = 0; i < capacity; ++i) lines += "N" + std::to_string(i) + "X\n";
   dir.Put("UNSTABLE.DAT", lines);
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   UnstableCallList list;
-  LoadUnstableCalls(vc_notices, dir.fs(), list);
+  LoadUnstableCalls(vc, dir.fs(), list);
   EXPECT_EQ(vc.Transcript(),
             "There were " + std::to_string(capacity) + " unstable calls loaded in.\n");
   EXPECT_EQ(list.calls[0], "K1ABC");
@@ -107,10 +102,9 @@ TEST(UnstableCallsTest, RootCallsLoadedAndSaved) {
   UnstableCallList empty;
   SaveUnstableCalls(dir.fs(), empty);
   EXPECT_EQ(dir.Get("UNSTABLE.DAT"), "");
-  VirtualConsole none;
-  ConsoleNotices none_notices{none};
+  RecordedNotices none;
   TestDirectory bare;
-  LoadUnstableCalls(none_notices, bare.fs(), list);
+  LoadUnstableCalls(none, bare.fs(), list);
   EXPECT_TRUE(list.calls.empty());
   EXPECT_EQ(none.Transcript(), "");
 }
@@ -120,14 +114,13 @@ TEST(SmallListsTest, DupeExceptionsIgnoreCrossCheckAndZeroPointCalls) {
   dir.Put("DUPEXCPT.DAT", "  k1abc LONGTEXT 200 b x\nW1AW A 1 B 2\n");
   dir.Put("IGNORECC.DAT", "K1ABC \nw1aw\nABCDEFGHIJKLMNOP\n");
   dir.Put("ZEROPT.DAT", "  DL/K1ABCDEFGH/P x\n\n  \nW1AW\n");
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   DupeExceptionList dupes;
   IgnoreCrossCheckList ignore;
   ZeroPointList zero;
-  LoadDupeExceptions(vc_notices, dir.fs(), dupes);
-  LoadIgnoreCrossCheck(vc_notices, dir.fs(), ignore);
-  LoadZeroPointCalls(vc_notices, dir.fs(), zero);
+  LoadDupeExceptions(vc, dir.fs(), dupes);
+  LoadIgnoreCrossCheck(vc, dir.fs(), ignore);
+  LoadZeroPointCalls(vc, dir.fs(), zero);
   EXPECT_EQ(vc.Transcript(),
             "There were 1 dupe exceptions loaded in.\n"
             "There were 3 ignore cross check entries loaded in.\n"
@@ -150,14 +143,13 @@ TEST(SmallListsTest, LongIgnoreListKeeps41AndTooManyZeroPointCallsStop) {
   for (int i = 0; i < 3001; ++i) lines += "K" + std::to_string(i) + "AB\n";
   dir.Put("IGNORECC.DAT", lines);
   dir.Put("ZEROPT.DAT", lines);
-  VirtualConsole vc;
-  ConsoleNotices vc_notices{vc};
+  RecordedNotices vc;
   IgnoreCrossCheckList ignore;
-  LoadIgnoreCrossCheck(vc_notices, dir.fs(), ignore);
+  LoadIgnoreCrossCheck(vc, dir.fs(), ignore);
   EXPECT_EQ(ignore.entries.size(), 41u);
   ZeroPointList zero;
   try {
-    LoadZeroPointCalls(vc_notices, dir.fs(), zero);
+    LoadZeroPointCalls(vc, dir.fs(), zero);
     FAIL() << "the 3001st zero-point call did not stop the program";
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.status, kExitStopped);

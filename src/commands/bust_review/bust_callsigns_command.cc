@@ -18,19 +18,19 @@ enum class Review { kGoOn, kExit };
 // Offers each unique of one report that is neither a listed bad call nor
 // seen before. `entered` becomes true with the first answer that names a
 // call.
-Review ReviewReport(Program& p, ReportText& report, bool& entered) {
+Review ReviewReport(Session& p, ReportText& report, bool& entered) {
   Console& c = p.console;
   std::string line;
   while (NextReportLine(report, line)) {
     if (line.empty() || !IsUniqueLine(line)) continue;
     const std::string unique(CutCall(ReportWord(line, 2)));
-    if (IsListedBadCall(p.bad_calls, unique)) continue;
+    if (IsListedBadCall(p.reference.bad_calls, unique)) continue;
     std::string next;
     if (!NextReportLine(report, next)) return Review::kGoOn;
     const std::vector<std::string> possible = ReadPossibleCalls(next);
     if (possible.empty()) continue;
     const std::string display = BustDisplayLine(unique, possible);
-    if (SeenBefore(p.fs, p.seen_before, display)) continue;
+    if (SeenBefore(p.fs, p.reference.seen_before, display)) continue;
     c.screen().SetColour(kCyan);
     c.screen().WriteLine(display);
     const std::string answer(CutCall(UpperCase(AskLine(c, "Enter correct call (or none) : "))));
@@ -51,7 +51,7 @@ std::string BustDisplayLine(std::string_view unique_call,
   return std::string(Cut(line, kShortText));
 }
 
-void BustCallsigns(Program& p) {
+void BustCallsigns(Session& p) {
   Console& c = p.console;
   ShowTitleAndText(
       c, "BUST CALLSIGNS",
@@ -72,7 +72,7 @@ void BustCallsigns(Program& p) {
     c.screen().WriteLine(file.name);
     if (ReviewReport(p, report, entered) == Review::kExit) break;
   }
-  if (entered) SaveBadCalls(p.fs, p.bad_calls);
+  if (entered) SaveBadCalls(p.fs, p.reference.bad_calls);
 }
 
 }  // namespace zelk

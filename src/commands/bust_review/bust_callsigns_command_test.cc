@@ -2,9 +2,9 @@
 
 #include "commands/bust_review/bust_review_commands.h"
 #include "commands/bust_review/bust_review_test_fixture.h"
+#include "commands/shell/console_notices.h"
 #include "database/call_database.h"
 #include "reference/bad_call_list.h"
-#include "reference/console_notices.h"
 
 namespace zelk {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(BustCallsignsTest, ShowsEachUniqueWithPossibleCallsAndSavesThePairsOnce) 
 
   // A later run (the bad-call list as it was at the start) offers nothing
   // already seen, Q1DDD included though it was left alone.
-  program.bad_calls = BadCallList{};
+  program.reference.bad_calls = BadCallList{};
   const std::string before = vc.Transcript();
   EXPECT_EQ(Run(BustCallsigns, "YN"), -1);
   EXPECT_TRUE(vc.Transcript().ends_with("ZELK logs only? (Y/N) : N\nK1AA.RPT\nPT5A.RPT\n"));
@@ -86,8 +86,8 @@ TEST_F(BustCallsignsTest, ExitStopsTheReviewAndStillSaves) {
 
 TEST_F(BustCallsignsTest, SavesWhenAnAnswerWasTypedEvenIfThePairWasRefused) {
   dir.Put("BADCALLS.DAT", "OLD1   OLD2\n");  // as hand-written, not as saved
-  AddBadCallPair(program.bad_calls, "OLD1", "OLD2");
-  AddDatabaseEntry(program.notices, program.countries, program.database, "Q1AAA", 0, 8, "", 0);
+  AddBadCallPair(program.reference.bad_calls, "OLD1", "OLD2");
+  AddDatabaseEntry(program.notices, program.reference.countries, program.reference.database, "Q1AAA", 0, 8, "", 0);
   EXPECT_EQ(Run(BustCallsigns, "YN \nEXIT\n"), -1);
   EXPECT_EQ(dir.Get("BADCALLS.DAT"), "OLD1          OLD2\r\n");
   EXPECT_FALSE(dir.Has("ZELKLOG.DAT"));
@@ -95,7 +95,7 @@ TEST_F(BustCallsignsTest, SavesWhenAnAnswerWasTypedEvenIfThePairWasRefused) {
 
 TEST_F(BustCallsignsTest, NothingTypedNothingSaved) {
   dir.Put("BADCALLS.DAT", "OLD1   OLD2\n");
-  AddBadCallPair(program.bad_calls, "OLD1", "OLD2");
+  AddBadCallPair(program.reference.bad_calls, "OLD1", "OLD2");
   EXPECT_EQ(Run(BustCallsigns, "YN\n\nEXIT\n"), -1);
   EXPECT_EQ(dir.Get("BADCALLS.DAT"), "OLD1   OLD2\n");
 }
@@ -113,7 +113,7 @@ TEST_F(BustCallsignsTest, EscapeOrNAtTheQuestionsEndsTheCommand) {
 // calls line even when it is another unique; only the first line of a
 // wrapped list counts; ZELK-only keeps the team stations' reports.
 TEST_F(BustCallsignsTest, ReadsOnlyWhatTheReadingRulesTake) {
-  AddBadCallPair(program.bad_calls, "Q2LST", "Q2LSU");
+  AddBadCallPair(program.reference.bad_calls, "Q2LST", "Q2LSU");
   PutReport("PT5B", {"\t 20CW  Q2LST is unique.  Freq = 14025  Time = 1",
                      "Possible calls : Q2LSU",
                      " 40CW  Q2ONE is unique.  Freq = 7025  Time = 2",

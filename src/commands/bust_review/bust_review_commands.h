@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 
 namespace zelk {
 
@@ -15,18 +15,18 @@ namespace zelk {
 // calls; the operator types the good call (one blank: the first possible
 // call; nothing: leave the unique alone; EXIT: stop). BADCALLS.DAT is saved
 // once at the end when anything but an empty entry was typed.
-void BustCallsigns(Program& p);
+void BustCallsigns(Session& p);
 
 // Main-menu N: the possible calls classified by the logs and reverse logs
 // of the contest, chosen automatically (AutoMode) or on the colour review
 // screen; BADCALLS.DAT is saved after every choice.
-void NewBustCallsigns(Program& p);
+void NewBustCallsigns(Session& p);
 
 // Utility L: the table of the calls that the reports judged wrong most often.
-void BustedManyTimesReport(Program& p);
+void BustedManyTimesReport(Session& p);
 
 // Utility Q: the reverse logs of every possible call the reports offer.
-void GenerateReverseLogsForPossibleCalls(Program& p);
+void GenerateReverseLogsForPossibleCalls(Session& p);
 
 // Command B's line for a unique: the call and two blanks, padded on the left
 // to 12 characters, then one blank and each possible call; at most 80

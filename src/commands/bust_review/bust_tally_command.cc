@@ -13,14 +13,14 @@ constexpr size_t kFileNameLength = 40;
 // The report's sections in the order they are read.
 enum class Phase { kCallsigns, kExchanges, kCrossCheck };
 
-void Count(Program& p, BustTally& tally, std::string_view line, int category) {
+void Count(Session& p, BustTally& tally, std::string_view line, int category) {
   if (!AddBustTally(tally, ReportWord(line, 2), category))
     ShowError(p.console, "Too many busted calls found.");
 }
 
 // Counts one report's busted calls, exchange errors and not-in-logs; true
 // when it reached the exchange check section (a report looked at).
-bool TallyReport(Program& p, ReportText& report, BustTally& tally) {
+bool TallyReport(Session& p, ReportText& report, BustTally& tally) {
   Phase phase = Phase::kCallsigns;
   bool looked_at = false;
   std::string line, skipped;
@@ -60,7 +60,7 @@ void ShowProgress(Screen& s, std::string_view text) {
 
 }  // namespace
 
-void BustedManyTimesReport(Program& p) {
+void BustedManyTimesReport(Session& p) {
   Console& c = p.console;
   Screen& s = c.screen();
   s.ClearScreen();

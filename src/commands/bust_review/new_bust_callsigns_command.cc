@@ -48,7 +48,7 @@ enum class Review { kGoOn, kStop };
 
 // Classifies and decides each unique of one report. `full_call` is the last
 // full call line read, also from an earlier report.
-Review ReviewReport(Program& p, const ReportFile& file, ReportText& report,
+Review ReviewReport(Session& p, const ReportFile& file, ReportText& report,
                     const Choices& choices, std::string& full_call) {
   std::string line;
   while (NextReportLine(report, line)) {
@@ -58,8 +58,8 @@ Review ReviewReport(Program& p, const ReportFile& file, ReportText& report,
     }
     if (line.empty() || !IsUniqueLine(line)) continue;
     const UniqueLine unique = ReadUniqueLine(line);
-    if (IsListedBadCall(p.bad_calls, unique.call)) continue;
-    if (!choices.auto_mode && SeenBefore(p.fs, p.seen_before, file.call + " " + unique.call)) continue;
+    if (IsListedBadCall(p.reference.bad_calls, unique.call)) continue;
+    if (!choices.auto_mode && SeenBefore(p.fs, p.reference.seen_before, file.call + " " + unique.call)) continue;
     std::string next;
     if (!NextReportLine(report, next)) return Review::kGoOn;
     std::vector<PossibleCall> calls = Unclassified(ReadPossibleCalls(next));
@@ -76,7 +76,7 @@ Review ReviewReport(Program& p, const ReportFile& file, ReportText& report,
     for (const PossibleCall& x : calls) {
       if (x.status != PossibleStatus::Chosen) continue;
       AddBadCallAutomatically(p, unique.call, x.call);
-      SaveBadCalls(p.fs, p.bad_calls);
+      SaveBadCalls(p.fs, p.reference.bad_calls);
     }
   }
   return Review::kGoOn;
@@ -84,7 +84,7 @@ Review ReviewReport(Program& p, const ReportFile& file, ReportText& report,
 
 }  // namespace
 
-void NewBustCallsigns(Program& p) {
+void NewBustCallsigns(Session& p) {
   Console& c = p.console;
   ShowTitleAndText(
       c, "NEW BUST CALLSIGNS",

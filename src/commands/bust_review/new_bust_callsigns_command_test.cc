@@ -52,7 +52,7 @@ TEST_F(NewBustCallsignsTest, EscapeEndsAutoModeAtOnce) {
   for (const Case& c : cases) {
     dir.fs().DeleteIfExists("BADCALLS.DAT");
     TypedAheadConsole typed(std::string("YNY") + c.polled);
-    Program on_typed{dir.fs(), typed.console};
+    Session on_typed{dir.fs(), typed.console};
     NewBustCallsigns(on_typed);
     EXPECT_EQ(dir.Has("BADCALLS.DAT") ? dir.Get("BADCALLS.DAT") : "", c.bad_calls) << c.polled;
     EXPECT_EQ(typed.Transcript().find("K1AA.RPT") != std::string::npos, *c.polled == 'x');
@@ -73,7 +73,7 @@ TEST_F(NewBustCallsignsTest, TheReviewScreenShowsUniquesWithALikelyCallOnly) {
 
   // Nothing is offered again; "View all" would have shown Q1DDD.
   const size_t before = vc.Transcript().size();
-  program.bad_calls = BadCallList{};
+  program.reference.bad_calls = BadCallList{};
   EXPECT_EQ(Run(NewBustCallsigns, "YNNY"), -1);
   EXPECT_EQ(vc.Transcript().find("You are checking", before), std::string::npos);
 }
@@ -113,7 +113,7 @@ TEST_F(NewBustCallsignsTest, ZelkOnlyAndTheQuestionsEscape) {
 // command says so and does nothing.
 TEST_F(NewBustCallsignsTest, ASmallTerminalGetsTheNoticeInsteadOfTheScreen) {
   VirtualConsole small(24);
-  Program on_small{dir.fs(), small};
+  Session on_small{dir.fs(), small};
   small.Keys("YNNN ");
   NewBustCallsigns(on_small);
   EXPECT_EQ(small.KeysLeft(), 0u);

@@ -32,17 +32,17 @@ std::vector<PossibleCall> Unclassified(const std::vector<std::string>& calls) {
   return list;
 }
 
-void LoadPossibleCallLog(Program& p, std::string_view call) {
+void LoadPossibleCallLog(Session& p, std::string_view call) {
   if (!LoadLogIntoTargetArray(p, call)) p.lists.target_list_count = 0;
 }
 
-void LoadPossibleCallReverseLog(Program& p, std::string_view call) {
+void LoadPossibleCallReverseLog(Session& p, std::string_view call) {
   // A reverse log that no other log fed was never written.
   if (!p.fs.Exists(ReverseLogName(call)) || !LoadBRCLogIntoTargetArray(p, call))
     p.lists.target_list_count = 0;
 }
 
-bool ActiveInReverseLog(Program& p, std::string_view call, BandType band, ModeType mode,
+bool ActiveInReverseLog(Session& p, std::string_view call, BandType band, ModeType mode,
                         int minute) {
   LoadPossibleCallReverseLog(p, call);
   const std::span<const QSORecord> list = LoadedTargetList(p);
@@ -62,7 +62,7 @@ bool ActiveInReverseLog(Program& p, std::string_view call, BandType band, ModeTy
   return false;
 }
 
-void ClassifyPossibleCalls(Program& p, std::string_view report_call,
+void ClassifyPossibleCalls(Session& p, std::string_view report_call,
                            std::vector<PossibleCall>& calls, const UniqueLine& unique) {
   for (PossibleCall& x : calls) {
     if (p.fs.Exists(BinaryLogName(x.call))) {

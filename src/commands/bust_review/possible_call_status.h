@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "checks/program.h"
 #include "commands/bust_review/report_lines.h"
+#include "commands/shell/session.h"
 
 namespace zelk {
 
@@ -37,21 +37,21 @@ std::vector<PossibleCall> Unclassified(const std::vector<std::string>& calls);
 // than 20, otherwise the entries of the jump search's range (window 10)
 // from its first entry up to, not including, its second. Leaves the reverse
 // log in the TargetList (an empty list when there is none).
-bool ActiveInReverseLog(Program& p, std::string_view call, BandType band, ModeType mode,
+bool ActiveInReverseLog(Session& p, std::string_view call, BandType band, ModeType mode,
                         int minute);
 
 // Loads the call's binary log into the TargetList; when it is not current
 // the TargetList is left empty, so that nothing of another log is taken for
 // it.
-void LoadPossibleCallLog(Program& p, std::string_view call);
+void LoadPossibleCallLog(Session& p, std::string_view call);
 
 // The same for its reverse log; empty when there is none.
-void LoadPossibleCallReverseLog(Program& p, std::string_view call);
+void LoadPossibleCallReverseLog(Session& p, std::string_view call);
 
 // Sets every status from the files of the contest (a binary log first, then
 // a reverse log) and sorts the list by status, highest first, equal statuses
 // keeping their order. `report_call` is the checked station.
-void ClassifyPossibleCalls(Program& p, std::string_view report_call,
+void ClassifyPossibleCalls(Session& p, std::string_view report_call,
                            std::vector<PossibleCall>& calls, const UniqueLine& unique);
 
 // AutoMode: the only call whose log shows the QSO, or else, when no log

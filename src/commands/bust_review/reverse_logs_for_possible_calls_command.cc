@@ -22,12 +22,12 @@ void SayAborted(Console& c) {
 // The reverse logs still missing for the possible calls of one report's
 // uniques. The index of every log's first QSOs is read when the first one
 // is needed and serves the rest of the run.
-Run MakeReverseLogs(Program& p, ReportText& report, std::optional<ReverseLogIndex>& index) {
+Run MakeReverseLogs(Session& p, ReportText& report, std::optional<ReverseLogIndex>& index) {
   Screen& s = p.console.screen();
   std::string line, next;
   while (NextReportLine(report, line)) {
     if (line.empty() || !IsUniqueLine(line)) continue;
-    if (IsListedBadCall(p.bad_calls, ReportWord(line, 2))) continue;
+    if (IsListedBadCall(p.reference.bad_calls, ReportWord(line, 2))) continue;
     if (!NextReportLine(report, next)) return Run::kGoOn;
     for (const std::string& x : ReadPossibleCalls(next)) {
       if (p.fs.Exists(ReverseLogName(x))) {
@@ -50,7 +50,7 @@ Run MakeReverseLogs(Program& p, ReportText& report, std::optional<ReverseLogInde
 
 }  // namespace
 
-void GenerateReverseLogsForPossibleCalls(Program& p) {
+void GenerateReverseLogsForPossibleCalls(Session& p) {
   Console& c = p.console;
   ShowTitleAndText(
       c, "GENERATE BACKWARDS LOGS FOR ALL POSSIBLE CALLS IN REPORT FILES",

@@ -18,7 +18,7 @@ struct GenerateReverseLogsTest : BustReviewFixture {
     PutBinaryLog("W1LOG", {Qso("DL1AA", 10)});
     PutBinaryLog("DL1AA", {Qso("W1NEW/P", 90), Qso("W1LOG", 91), Qso("W1NEW", 92)});
     PutBinaryLog("K1AA", {Qso("W1NEW", 50)});
-    AddBadCallPair(program.bad_calls, "Q1LST", "W1LST");
+    AddBadCallPair(program.reference.bad_calls, "Q1LST", "W1LST");
   }
 };
 
@@ -82,8 +82,8 @@ TEST_F(GenerateReverseLogsTest, EscapeStopsBetweenFilesOrAfterAReverseLog) {
   for (const Case& c : cases) {
     dir.fs().DeleteIfExists("brc/W1NEW.BRC");
     TypedAheadConsole typed("YN" + c.keys);
-    Program on_typed{dir.fs(), typed.console};
-    on_typed.bad_calls = program.bad_calls;
+    Session on_typed{dir.fs(), typed.console};
+    on_typed.reference.bad_calls = program.reference.bad_calls;
     GenerateReverseLogsForPossibleCalls(on_typed);
     const std::string& t = typed.Transcript();
     EXPECT_TRUE(t.ends_with(std::string(c.ending) +

@@ -60,7 +60,7 @@ void DrawPossibleCalls(Screen& s, const std::vector<PossibleCall>& calls, size_t
 // Puts the highlighted call's QSOs into the TargetList (none for a status
 // that has no list). A call without log or reverse log gets its reverse log
 // made now.
-void LoadHighlightedList(Program& p, std::vector<PossibleCall>& calls, size_t highlighted,
+void LoadHighlightedList(Session& p, std::vector<PossibleCall>& calls, size_t highlighted,
                          const UniqueLine& unique, int& last_row) {
   PossibleCall& x = calls[highlighted];
   Screen& s = p.console.screen();
@@ -97,7 +97,7 @@ std::string EntryLine(const QSORecord& e) {
 }
 
 // Writes the entries from row 7; `last_row` is the last row the list uses.
-void DrawEntries(Program& p, ShownEntries shown, std::string_view full_call, int& last_row) {
+void DrawEntries(Session& p, ShownEntries shown, std::string_view full_call, int& last_row) {
   Screen& s = p.console.screen();
   int row = kListRow, column = 1;
   for (int i = shown.first; i < shown.end; ++i) {
@@ -140,7 +140,7 @@ int StatusColour(PossibleStatus status) {
   }
 }
 
-ShownEntries ChooseShownEntries(Program& p, std::string_view call, int minute) {
+ShownEntries ChooseShownEntries(Session& p, std::string_view call, int minute) {
   const std::span<const QSORecord> list = LoadedTargetList(p);
   const int n = int(list.size());
   if (n < kFewEntries) return {0, n};
@@ -155,7 +155,7 @@ ShownEntries ChooseShownEntries(Program& p, std::string_view call, int minute) {
   return shown;
 }
 
-bool ReviewUniqueScreen(Program& p, std::vector<PossibleCall>& calls,
+bool ReviewUniqueScreen(Session& p, std::vector<PossibleCall>& calls,
                         const UniqueLine& unique, std::string_view full_call) {
   if (calls.empty()) return false;
   Screen& s = p.console.screen();

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "checks/program.h"
 #include "commands/bust_review/possible_call_status.h"
 #include "commands/bust_review/report_lines.h"
+#include "commands/shell/session.h"
 
 namespace zelk {
 
@@ -30,13 +30,13 @@ int StatusColour(PossibleStatus status);
 struct ShownEntries {
   int first = 0, end = 0;
 };
-ShownEntries ChooseShownEntries(Program& p, std::string_view call, int minute);
+ShownEntries ChooseShownEntries(Session& p, std::string_view call, int minute);
 
 // Shows the screen until the operator decides: Enter marks the highlighted
 // call Chosen, space skips the unique, Escape stops (true); the left and
 // right arrows move the highlight, wrapping at the ends. A highlighted call
 // with neither a log nor a reverse log gets its reverse log made first.
-bool ReviewUniqueScreen(Program& p, std::vector<PossibleCall>& calls,
+bool ReviewUniqueScreen(Session& p, std::vector<PossibleCall>& calls,
                         const UniqueLine& unique, std::string_view full_call);
 
 }  // namespace zelk

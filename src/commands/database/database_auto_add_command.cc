@@ -39,7 +39,7 @@ std::optional<OwnStation> ReadOwnStation(const std::vector<std::string>& lines) 
 }
 
 // True when an entry was added.
-bool AddOwnStation(Program& p, const std::string& name) {
+bool AddOwnStation(Session& p, const std::string& name) {
   // A name that no call file can have ("*", "9A8?") names no log, nor does
   // the name of a log longer than a call, cut to 12 (conversion skips it too).
   if (!p.fs.Exists(CabrilloLogName(name))) return false;
@@ -56,7 +56,7 @@ bool AddOwnStation(Program& p, const std::string& name) {
     ShowError(p.console, name + ".LOG has a problem with the callsign.");
     return false;
   }
-  const int16_t country = GetCountry(p.countries, own->log_call, true);
+  const int16_t country = GetCountry(p.reference.countries, own->log_call, true);
   int8_t zone = -1;
   std::string exchange = own->sent_exchange;
   if (AllDigits(exchange)) {
@@ -64,13 +64,13 @@ bool AddOwnStation(Program& p, const std::string& name) {
     zone = int8_t(ParseWholeNumber(exchange).value_or(0));
     exchange.clear();
   }
-  AddDatabaseEntry(p.notices, p.countries, p.database, name, country, zone, exchange, 0);
+  AddDatabaseEntry(p.notices, p.reference.countries, p.reference.database, name, country, zone, exchange, 0);
   return true;
 }
 
 }  // namespace
 
-void AutoAddCall(Program& p) {
+void AutoAddCall(Session& p) {
   if (RefuseWithoutCountries(p)) return;
   Console& c = p.console;
   Screen& s = c.screen();
@@ -82,15 +82,15 @@ void AutoAddCall(Program& p) {
   if (!AskOkayToProceedLeavingAnswer(c)) return;
   s.NewLine();
   std::vector<std::string> names = FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern);
-  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(c);
+  if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(c);
   int added = 0;
   for (std::string& name : names) {
     name = CutCall(name);
-    if (!DatabaseLookup(p.database, name) && AddOwnStation(p, name)) ++added;
+    if (!DatabaseLookup(p.reference.database, name) && AddOwnStation(p, name)) ++added;
   }
   s.ClearLine();
   s.Write("Saving database file.");
-  SaveDatabase(p.fs, p.database, kCallDatabaseFile);
+  SaveDatabase(p.fs, p.reference.database, kCallDatabaseFile);
   s.ClearLine();
   s.Write("There were " + std::to_string(added) + " entries added to the database.");
   PressAnyKey(c);

@@ -5,7 +5,7 @@
 #include "platform/working_files.h"
 
 namespace zelk {
-const std::vector<std::shared_ptr<const BinaryLog>>& LoadBatchLogs(Program& p, BatchLogs& known) {
+const std::vector<std::shared_ptr<const BinaryLog>>& LoadBatchLogs(Session& p, BatchLogs& known) {
   // Stamps first: a change while the logs are looked at shows at the next batch.
   const std::pair<uint64_t, uint64_t> stamps = LogFileStamps(p.fs);
   Screen& s = p.console.screen();

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 #include "logs/binary_log.h"
 
 namespace zelk {
@@ -37,6 +37,6 @@ struct BatchLogs {
 // Every current binary log in directory order, each written at column 1 as
 // the search reaches it when it holds records (kept in `known` until the
 // next call). The TargetList is left as loading them in turn leaves it.
-const std::vector<std::shared_ptr<const BinaryLog>>& LoadBatchLogs(Program& p, BatchLogs& known);
+const std::vector<std::shared_ptr<const BinaryLog>>& LoadBatchLogs(Session& p, BatchLogs& known);
 
 }  // namespace zelk

@@ -5,7 +5,7 @@
 #include "commands/database/database_test_fixture.h"
 #include "commands/log_tools/log_commands.h"
 #include "commands/reports/report_driver.h"
-#include "reference/console_notices.h"
+#include "commands/shell/console_notices.h"
 
 namespace zelk {
 namespace {
@@ -75,7 +75,7 @@ class DatabaseContestTest : public DatabaseCommandTest {
 TEST_F(DatabaseContestTest, GenerateThenAutoAddThenCheckAllLogs) {
   PutContest();
   dir.Put("ZELK.DBA", "");
-  LoadDatabase(vc_notices, p.fs, p.countries, p.database);
+  LoadDatabase(vc_notices, p.fs, p.reference.countries, p.reference.database);
   vc.Keys("Y ");  // K: process all logs
   ConvertAllLogs(p);
   vc.Keys("Y2\r ");  // G: at least two logs

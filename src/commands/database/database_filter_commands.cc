@@ -9,7 +9,7 @@
 
 namespace zelk {
 
-void FilterBadCallsFromDatabase(Program& p) {
+void FilterBadCallsFromDatabase(Session& p) {
   Screen& s = p.console.screen();
   ShowTitleAndText(
       p.console, "FILTER BAD CALLS OUT OF DATABASE FILE",
@@ -21,7 +21,7 @@ void FilterBadCallsFromDatabase(Program& p) {
   if (p.fs.CanCreate(kCallDatabaseFile)) {
     // The file is written from a copy; the database in memory stays as it is.
     CallDatabase kept;
-    for (const DatabaseEntry& entry : p.database.entries) {
+    for (const DatabaseEntry& entry : p.reference.database.entries) {
       if (IsBadCall(p, entry.call))
         s.WriteLine(entry.call + " removed from database.");
       else
@@ -38,7 +38,7 @@ namespace {
 // UNSTABLE.OLD. The old file is copied there (a link) rather than renamed, so
 // that UNSTABLE.DAT, old or new, is there at every moment: a stop between two
 // renames would lose every unstable flag.
-void KeepUnstableCallsInDatabase(Program& p) {
+void KeepUnstableCallsInDatabase(Session& p) {
   std::vector<std::string> lines;
   if (!OpenTextRead(p.fs, kUnstableCallFile, lines)) {
     ShowError(p.console, "Unable to Open UNSTABLE.DAT");
@@ -51,7 +51,7 @@ void KeepUnstableCallsInDatabase(Program& p) {
   }
   for (const std::string& full : lines) {
     const std::string_view line = Cut(full, 20);
-    if (DatabaseLookup(p.database, line))
+    if (DatabaseLookup(p.reference.database, line))
       kept->Line(line);
     else
       p.console.screen().WriteLine(std::string(line) + " was removed.");
@@ -63,7 +63,7 @@ void KeepUnstableCallsInDatabase(Program& p) {
 
 }  // namespace
 
-void FilterUnstableFile(Program& p) {
+void FilterUnstableFile(Session& p) {
   ShowTitleAndText(
       p.console, "REMOVE UNSTABLE CALLS NOT IN DATABASE",
       {"This routine will remove any calls from the unstable list that are not in",

@@ -11,7 +11,7 @@ namespace zelk {
 namespace {
 
 // The test-mode pause after a decision among several variants.
-void WaitInTestMode(Program& p) {
+void WaitInTestMode(Session& p) {
   Keyboard& keys = p.console.keyboard();
   const int key = keys.ReadKey();
   if (key == 0)
@@ -20,11 +20,11 @@ void WaitInTestMode(Program& p) {
     FreeMemoryAndHalt(p);
 }
 
-void Decide(Program& p, const CandidateEntry& entry, int16_t minimum_hits) {
+void Decide(Session& p, const CandidateEntry& entry, int16_t minimum_hits) {
   const CandidateDecision d = DecideCandidate(entry, minimum_hits);
   if (d.verdict == CandidateVerdict::kNotAdded) return;
   const ExchangeVariant& v = *d.variant;
-  AddDatabaseEntry(p.notices, p.countries, p.database, entry.call, v.country, v.zone, v.exchange,
+  AddDatabaseEntry(p.notices, p.reference.countries, p.reference.database, entry.call, v.country, v.zone, v.exchange,
                    0);
   const bool unstable = d.verdict == CandidateVerdict::kUnstable;
   if (unstable) AddUnstableCall(p, entry.call);
@@ -38,13 +38,13 @@ void Decide(Program& p, const CandidateEntry& entry, int16_t minimum_hits) {
 
 }  // namespace
 
-void SearchLogsForCandidates(Program& p, GenerationRun& run) {
+void SearchLogsForCandidates(Session& p, GenerationRun& run) {
   CandidateList& list = run.candidates;
   if (list.entries.empty()) return;
   Screen& s = p.console.screen();
   if (s.Row() > 1) s.GotoXY(1, s.Row() - 1);
   s.ClearToEndOfLine();
-  SampleLogs(run.search, p.lists.indexes.Calls(), list, LoadBatchLogs(p, run.logs), p.countries,
+  SampleLogs(run.search, p.lists.indexes.Calls(), list, LoadBatchLogs(p, run.logs), p.reference.countries,
              p.threads);
   for (const CandidateEntry& entry : list.entries) Decide(p, entry, run.minimum_hits);
 }

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "checks/program.h"
 #include "commands/database/database_batch_logs.h"
 #include "commands/database/database_generate_gather.h"
+#include "commands/shell/session.h"
 #include "database/candidate_list.h"
 #include "database/candidate_search.h"
 
@@ -27,6 +27,6 @@ struct GenerationRun {
 // decided in list order; the ones added get a "Found info for " (cyan) or
 // "Unstable info for " (red) line. In test mode each decision among two or
 // more variants waits for a key, and Escape ends the program at once.
-void SearchLogsForCandidates(Program& p, GenerationRun& run);
+void SearchLogsForCandidates(Session& p, GenerationRun& run);
 
 }  // namespace zelk

@@ -16,13 +16,13 @@ namespace {
 // The unstable calls are saved before the database: a stop between the two
 // saves then leaves them listed, their calls still candidates of the next
 // run, never in the database without their flag.
-void SaveBatch(Program& p) {
-  SaveUnstableCalls(p.fs, p.unstable_calls);
-  SaveDatabase(p.fs, p.database, kCallDatabaseFile);
+void SaveBatch(Session& p) {
+  SaveUnstableCalls(p.fs, p.reference.unstable_calls);
+  SaveDatabase(p.fs, p.reference.database, kCallDatabaseFile);
 }
 
 // A full batch is searched, decided and saved in the middle of a log.
-void RunFullBatch(Program& p, GenerationRun& run) {
+void RunFullBatch(Session& p, GenerationRun& run) {
   TakeBatch(p.lists.indexes.Calls(), run.gather, run.candidates);
   Screen& s = p.console.screen();
   s.GotoXY(1, s.Row());
@@ -34,7 +34,7 @@ void RunFullBatch(Program& p, GenerationRun& run) {
 }
 
 // Adds the worked calls of one log that the database lacks.
-void GatherCandidatesFromLog(Program& p, std::string_view name, GenerationRun& run) {
+void GatherCandidatesFromLog(Session& p, std::string_view name, GenerationRun& run) {
   const std::string call = UpperCase(CutCall(name));
   TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
   if (!LoadLogIntoQSOArray(p, call)) {
@@ -61,7 +61,7 @@ void GatherCandidatesFromLog(Program& p, std::string_view name, GenerationRun& r
 
 // The last batch. Its unstable calls are saved too, or they would be lost
 // when the program ends while the database keeps them as ordinary calls.
-void FinishCandidateSearch(Program& p, GenerationRun& run) {
+void FinishCandidateSearch(Session& p, GenerationRun& run) {
   TakeBatch(p.lists.indexes.Calls(), run.gather, run.candidates);
   const CandidateList& list = run.candidates;
   if (list.entries.empty()) return;
@@ -78,7 +78,7 @@ void FinishCandidateSearch(Program& p, GenerationRun& run) {
 
 }  // namespace
 
-void GenerateDatabase(Program& p) {
+void GenerateDatabase(Session& p) {
   if (RefuseWithoutCountries(p)) return;
   Console& c = p.console;
   Screen& s = c.screen();
@@ -88,7 +88,7 @@ void GenerateDatabase(Program& p) {
        "to the database that meet the criteria.", "",
        "If you get bored, you can press the ESCAPE key to have the process stop at the",
        "next log.", ""});
-  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(c);
+  if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(c);
   if (!AskOkayToProceedLeavingAnswer(c)) return;
   s.NewLine();
   GenerationRun run;

@@ -3,11 +3,11 @@
 #include "commands/database/database_commands.h"
 #include "commands/database/database_generate_batch.h"
 #include "commands/database/database_test_fixture.h"
+#include "commands/shell/console_notices.h"
 #include "console/plain_sink.h"
 #include "console/polled_keyboard.h"
 #include "platform/exit.h"
 #include "reference/bad_call_list.h"
-#include "reference/console_notices.h"
 
 namespace zelk {
 namespace {
@@ -17,7 +17,7 @@ class GenerateDatabaseTest : public DatabaseCommandTest {
   // Five logs; W1AW is known and K1ABD a known bust of K1ABC.
   void PutContest() {
     dir.Put("ZELK.DBA", "W1AW 0 8 \r\n");
-    AddBadCallPair(p.bad_calls, "K1ABD", "K1ABC");
+    AddBadCallPair(p.reference.bad_calls, "K1ABD", "K1ABC");
     PutLog("AA1A", {Qso("K1ABC", 8), Qso("DL1XYZ", 28), Qso("S50A", -1, "ZRS"), Qso("N1UN", 8),
                     Qso("W1AW", 8), Qso("K1ABD", 8)});
     // One sample per log: the first QSO with DL1XYZ.
@@ -44,7 +44,7 @@ TEST_F(GenerateDatabaseTest, AddsAgreedAndUnstableCallsAndSavesBoth) {
             "S50A 2 -1 ZRS\r\n");
   // The last batch's unstable call reaches the file.
   EXPECT_EQ(dir.Get("UNSTABLE.DAT"), "N1UN\r\n");
-  EXPECT_TRUE(HoldsUnstableCall(p.unstable_calls, "N1UN"));
+  EXPECT_TRUE(HoldsUnstableCall(p.reference.unstable_calls, "N1UN"));
   EXPECT_EQ(LinesStartingWith("Looking through "),
             (std::vector<std::string>{"Looking through AA1A to find calls not in database.",
                                       "Looking through DL1AA to find calls not in database.",
@@ -64,7 +64,7 @@ TEST_F(GenerateDatabaseTest, AddsAgreedAndUnstableCallsAndSavesBoth) {
 
 TEST_F(GenerateDatabaseTest, DecisionLinesInTheirColours) {
   PutContest();
-  LoadDatabase(vc_notices, p.fs, p.countries, p.database);
+  LoadDatabase(vc_notices, p.fs, p.reference.countries, p.reference.database);
   GenerationRun run;
   run.minimum_hits = 1;
   for (const char* call : {"DL1XYZ", "N1UN"}) AddCandidateCall(run.candidates, call);
@@ -166,9 +166,9 @@ TEST_F(GenerateDatabaseTest, AStopBetweenTheSavesKeepsTheUnstableCalls) {
     dir.Put("UNSTABLE.DAT", "");
     StoppingFileSystem stopping(dir.path(), changes);
     VirtualConsole console;
-    Program run(stopping, console.console());
-    run.countries = p.countries;
-    run.bad_calls = p.bad_calls;
+    Session run(stopping, console.console());
+    run.reference.countries = p.reference.countries;
+    run.reference.bad_calls = p.reference.bad_calls;
     console.Keys("Y2\r ");
     try {
       GenerateDatabase(run);
@@ -190,8 +190,8 @@ TEST_F(GenerateDatabaseTest, EscapeBetweenLogsDropsTheBatchInProgress) {
   Console polled(Screen(std::make_unique<PlainSink>(
                      [&output](std::string_view text) { output.append(text); })),
                  std::make_unique<PolledKeyboard>("Y2\rxy\x1bz"));
-  Program q(dir.fs(), polled);
-  q.countries = p.countries;
+  Session q(dir.fs(), polled);
+  q.reference.countries = p.reference.countries;
   GenerateDatabase(q);
   EXPECT_NE(output.find("Looking through AA1A "), std::string::npos);
   EXPECT_EQ(output.find("Looking through DL1AA "), std::string::npos);

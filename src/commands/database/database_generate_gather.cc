@@ -16,9 +16,9 @@ T& At(std::vector<T>& by_number, uint32_t number, T unknown) {
 
 }  // namespace
 
-bool GatheredRootInDatabase(Program& p, CandidateGather& g, uint32_t root) {
+bool GatheredRootInDatabase(Session& p, CandidateGather& g, uint32_t root) {
   CallTable& calls = p.lists.indexes.Calls();
-  const CallDatabase& db = p.database;
+  const CallDatabase& db = p.reference.database;
   if (db.version != g.database_version) {
     // Entries added take one version each; anything else, all afresh.
     if (db.version - g.database_version != db.entries.size() - g.database_size) {
@@ -37,7 +37,7 @@ bool GatheredRootInDatabase(Program& p, CandidateGather& g, uint32_t root) {
   return asked_as < g.held.size() && g.held[asked_as] == 1;
 }
 
-bool GatheredRootIsBad(Program& p, CandidateGather& g, uint32_t root) {
+bool GatheredRootIsBad(Session& p, CandidateGather& g, uint32_t root) {
   int8_t& bad = At(g.bad, root, int8_t(-1));
   if (bad < 0) bad = IsBadRoot(p, p.lists.indexes.Calls().Text(root)) ? 1 : 0;
   return bad == 1;

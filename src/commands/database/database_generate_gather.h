@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 #include "database/candidate_list.h"
 #include "logs/call_table.h"
 
@@ -40,9 +40,9 @@ struct CandidateGather {
 };
 
 // DatabaseLookupOfRoot of the root call numbered `root` has an entry.
-bool GatheredRootInDatabase(Program& p, CandidateGather& g, uint32_t root);
+bool GatheredRootInDatabase(Session& p, CandidateGather& g, uint32_t root);
 // IsBadRoot of the root call numbered `root`.
-bool GatheredRootIsBad(Program& p, CandidateGather& g, uint32_t root);
+bool GatheredRootIsBad(Session& p, CandidateGather& g, uint32_t root);
 // Adds the root call numbered `root`, cut, to the batch; false when the
 // batch has that text already.
 bool AddRootToBatch(CallTable& calls, CandidateGather& g, uint32_t root);

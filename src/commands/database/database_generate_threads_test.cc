@@ -64,10 +64,10 @@ Outcome RunTwice(int threads, bool test_mode) {
   PutContest(dir);
   VirtualConsole vc;
   ConsoleNotices notices{vc};
-  Program p(dir.fs(), vc.console());
-  ReadCountryFile(notices, SplitLines(kTestCountryFile), "CTY.DAT", p.countries);
+  Session p(dir.fs(), vc.console());
+  ReadCountryFile(notices, SplitLines(kTestCountryFile), "CTY.DAT", p.reference.countries);
   for (int s = 5; s < 2600; s += 97)
-    AddBadCallPair(p.bad_calls, "K" + std::to_string(s) + "X", "W1AW");
+    AddBadCallPair(p.reference.bad_calls, "K" + std::to_string(s) + "X", "W1AW");
   p.threads = threads;
   p.settings.test_mode = test_mode;
   // In test mode each decision among several variants takes a key.

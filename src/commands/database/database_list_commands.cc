@@ -25,7 +25,7 @@ constexpr const char* kNoCalls = "There are no calls in the database to process.
 
 }  // namespace
 
-void VerifyLogsInDatabase(Program& p) {
+void VerifyLogsInDatabase(Session& p) {
   Screen& s = p.console.screen();
   ShowTitleAndText(p.console, "VERIFY THAT ALL .log LOGS APPEAR IN THE DATABASE",
                    {"This procedure will check to make sure all the ZELK logs are found in the",
@@ -34,13 +34,13 @@ void VerifyLogsInDatabase(Program& p) {
   s.NewLine();
   const std::vector<std::string> names =
       FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern);
-  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
+  if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(p.console);
   for (const std::string& name : names)
-    if (!DatabaseLookup(p.database, name)) s.WriteLine(name + " not found in the database.");
+    if (!DatabaseLookup(p.reference.database, name)) s.WriteLine(name + " not found in the database.");
   PressAnyKey(p.console);
 }
 
-void FindCallsWithTwoNumbers(Program& p) {
+void FindCallsWithTwoNumbers(Session& p) {
   Screen& s = p.console.screen();
   ShowTitleAndText(p.console, "FIND CALLS WITH TWO CONSECUTIVE NUMBERS",
                    {"This procedure will print out any callsigns in the database that have",
@@ -48,10 +48,10 @@ void FindCallsWithTwoNumbers(Program& p) {
                     "", "The calls will also be saved in the file 2numbers.txt", ""});
   if (!AskOkayToProceedLeavingAnswer(p.console)) return;
   s.NewLine();
-  if (p.database.entries.empty()) return;
+  if (p.reference.database.entries.empty()) return;
   std::optional<TextWriter> file = OpenTextWrite(p.fs, kTwoNumbersFile);
   int listed = 0;
-  for (const DatabaseEntry& entry : p.database.entries) {
+  for (const DatabaseEntry& entry : p.reference.database.entries) {
     if (!HasTwoNumbers(entry.call)) continue;
     Both(s, file, entry.call);
     ++listed;
@@ -61,26 +61,26 @@ void FindCallsWithTwoNumbers(Program& p) {
   PressAnyKey(p.console);
 }
 
-void ListCountryMismatches(Program& p) {
+void ListCountryMismatches(Session& p) {
   Screen& s = p.console.screen();
   ShowTitleAndText(
       p.console, "LIST CALLS IN DATABASE WITH DIFFERENT COUNTRY THAN ROOT CALL",
       {"When the database is generated - only root calls are saved - along with",
        "a country indicator (an integer).  This procedure will show you the calls",
        "in the database that have a country indicator that differs from the call.", ""});
-  if (p.database.entries.empty()) {
+  if (p.reference.database.entries.empty()) {
     s.Write(kNoCalls);
   } else {
     if (!AskOkayToProceed(p.console)) return;
-    for (const DatabaseEntry& entry : p.database.entries)
-      if (GetCountry(p.countries, entry.call, false) != entry.country)
+    for (const DatabaseEntry& entry : p.reference.database.entries)
+      if (GetCountry(p.reference.countries, entry.call, false) != entry.country)
         s.WriteLine(entry.call + " is in the database as " +
-                    GetCountryID(p.countries, entry.country));
+                    GetCountryID(p.reference.countries, entry.country));
   }
   PressAnyKey(p.console);
 }
 
-void CheckDatabaseZones(Program& p) {
+void CheckDatabaseZones(Session& p) {
   Screen& s = p.console.screen();
   ShowTitleAndText(
       p.console, "CHECK ZONES FOR DATABASE ENTRIES",
@@ -88,7 +88,7 @@ void CheckDatabaseZones(Program& p) {
        "zones that are different than their callsign would indicate.  USA calls are", "not listed.",
        "", "If a call if found to be in a different country, I will prepend the country",
        "ID for that call and then a /.  It might not be exactly what was sent.", ""});
-  if (p.database.entries.empty()) {
+  if (p.reference.database.entries.empty()) {
     s.WriteLine(kNoCalls);
     PressAnyKey(p.console);
     return;
@@ -97,10 +97,10 @@ void CheckDatabaseZones(Program& p) {
   std::optional<TextWriter> file = OpenTextWrite(p.fs, kZoneCheckFile);
   Both(s, file, "    CALLSIGN  DATABASE  CTY.DAT    NOTES");
   Both(s, file, "    --------  --------  -------    -----------------------");
-  for (const DatabaseEntry& entry : p.database.entries) {
-    if (GetCountryID(p.countries, entry.country) == "K" || !entry.exchange.empty()) continue;
-    const std::string test_call = ZoneTestCall(p.countries, entry.call, entry.country);
-    const int file_zone = GetITUZone(p.countries, test_call);
+  for (const DatabaseEntry& entry : p.reference.database.entries) {
+    if (GetCountryID(p.reference.countries, entry.country) == "K" || !entry.exchange.empty()) continue;
+    const std::string test_call = ZoneTestCall(p.reference.countries, entry.call, entry.country);
+    const int file_zone = GetITUZone(p.reference.countries, test_call);
     if (file_zone == entry.zone) continue;
     Both(s, file, ZoneCheckLine(test_call, entry.zone, file_zone, IsUnstableCall(p, entry.call)));
   }

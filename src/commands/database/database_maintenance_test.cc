@@ -2,8 +2,8 @@
 
 #include "commands/database/database_commands.h"
 #include "commands/database/database_test_fixture.h"
+#include "commands/shell/console_notices.h"
 #include "reference/bad_call_list.h"
-#include "reference/console_notices.h"
 #include "reference/unstable_calls.h"
 
 namespace zelk {
@@ -59,7 +59,7 @@ TEST_F(MaintenanceTest, CountryMismatchesOfTheCallsAsStored) {
 }
 
 TEST_F(MaintenanceTest, EmptyDatabaseHasNothingToProcess) {
-  for (void (*command)(Program&) : {ListCountryMismatches, CheckDatabaseZones}) {
+  for (void (*command)(Session&) : {ListCountryMismatches, CheckDatabaseZones}) {
     vc.Keys(" ");  // the key wait only
     command(p);
     EXPECT_EQ(vc.KeysLeft(), 0u);
@@ -75,7 +75,7 @@ TEST_F(MaintenanceTest, ZonesThatDifferFromTheCountryFile) {
   AddEntry("S50A", 2, -1, "ZRS");  // society station: never listed
   AddEntry("JA1XX", 1, 45);        // stored as German: looked up as DL/JA1XX
   AddEntry("S51U", 2, 5);
-  AppendUnstableCall(p.unstable_calls, "S51U");
+  AppendUnstableCall(p.reference.unstable_calls, "S51U");
   vc.Keys("Y ");
   CheckDatabaseZones(p);
   const std::string table =
@@ -94,12 +94,12 @@ TEST_F(MaintenanceTest, FilterBadCallsRewritesTheFileOnly) {
   AddEntry("K1ABC", 0, 8);
   AddEntry("K1ABD", 0, 8);
   AddEntry("DL1AA", 1, -1, "DARC");
-  AddBadCallPair(p.bad_calls, "K1ABD", "K1ABC");
+  AddBadCallPair(p.reference.bad_calls, "K1ABD", "K1ABC");
   vc.Keys("Y ");
   FilterBadCallsFromDatabase(p);
   EXPECT_EQ(dir.Get("ZELK.DBA"), "K1ABC 0 8 \r\nDL1AA 1 -1 DARC\r\n");
   EXPECT_EQ(LinesStartingWith("K1ABD"), std::vector<std::string>{"K1ABD removed from database."});
-  EXPECT_EQ(DatabaseCount(p.database), 3);
+  EXPECT_EQ(DatabaseCount(p.reference.database), 3);
 }
 
 TEST_F(MaintenanceTest, FilterBadCallsWithAnEmptyDatabaseEmptiesTheFile) {
@@ -114,7 +114,7 @@ class RemoveListedCallsTest : public DatabaseCommandTest {
   RemoveListedCallsTest() {
     dir.Put("ZELK.DBA", "K1ABC 0 8 \r\nDL1AA 1 28 \r\nK1ABC 0 7 \r\nW1AW 0 8 \r\n");
     dir.Put("BADCALLS.DAT", "K1ABD         K1ABC\r\nDL1AB         DL1AA\r\nW1AX          W1AW\r\n");
-    LoadBadCalls(vc_notices, p.fs, p.bad_calls);
+    LoadBadCalls(vc_notices, p.fs, p.reference.bad_calls);
   }
 };
 
@@ -132,7 +132,7 @@ TEST_F(RemoveListedCallsTest, FromTheDatabaseExactLinesWithoutTrailingBlanks) {
             (std::vector<std::string>{"Will remove K1ABC.  It has been changed to REMOVE",
                                       "Will remove K1ABC.  It has been changed to REMOVE"}));
   EXPECT_EQ(dir.Get("ZELK.DBA"), "DL1AA 1 28 \r\nW1AW 0 8 \r\n");
-  EXPECT_EQ(DatabaseCount(p.database), 2);  // reloaded
+  EXPECT_EQ(DatabaseCount(p.reference.database), 2);  // reloaded
   EXPECT_EQ(LinesStartingWith("There were 2 entries found").size(), 1u);
 }
 
@@ -142,7 +142,7 @@ TEST_F(RemoveListedCallsTest, FromTheBadCallsUpperCasedLinesWithBlanksKept) {
   RemoveListedCalls(p);
   EXPECT_EQ(vc.KeysLeft(), 0u);  // no key wait
   EXPECT_EQ(dir.Get("BADCALLS.DAT"), "DL1AB         DL1AA\r\nW1AX          W1AW\r\n");
-  EXPECT_EQ(BadCallCount(p.bad_calls), 2u);  // reloaded
+  EXPECT_EQ(BadCallCount(p.reference.bad_calls), 2u);  // reloaded
   EXPECT_EQ(LinesStartingWith("There were 1 calls"),
             std::vector<std::string>{"There were 1 calls removed from the bad call list."});
 }
@@ -172,7 +172,7 @@ TEST_F(MaintenanceTest, UnstableFileKeepsDatabaseCallsOnly) {
   const std::string old = "K1ABC\r\nN0NE_THIS_LINE_IS_LONGER\r\nDL1AA\r\nW1AW\r\n";
   dir.Put("UNSTABLE.DAT", old);
   dir.Put("UNSTABLE.OLD", "older\r\n");
-  AppendUnstableCall(p.unstable_calls, "W1AW");
+  AppendUnstableCall(p.reference.unstable_calls, "W1AW");
   vc.Keys("Y ");
   FilterUnstableFile(p);
   EXPECT_EQ(vc.KeysLeft(), 0u);
@@ -182,7 +182,7 @@ TEST_F(MaintenanceTest, UnstableFileKeepsDatabaseCallsOnly) {
   EXPECT_EQ(LinesStartingWith("N0NE"),
             std::vector<std::string>{"N0NE_THIS_LINE_IS_LO was removed."});
   EXPECT_EQ(LinesStartingWith("W1AW"), std::vector<std::string>{"W1AW was removed."});
-  EXPECT_TRUE(HoldsUnstableCall(p.unstable_calls, "W1AW"));  // memory unchanged
+  EXPECT_TRUE(HoldsUnstableCall(p.reference.unstable_calls, "W1AW"));  // memory unchanged
 }
 
 // A stop at any moment of the rewrite leaves UNSTABLE.DAT old or new, never
@@ -199,8 +199,8 @@ TEST_F(MaintenanceTest, AStopDuringTheUnstableRewriteKeepsTheFile) {
     dir.Put("UNSTABLE.OLD", "older\r\n");
     StoppingFileSystem stopping(dir.path(), changes);
     VirtualConsole console;
-    Program run(stopping, console.console());
-    run.database = p.database;
+    Session run(stopping, console.console());
+    run.reference.database = p.reference.database;
     console.Keys("Y ");
     bool finished = false;
     try {
@@ -229,7 +229,7 @@ TEST_F(MaintenanceTest, UnstableFileMissing) {
 
 TEST_F(MaintenanceTest, NoEndsEachCommandWithoutAKeyWait) {
   AddEntry("K1ABC", 0, 8);
-  for (void (*command)(Program&) :
+  for (void (*command)(Session&) :
        {VerifyLogsInDatabase, FindCallsWithTwoNumbers, ListCountryMismatches, CheckDatabaseZones,
         FilterBadCallsFromDatabase, FilterUnstableFile}) {
     vc.Keys("N");

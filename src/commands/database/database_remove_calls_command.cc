@@ -14,7 +14,7 @@ constexpr size_t kLineLength = 40;
 
 // Asks for the list file and reads it; nullopt when the answer is empty or
 // the file cannot be opened (after its error and a key wait).
-std::optional<std::vector<std::string>> ReadCallFile(Program& p) {
+std::optional<std::vector<std::string>> ReadCallFile(Session& p) {
   const std::string name(Cut(AskLine(p.console, "Name of input file : "), kLineLength));
   if (name.empty()) return std::nullopt;
   std::vector<std::string> lines;
@@ -28,10 +28,10 @@ std::optional<std::vector<std::string>> ReadCallFile(Program& p) {
 
 // Lines compared exactly, case kept, trailing blanks and tabs dropped;
 // entries marked removed are never found.
-void RemoveFromDatabase(Program& p) {
+void RemoveFromDatabase(Session& p) {
   Screen& s = p.console.screen();
-  CallDatabase& db = p.database;
-  if (!LoadDatabase(p.notices, p.fs, p.countries, db)) PressAnyKey(p.console);
+  CallDatabase& db = p.reference.database;
+  if (!LoadDatabase(p.notices, p.fs, p.reference.countries, db)) PressAnyKey(p.console);
   const auto lines = ReadCallFile(p);
   if (!lines) return;
   s.WriteLine("There are " + std::to_string(DatabaseCount(db)) + " SS database entries.");
@@ -49,13 +49,13 @@ void RemoveFromDatabase(Program& p) {
   }
   SaveDatabase(p.fs, db, kCallDatabaseFile);
   ClearDatabase(db);
-  if (!LoadDatabase(p.notices, p.fs, p.countries, db)) PressAnyKey(p.console);
+  if (!LoadDatabase(p.notices, p.fs, p.reference.countries, db)) PressAnyKey(p.console);
   PressAnyKey(p.console);
 }
 
 // Lines upper-cased and compared exactly, blanks kept.
-void RemoveFromBadCalls(Program& p) {
-  BadCallList& list = p.bad_calls;
+void RemoveFromBadCalls(Session& p) {
+  BadCallList& list = p.reference.bad_calls;
   if (BadCallCount(list) == 0) {
     ShowError(p.console, "No bad calls yet.");
     PressAnyKey(p.console);
@@ -83,7 +83,7 @@ void RemoveFromBadCalls(Program& p) {
 
 }  // namespace
 
-void RemoveListedCalls(Program& p) {
+void RemoveListedCalls(Session& p) {
   Console& c = p.console;
   ShowTitleAndText(c, "REMOVE CALLS FROM DATABASE OR BAD CALL LIST",
                    {"This routine will take an ASCII list of callsigns and remove them from the",

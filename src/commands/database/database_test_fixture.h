@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "checks/program.h"
+#include "commands/shell/console_notices.h"
+#include "commands/shell/session.h"
 #include "console/virtual_console.h"
 #include "logs/binary_log.h"
 #include "logs/binary_log_test_fixture.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 namespace zelk {
@@ -33,7 +33,7 @@ inline constexpr const char* kTestCountryFile =
 class DatabaseCommandTest : public ::testing::Test {
  protected:
   DatabaseCommandTest() : p(dir.fs(), vc.console()) {
-    ReadCountryFile(vc_notices, SplitLines(kTestCountryFile), "CTY.DAT", p.countries);
+    ReadCountryFile(vc_notices, SplitLines(kTestCountryFile), "CTY.DAT", p.reference.countries);
   }
 
   // A QSO with `call` that received `zone` (or -1 and `society`).
@@ -54,7 +54,7 @@ class DatabaseCommandTest : public ::testing::Test {
   }
 
   void AddEntry(const std::string& call, int country, int zone, const std::string& exchange = "") {
-    AddDatabaseEntry(vc_notices, p.countries, p.database, call, int16_t(country),
+    AddDatabaseEntry(vc_notices, p.reference.countries, p.reference.database, call, int16_t(country),
                      int8_t(zone), exchange, 0);
   }
 
@@ -69,7 +69,7 @@ class DatabaseCommandTest : public ::testing::Test {
   TestDirectory dir{"logs", "bwr", "brc", "rpt", "receipt"};
   VirtualConsole vc;
   ConsoleNotices vc_notices{vc};
-  Program p;
+  Session p;
 };
 
 }  // namespace zelk

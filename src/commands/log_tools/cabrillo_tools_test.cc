@@ -12,9 +12,9 @@ namespace {
 struct CabrilloToolsTest : ::testing::Test {
   TestDirectory dir{{"logs", "bwr", "brc", "rpt", "receipt"}};
   VirtualConsole vc;
-  Program program{dir.fs(), vc};
+  Session program{dir.fs(), vc};
 
-  void Run(void (*command)(Program&), const std::string& keys) {
+  void Run(void (*command)(Session&), const std::string& keys) {
     vc.Keys(keys);
     command(program);
     EXPECT_EQ(vc.KeysLeft(), 0u);

@@ -17,7 +17,7 @@ bool FirstLineLacksCarriageReturn(std::string_view bytes) {
 
 }  // namespace
 
-void FindMissingCarriageReturns(Program& p) {
+void FindMissingCarriageReturns(Session& p) {
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitleAndText(c, "FIND MISSING CARRIAGE RETURNS",

@@ -34,7 +34,7 @@ bool MayNeedConverting(const FileSystem& fs, std::string_view call) {
 
 }  // namespace
 
-void ConvertAllLogs(Program& p) {
+void ConvertAllLogs(Session& p) {
   if (RefuseWithoutDayNumbers(p) || RefuseWithoutDirectory(p, kBinaryLogDirectory)) return;
   Console& c = p.console;
   Screen& s = c.screen();

@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "checks/program.h"
 #include "commands/log_tools/log_commands.h"
+#include "commands/shell/session.h"
 #include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
@@ -113,7 +113,7 @@ Outcome ConvertWith(const Case& c, int threads) {
   fs.unwritable = c.unwritable;
   fs.stop_after = c.stop_after;
   VirtualConsole vc;
-  Program program{fs, vc};
+  Session program{fs, vc};
   program.dates.entries = {{"2025-07-12", 0}, {"2025-07-13", 1}};
   program.threads = threads;
   vc.Keys(c.keys);

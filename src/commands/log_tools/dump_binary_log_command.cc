@@ -7,7 +7,7 @@
 
 namespace zelk {
 
-void DumpBinaryLog(Program& p) {
+void DumpBinaryLog(Session& p) {
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitle(c, "WRITE BWR or BRC FILE CONTENTS TO TEXT FILE");

@@ -28,7 +28,7 @@ std::string OperatorText(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void GuestOpList(Program& p) {
+void GuestOpList(Session& p) {
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitleAndText(c, "GUEST OP LIST",

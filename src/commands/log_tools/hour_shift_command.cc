@@ -22,7 +22,7 @@ bool SameFile(const FileSystem& fs, std::string_view first, std::string_view sec
 
 }  // namespace
 
-void HourShift(Program& p) {
+void HourShift(Session& p) {
   Console& c = p.console;
   ShowTitleAndText(c, "HOUR SHIFT",
                    {"This routine will move the times/dates in a Cabrillo log by some number of",

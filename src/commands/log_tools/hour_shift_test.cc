@@ -43,7 +43,7 @@ TEST(ShiftQSOLineHours, DayAndHourColumns) {
 struct HourShiftTest : ::testing::Test {
   TestDirectory dir{{"logs"}};
   VirtualConsole vc;
-  Program program{dir.fs(), vc};
+  Session program{dir.fs(), vc};
 
   // Runs the command; true when it returned, false when it waited for a
   // key after the given ones (the screen is then as the operator sees it).

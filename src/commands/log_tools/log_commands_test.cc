@@ -16,11 +16,11 @@ namespace {
 struct LogCommandsTest : ::testing::Test {
   TestDirectory dir{{"logs", "bwr", "brc", "rpt"}};
   VirtualConsole vc;
-  Program program{dir.fs(), vc};
+  Session program{dir.fs(), vc};
 
   LogCommandsTest() { program.dates.entries = {{"2006-07-08", 0}, {"2006-07-09", 1}}; }
 
-  void Run(void (*command)(Program&), const std::string& keys) {
+  void Run(void (*command)(Session&), const std::string& keys) {
     vc.Keys(keys);
     command(program);
     EXPECT_EQ(vc.KeysLeft(), 0u);

@@ -35,7 +35,7 @@ void ConvertContest(const Contest& contest) {
                     fs::perms::owner_read | fs::perms::owner_write);
   }
   VirtualConsole vc;
-  Program program{dir.fs(), vc};
+  Session program{dir.fs(), vc};
   program.dates.entries = {{std::string(contest.datefile, 10), 0},
                            {std::string(contest.datefile + 11, 10), 1}};
   vc.Keys("Y ");

@@ -6,7 +6,7 @@
 
 namespace zelk {
 
-void MakeBackwardsLogCommand(Program& p) {
+void MakeBackwardsLogCommand(Session& p) {
   Console& c = p.console;
   ShowTitle(c, "Create Backwards (reverse) Log");
   c.screen().WriteLine("Generates a .BRC file for the station requested.  This is a binary reverse");

@@ -37,7 +37,7 @@ std::string SoapboxOfLog(const std::vector<std::string>& lines, std::string call
 
 }  // namespace
 
-void GenerateSoapboxFile(Program& p) {
+void GenerateSoapboxFile(Session& p) {
   Console& c = p.console;
   ShowTitleAndText(c, "GENERATE SOAPBOX FILE",
                    {"This routine will pull out the SOAPBOX comments from the Cabrillo logs and",

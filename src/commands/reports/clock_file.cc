@@ -1,6 +1,6 @@
 #include "commands/reports/clock_file.h"
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 #include "logs/binary_log.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
@@ -21,7 +21,7 @@ std::string ClockTable(const std::vector<ClockEstimate>& estimates) {
   return table;
 }
 
-std::optional<ClockPlan> PlanClockFile(Program& p, const LogList& logs,
+std::optional<ClockPlan> PlanClockFile(Session& p, const LogList& logs,
                                        const CheckBatchLogs& batch) {
   if (!p.fs.DirectoryExists(kVerdictDirectory)) return std::nullopt;
   std::vector<ClockLog> clock_logs;
@@ -39,7 +39,7 @@ std::optional<ClockPlan> PlanClockFile(Program& p, const LogList& logs,
                            batch.roots);
 }
 
-void WriteClockFile(Program& p, const LogList& logs, const ClockPlan* plan,
+void WriteClockFile(Session& p, const LogList& logs, const ClockPlan* plan,
                     MadeClockContacts& made, const BatchLoads& loaded) {
   if (!p.fs.DirectoryExists(kVerdictDirectory)) return;
   // A log that its turn loaded, its files found current then, is what

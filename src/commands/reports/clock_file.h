@@ -17,7 +17,7 @@
 
 namespace zelk {
 
-struct Program;
+struct Session;
 
 // The table: the header row call, matched, median_minutes, spread_minutes,
 // flagged, then one row per estimate; the minutes with one decimal, empty
@@ -27,7 +27,7 @@ std::string ClockTable(const std::vector<ClockEstimate>& estimates);
 // As a batch of `logs` starts, with the work made ahead read (`batch`):
 // the plan of the estimate of the logs that the batch read. Nothing without
 // verdicts\.
-std::optional<ClockPlan> PlanClockFile(Program& p, const LogList& logs,
+std::optional<ClockPlan> PlanClockFile(Session& p, const LogList& logs,
                                        const CheckBatchLogs& batch);
 
 // What a batch's turns loaded: by entry of its log list, the log loaded for
@@ -44,7 +44,7 @@ struct BatchLoads {
 // on the very logs estimated. The logs that the turns `loaded` are taken
 // while no binary or Cabrillo log has changed since the first turn. Nothing
 // without verdicts\.
-void WriteClockFile(Program& p, const LogList& logs, const ClockPlan* plan,
+void WriteClockFile(Session& p, const LogList& logs, const ClockPlan* plan,
                     MadeClockContacts& made, const BatchLoads& loaded);
 
 }  // namespace zelk

@@ -29,7 +29,7 @@ struct HandContestFixture : ReportFixture {
     fs::copy(kContest, dir.path(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove_all(dir.path() / "expected");
-    program.country_file_places = {dir.path()};
+    program.reference.country_file_places = {dir.path()};
   }
   // Start-up, then command A over every log in the score mode given.
   void CheckAll(ScoreMode mode) {

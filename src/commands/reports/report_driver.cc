@@ -9,10 +9,10 @@
 #include "checks/dupe_check.h"
 #include "checks/exchange_check.h"
 #include "checks/prepared_log.h"
-#include "checks/program.h"
 #include "checks/scoring.h"
 #include "commands/reports/clock_file.h"
 #include "commands/reports/verdict_files.h"
+#include "commands/shell/session.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
@@ -33,7 +33,7 @@ enum class Batch { kAllLogs, kTeamLogs };
 // then it gets none, and moving it into place fails, naming the file. True
 // when the header had to ask for the title (TITLE.DAT unreadable), a key
 // wait.
-bool StartReport(Program& p, const std::string& report_file, TextBuffer& report,
+bool StartReport(Session& p, const std::string& report_file, TextBuffer& report,
                  bool one_log_form, ReportTexts& texts) {
   if (!p.fs.CanCreate(report_file)) return false;
   const bool asks_title = !ReportTextLines(p, texts, kTitleFile);
@@ -58,7 +58,7 @@ struct BatchReportTexts {
 
 // The finished report replaces rpt\CALL.RPT in one step, now or behind as
 // `writes` tells.
-void FinishReport(Program& p, const std::string& report_file, const TextBuffer& report,
+void FinishReport(Session& p, const std::string& report_file, const TextBuffer& report,
                   FileWrites writes = FileWrites::kNow) {
   if (writes == FileWrites::kBehind) p.fs.WriteBehind(report_file, report.Text());
   else p.fs.WriteFile(report_file, report.Text());
@@ -66,27 +66,27 @@ void FinishReport(Program& p, const std::string& report_file, const TextBuffer& 
 
 // Escape between two logs ends the program, the bad calls found so far saved.
 // Any other key read makes the batch forget what it knew of the files.
-void StopIfOperatorAborts(Program& p, CrossCheckLogs& other_logs) {
+void StopIfOperatorAborts(Session& p, CrossCheckLogs& other_logs) {
   Keyboard& keys = p.console.keyboard();
   while (keys.KeyWaiting()) {
     ForgetFreshness(other_logs);
     if (keys.ReadKey() != kEscape) continue;
     ShowError(p.console, "Aborted by operator");
-    SaveBadCalls(p.fs, p.bad_calls);
+    SaveBadCalls(p.fs, p.reference.bad_calls);
     PressAnyKey(p.console);
     FreeMemoryAndHalt(p);
   }
 }
 
 // Shows what a report command did and keeps it for the main menu.
-void ShowOutcome(Program& p, int written, int already_current, int skipped) {
+void ShowOutcome(Session& p, int written, int already_current, int skipped) {
   p.last_outcome = ReportOutcome(written, already_current, skipped);
   Screen& s = p.console.screen();
   s.SetColour(kYellow);
   s.WriteLine(p.last_outcome);
 }
 
-void ShowBatchIntroduction(Program& p, Batch batch) {
+void ShowBatchIntroduction(Session& p, Batch batch) {
   ShowTitle(p.console, batch == Batch::kAllLogs ? "CHECK ALL IARU HF LOGS"
                                                 : "CHECK ALL ZELK LOGS");
   Screen& s = p.console.screen();
@@ -106,20 +106,20 @@ void ShowBatchIntroduction(Program& p, Batch batch) {
 }
 
 // The report commands need the country table and the rpt subdirectory.
-bool RefuseReports(Program& p) {
+bool RefuseReports(Session& p) {
   return RefuseWithoutCountries(p) || RefuseWithoutDirectory(p, kReportDirectory);
 }
 
 // The work made ahead, the checks' while one log is checked.
 struct PreparedFor {
-  PreparedFor(Program& p, const PreparedLog& prepared) : p(p) { p.prepared = &prepared; }
-  ~PreparedFor() { p.prepared = nullptr; }
-  Program& p;
+  PreparedFor(Session& p, const PreparedLog& prepared) : p(p) { p.scratch.prepared = &prepared; }
+  ~PreparedFor() { p.scratch.prepared = nullptr; }
+  Session& p;
 };
 
 // One log of a batch after the other, with what the batch keeps between them.
 struct BatchRun {
-  Program& p;
+  Session& p;
   Batch batch;
   FileWrites writes;
   CrossCheckLogs other_logs{};
@@ -165,7 +165,7 @@ std::vector<std::string> CallsOf(const LogList& logs) {
   return calls;
 }
 
-void RunBatch(Program& p, Batch batch) {
+void RunBatch(Session& p, Batch batch) {
   if (RefuseReports(p)) return;
   ShowBatchIntroduction(p, batch);
   int key;
@@ -180,7 +180,7 @@ void RunBatch(Program& p, Batch batch) {
   const LogList logs =
       GatherLogList(p, key == 'W', batch == Batch::kTeamLogs, &already_current);
   // The database, when it is not loaded yet.
-  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
+  if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(p.console);
   // With more than one thread, the checks' per-QSO work of the next logs is
   // made ahead while the program checks one (test mode shows each search and
   // waits, so it makes none ahead), and the files are written behind.
@@ -214,7 +214,7 @@ void RunBatch(Program& p, Batch batch) {
   p.fs.FinishWrites();
   if (clock_file)
     WriteClockFile(p, logs, clock_plan ? &*clock_plan : nullptr, clock_contacts, loads);
-  SaveBadCalls(p.fs, p.bad_calls);
+  SaveBadCalls(p.fs, p.reference.bad_calls);
   PlayDoneTune(p.console);
   ShowOutcome(p, run.written, already_current, run.skipped);
 }
@@ -232,12 +232,12 @@ std::string ReportFileName(std::string_view call) {
   return CallFileName(kReportDirectory, call, ".RPT");
 }
 
-void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call) {
+void CheckLoadedLog(Session& p, TextBuffer& report, std::string_view log_call) {
   CrossCheckLogs other_logs;
   CheckLoadedLog(p, report, log_call, other_logs);
 }
 
-void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
+void CheckLoadedLog(Session& p, TextBuffer& report, std::string_view log_call,
                     CrossCheckLogs& other_logs, FileWrites writes) {
   StartVerdicts(p);
   if (DupeCheck(p, &report)) ForgetFreshness(other_logs);  // it waited for a key
@@ -248,7 +248,7 @@ void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
   WriteVerdicts(p, log_call, writes);
 }
 
-void ReportNoLogFound(Program& p, std::string_view call) {
+void ReportNoLogFound(Session& p, std::string_view call) {
   const std::string message = "No log found for " + std::string(call);
   ShowError(p.console, message + "!!");
   TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
@@ -256,11 +256,11 @@ void ReportNoLogFound(Program& p, std::string_view call) {
   problems.Close();
 }
 
-void CheckAllLogs(Program& p) { RunBatch(p, Batch::kAllLogs); }
+void CheckAllLogs(Session& p) { RunBatch(p, Batch::kAllLogs); }
 
-void CheckTeamLogs(Program& p) { RunBatch(p, Batch::kTeamLogs); }
+void CheckTeamLogs(Session& p) { RunBatch(p, Batch::kTeamLogs); }
 
-void CheckOneLog(Program& p) {
+void CheckOneLog(Session& p) {
   if (RefuseReports(p)) return;
   ShowTitle(p.console, "GENERATE REPORT CARD FOR A LOG");
   Screen& s = p.console.screen();
@@ -268,7 +268,7 @@ void CheckOneLog(Program& p) {
   s.WriteLine("command - but just for one log at a time.");
   s.NewLine();
   // The database, when it is not loaded yet.
-  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
+  if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(p.console);
   int written = 0, skipped = 0;
   for (;;) {
     const std::string answer = std::string(CutCall(UpperCase(

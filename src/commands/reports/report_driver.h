@@ -19,7 +19,7 @@
 
 namespace zelk {
 
-struct Program;
+struct Session;
 
 // "rpt\" + call + ".RPT".
 std::string ReportFileName(std::string_view call);
@@ -27,12 +27,12 @@ std::string ReportFileName(std::string_view call);
 // Runs the checks and the scoring of the log in the QSOList, in their fixed
 // order, each writing its section into the report after the one before;
 // then, when verdicts\ exists, writes the log's verdict table.
-void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call);
+void CheckLoadedLog(Session& p, TextBuffer& report, std::string_view log_call);
 
 // The same within a batch: the cross check uses and adds to what the batch
 // knows of the other logs' files, and the checks forget it at a key wait;
 // the verdict table is written as `writes` tells.
-void CheckLoadedLog(Program& p, TextBuffer& report, std::string_view log_call,
+void CheckLoadedLog(Session& p, TextBuffer& report, std::string_view log_call,
                     CrossCheckLogs& other_logs, FileWrites writes = FileWrites::kNow);
 
 // "N reports written to rpt, M logs already current", and the count of logs
@@ -42,10 +42,10 @@ std::string ReportOutcome(int written, int already_current, int skipped);
 
 // A named log that is not there: "No log found for " + call + "!!" as an
 // error line, and "No log found for " + call in ZELKLOG.DAT.
-void ReportNoLogFound(Program& p, std::string_view call);
+void ReportNoLogFound(Session& p, std::string_view call);
 
-void CheckAllLogs(Program& p);   // main-menu A
-void CheckTeamLogs(Program& p);  // main-menu W
-void CheckOneLog(Program& p);    // main-menu R
+void CheckAllLogs(Session& p);   // main-menu A
+void CheckTeamLogs(Session& p);  // main-menu W
+void CheckOneLog(Session& p);    // main-menu R
 
 }  // namespace zelk

@@ -25,7 +25,7 @@ struct ReportDriverTest : ReportFixture {
 };
 
 TEST_F(ReportDriverTest, CheckAllLogsDoesTheBiggestLogsFirst) {
-  AddBadCallPair(program.bad_calls, "K1AX", "K1AA");
+  AddBadCallPair(program.reference.bad_calls, "K1AX", "K1AA");
   EXPECT_EQ(Run(CheckAllLogs, "xA"), -1);
   EXPECT_TRUE(Shows(
       "This procedure will check all the logs found in the active directory and\n"
@@ -100,7 +100,7 @@ TEST_F(ReportDriverTest, AStopInTheMiddleOfALogLeavesTheOldReportWhole) {
   EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
   const std::string finished = Report("PT5A");
   ASSERT_NE(finished.find("MULTIPLIER CALCULATION"), std::string::npos);
-  program.database = CallDatabase{};
+  program.reference.database = CallDatabase{};
   dir.Put("ZELK.DBA", "K1AA 0 8 \r\nW1AA 0 8 \r\nDL1AA 1 28 \r\n");
   EXPECT_EQ(Run(CheckAllLogs, "A"), kExitInputEnded);
   EXPECT_TRUE(Shows("PT5A is not in the database.  Please add it first."));
@@ -181,10 +181,10 @@ class PollingKeyboard : public Keyboard {
 TEST_F(ReportDriverTest, EscapeBetweenLogsStopsAfterTheCurrentLogWithBadCallsSaved) {
   Console console(Screen(std::make_unique<BufferSink>(50)),
                   std::make_unique<PollingKeyboard>("Ax\x1b ", 2));
-  Program p{dir.fs(), console};
+  Session p{dir.fs(), console};
   p.dates = program.dates;
-  p.countries = program.countries;
-  AddBadCallPair(p.bad_calls, "W1AX", "W1AA");
+  p.reference.countries = program.reference.countries;
+  AddBadCallPair(p.reference.bad_calls, "W1AX", "W1AA");
   try {
     CheckAllLogs(p);
     ADD_FAILURE() << "no stop";

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "checks/program.h"
+#include "commands/shell/console_notices.h"
+#include "commands/shell/session.h"
 #include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 namespace zelk {
@@ -19,7 +19,7 @@ namespace zelk {
 struct ReportFixture : ::testing::Test {
   TestDirectory dir{{"logs", "bwr", "brc", "rpt", "receipt"}};
   VirtualConsole vc;
-  Program program{dir.fs(), vc};
+  Session program{dir.fs(), vc};
 
   ReportFixture() {
     program.dates.entries = {{"2025-07-12", 0}, {"2025-07-13", 1}};
@@ -29,7 +29,7 @@ struct ReportFixture : ::testing::Test {
                     SplitLines("United States: 05: 08: NA: 0: 0: 5.0: K:\n    K,W,N;\n"
                                "Germany: 14: 28: EU: 0: 0: -1.0: DL:\n    DL,DA;\n"
                                "Brazil: 11: 15: SA: 0: 0: 3.0: PY:\n    PY,PT,PW;\n"),
-                    "CTY.DAT", program.countries);
+                    "CTY.DAT", program.reference.countries);
     dir.Put("TITLE.DAT", "IARU HF CHAMPIONSHIP 2025\r\n");
     dir.Put("ZELK.DBA", "");
   }
@@ -48,7 +48,7 @@ struct ReportFixture : ::testing::Test {
   }
 
   // Runs a command with the keys given; the exit status of a stop, or -1.
-  int Run(void (*command)(Program&), const std::string& keys) {
+  int Run(void (*command)(Session&), const std::string& keys) {
     vc.Keys(keys);
     try {
       command(program);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 #include "console/dialogue.h"
 #include "platform/working_files.h"
 #include "reference/country_lookup.h"
@@ -17,7 +17,7 @@ std::string CentreTitle(std::string_view title) {
   return centred;
 }
 
-const std::vector<std::string>* ReportTextLines(Program& p, ReportTexts& texts,
+const std::vector<std::string>* ReportTextLines(Session& p, ReportTexts& texts,
                                                 std::string_view name) {
   std::optional<std::vector<std::string>>& slot =
       name == kTitleFile ? texts.title : texts.intro;
@@ -29,12 +29,12 @@ const std::vector<std::string>* ReportTextLines(Program& p, ReportTexts& texts,
   return &*slot;
 }
 
-std::string ReadReportTitle(Program& p) {
+std::string ReadReportTitle(Session& p) {
   ReportTexts texts;
   return ReadReportTitle(p, texts);
 }
 
-std::string ReadReportTitle(Program& p, ReportTexts& texts) {
+std::string ReadReportTitle(Session& p, ReportTexts& texts) {
   std::string title;
   if (const std::vector<std::string>* lines = ReportTextLines(p, texts, kTitleFile)) {
     if (!lines->empty()) title = Cut((*lines)[0], kLongText);
@@ -52,12 +52,12 @@ std::string ReadReportTitle(Program& p, ReportTexts& texts) {
   return CentreTitle(title);
 }
 
-void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form) {
+void WriteReportHeader(Session& p, TextBuffer& report, bool one_log_form) {
   ReportTexts texts;
   WriteReportHeader(p, report, one_log_form, texts);
 }
 
-void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form, ReportTexts& texts) {
+void WriteReportHeader(Session& p, TextBuffer& report, bool one_log_form, ReportTexts& texts) {
   const std::string& call = p.lists.station_call;
   report.Line(ReadReportTitle(p, texts) + " " + call);
   if (one_log_form) report.Line();
@@ -69,12 +69,12 @@ void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form, Report
   report.Line();
 }
 
-void WriteExchangeLines(Program& p, TextBuffer& out) {
+void WriteExchangeLines(Session& p, TextBuffer& out) {
   const QSORecord& first = p.lists.qso_list[0];
   if (first.sent_zone <= 0) {
     out.Line("Your sent HQ multiplier was " + first.sent_society.str());
     out.Line("For scoring purposes, we will count you in ITU Zone " +
-             std::to_string(GetITUZone(p.countries, p.lists.station_call)));
+             std::to_string(GetITUZone(p.reference.countries, p.lists.station_call)));
   } else {
     out.Line("Your ITU zone was " + std::to_string(first.sent_zone));
   }

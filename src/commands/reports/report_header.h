@@ -11,7 +11,7 @@
 
 namespace zelk {
 
-struct Program;
+struct Session;
 
 // TITLE.DAT and INTRO.DAT as a batch of reports reads them: once, kept while
 // the batch runs without a key wait (at a key wait the operator may have
@@ -23,7 +23,7 @@ struct ReportTexts {
 
 // The lines of `name` (TITLE.DAT or INTRO.DAT), from `texts` when it holds
 // them, else read into it; null when the file cannot be read.
-const std::vector<std::string>* ReportTextLines(Program& p, ReportTexts& texts,
+const std::vector<std::string>* ReportTextLines(Session& p, ReportTexts& texts,
                                                 std::string_view name);
 
 // Blanks in front of `title` until it is length / 2 + 37 characters long.
@@ -32,16 +32,16 @@ std::string CentreTitle(std::string_view title);
 // The first line of TITLE.DAT, centred. Without the file the operator is
 // asked for a title, which is saved as TITLE.DAT; an empty answer gives
 // "NO TITLE" and no file, so the question comes again next time.
-std::string ReadReportTitle(Program& p);
-std::string ReadReportTitle(Program& p, ReportTexts& texts);
+std::string ReadReportTitle(Session& p);
+std::string ReadReportTitle(Session& p, ReportTexts& texts);
 
 // The station's own exchange, from the first QSO of the log in the QSOList:
 // the society sent and the scoring zone of the call, or the zone sent.
-void WriteExchangeLines(Program& p, TextBuffer& out);
+void WriteExchangeLines(Session& p, TextBuffer& out);
 
 // The header block for the log in the QSOList, followed by an empty line.
 // The one-log form (command R) has an empty line after the title line.
-void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form);
-void WriteReportHeader(Program& p, TextBuffer& report, bool one_log_form, ReportTexts& texts);
+void WriteReportHeader(Session& p, TextBuffer& report, bool one_log_form);
+void WriteReportHeader(Session& p, TextBuffer& report, bool one_log_form, ReportTexts& texts);
 
 }  // namespace zelk

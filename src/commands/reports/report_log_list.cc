@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr size_t kLogNameLength = 20;
 
-int16_t QSOCountOf(Program& p, std::string_view call) {
+int16_t QSOCountOf(Session& p, std::string_view call) {
   // The files just found current are not looked at again.
   const std::optional<CurrentLogFiles> files = CurrentOrConvertedLog(p, call);
   return files ? p.lists.cache.Get(p.fs, call, *files)->qso_count : 0;
@@ -28,7 +28,7 @@ int16_t QSOCountOf(Program& p, std::string_view call) {
 // The QSO counts of the list's logs. With more threads, each binary log is
 // read and parsed on them, from the file as a look at it before the counting
 // found it, and offered to the cache, which takes it while the file stays so.
-void CountQSOs(Program& p, LogList& list) {
+void CountQSOs(Session& p, LogList& list) {
   if (p.threads <= 1) {
     for (LogListEntry& entry : list) entry.qso_count = QSOCountOf(p, entry.call);
     return;
@@ -56,7 +56,7 @@ void CountQSOs(Program& p, LogList& list) {
 
 }  // namespace
 
-bool ReportNeedsUpdate(Program& p, std::string_view call) {
+bool ReportNeedsUpdate(Session& p, std::string_view call) {
   const std::string name(call);
   const std::string report = CallFileName(kReportDirectory, name, ".rpt");
   const std::string log = CallFileName(kCabrilloLogDirectory, name, ".log");
@@ -68,7 +68,7 @@ bool ReportNeedsUpdate(Program& p, std::string_view call) {
   return true;
 }
 
-LogList GatherLogList(Program& p, bool only_without_current_reports, bool zelk_only,
+LogList GatherLogList(Session& p, bool only_without_current_reports, bool zelk_only,
                       int* already_current) {
   LogList list;
   if (already_current) *already_current = 0;

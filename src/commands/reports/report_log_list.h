@@ -8,7 +8,7 @@
 
 namespace zelk {
 
-struct Program;
+struct Session;
 
 struct LogListEntry {
   std::string call;       // base name of logs\CALL.log, up to 12 characters
@@ -22,7 +22,7 @@ using LogList = std::vector<LogListEntry>;
 // True when rpt\CALL.rpt is missing or older than logs\CALL.log (it then
 // says "Found older .RPT file for CALL."). A report without its Cabrillo log
 // is a fatal stop.
-bool ReportNeedsUpdate(Program& p, std::string_view call);
+bool ReportNeedsUpdate(Session& p, std::string_view call);
 
 // The logs of logs\*.log in directory order, skipping names that begin with
 // "#", those that are no team station when `zelk_only`, and those with a
@@ -31,7 +31,7 @@ bool ReportNeedsUpdate(Program& p, std::string_view call);
 // list is sorted by count, largest first, equal counts in directory order.
 // `already_current`, when given, receives the count of logs left out for
 // their current report.
-LogList GatherLogList(Program& p, bool only_without_current_reports, bool zelk_only,
+LogList GatherLogList(Session& p, bool only_without_current_reports, bool zelk_only,
                       int* already_current = nullptr);
 
 }  // namespace zelk

@@ -7,10 +7,10 @@
 #include "commands/database/database_commands.h"
 #include "commands/log_tools/log_commands.h"
 #include "commands/reports/report_driver.h"
+#include "commands/shell/console_notices.h"
 #include "console/virtual_console.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
-#include "reference/console_notices.h"
 #include "reference/country_file.h"
 
 namespace zelk {
@@ -35,9 +35,9 @@ TEST(RealLogReports, Iaru2025) {
   dir.Put("ZELK.DBA", "");
   VirtualConsole vc;
   ConsoleNotices vc_notices{vc};
-  Program program{dir.fs(), vc};
+  Session program{dir.fs(), vc};
   program.dates.entries = {{"2025-07-12", 0}, {"2025-07-13", 1}};
-  ASSERT_TRUE(LoadCountryTable(vc_notices, {cty.parent_path()}, program.countries));
+  ASSERT_TRUE(LoadCountryTable(vc_notices, {cty.parent_path()}, program.reference.countries));
 
   try {
     vc.Keys("Y ");

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "checks/prepared_log.h"
-#include "checks/program.h"
 #include "checks/qso_findings.h"
 #include "checks/verdict_rows.h"
+#include "commands/shell/session.h"
 #include "platform/file_system.h"
 #include "platform/working_files.h"
 
@@ -15,15 +15,15 @@ std::string VerdictFileName(std::string_view call) {
   return CallFileName(kVerdictDirectory, call, ".csv");
 }
 
-void StartVerdicts(Program& p) {
-  StartFindings(p.findings, p.fs.DirectoryExists(kVerdictDirectory),
+void StartVerdicts(Session& p) {
+  StartFindings(p.scratch.findings, p.fs.DirectoryExists(kVerdictDirectory),
                 p.lists.qso_list_count);
 }
 
-void WriteVerdicts(Program& p, std::string_view call, FileWrites writes) {
-  if (!p.findings.wanted) return;
+void WriteVerdicts(Session& p, std::string_view call, FileWrites writes) {
+  if (!p.scratch.findings.wanted) return;
   const PreparedLog* prepared = PreparedForQSOList(p);
-  SettleFindings(p.findings, prepared ? std::span(prepared->found) : std::span<FoundEntry>());
+  SettleFindings(p.scratch.findings, prepared ? std::span(prepared->found) : std::span<FoundEntry>());
   const std::string name = VerdictFileName(call);
   if (p.fs.CanCreate(name)) {
     VerdictTableParts parts = TakeVerdictTableParts(p);
@@ -32,7 +32,7 @@ void WriteVerdicts(Program& p, std::string_view call, FileWrites writes) {
     else
       p.fs.WriteFile(name, VerdictTable(parts));
   }
-  StartFindings(p.findings, false, 0);
+  StartFindings(p.scratch.findings, false, 0);
 }
 
 }  // namespace zelk

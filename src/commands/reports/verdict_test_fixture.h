@@ -21,11 +21,11 @@ struct VerdictFileTest : ReportFixture {
     dir.Put("ZELK.DBA",
             "K1AA 0 8 \r\nW1AA 0 8 \r\nW1BB 0 8 \r\nW1CC 0 8 \r\nDL1AA 1 28 \r\n"
             "PT5A 2 15 \r\nN1ZZ 0 8 \r\n");
-    AddBadCallPair(program.bad_calls, "W1AX", "W1AA");
+    AddBadCallPair(program.reference.bad_calls, "W1AX", "W1AA");
     dir.Put("ZEROPT.DAT", "N1ZZ\r\n");
     VirtualConsole quiet;
     ConsoleNotices quiet_notices{quiet};
-    LoadZeroPointCalls(quiet_notices, dir.fs(), program.zero_point_calls);
+    LoadZeroPointCalls(quiet_notices, dir.fs(), program.reference.zero_point_calls);
     Put("K1AA", "8",
         {"14025 CW 2025-07-12 1200 W1AA 599 8",        // found at W1AA's 12:00
          "14025 CW 2025-07-12 1201 W1AA 599 8",        // dupe

@@ -12,7 +12,7 @@ namespace {
 
 // Each report named by the operator gets the section, again if it has one;
 // a missing report is created holding the section alone.
-void AppendToNamedReports(Program& p) {
+void AppendToNamedReports(Session& p) {
   for (;;) {
     const std::string call(CutCall(UpperCase(AskLine(
         p.console, "Enter report call to append busted info to (none to quit) : "))));
@@ -25,7 +25,7 @@ void AppendToNamedReports(Program& p) {
 
 // Every report without the section gets it, in directory order; a report
 // done earlier in the run is read with its new section.
-void AppendToAllReports(Program& p) {
+void AppendToAllReports(Session& p) {
   Screen& s = p.console.screen();
   AppendBustsFoundToAllReports(p.fs, [&](const std::string& call) {
     s.ClearLine();
@@ -35,7 +35,7 @@ void AppendToAllReports(Program& p) {
 
 }  // namespace
 
-void AppendBustedQSOInfo(Program& p) {
+void AppendBustedQSOInfo(Session& p) {
   if (RefuseWithoutDirectory(p, kReportDirectory)) return;
   Console& c = p.console;
   Screen& s = c.screen();

@@ -21,7 +21,7 @@ struct ClaimedScore {
 
 }  // namespace
 
-void ClaimedScoreReport(Program& p) {
+void ClaimedScoreReport(Session& p) {
   // Without receipt\ the ranking would be written again empty.
   if (RefuseWithoutDirectory(p, kReceiptDirectory)) return;
   Console& c = p.console;
@@ -30,7 +30,7 @@ void ClaimedScoreReport(Program& p) {
   s.WriteLine("Scores saved in ZELKCLM.TXT");
   // The answer is also the last command that the main menu shows.
   const int answer = AskYesNoOrEscape(c, "ZELK logs only? (Y/N) : ");
-  p.settings.last_command = char(answer);
+  p.last_command = char(answer);
   if (answer == kEscape) return;
   s.NewLine();
   // Every receipt with a claimed-score line is ranked, however many there are.

@@ -18,7 +18,7 @@ namespace {
 
 // A report whose station the database does not know ends the program,
 // naming the file.
-void StopUnlessInDatabase(Program& p, const std::string& call, const std::string& name) {
+void StopUnlessInDatabase(Session& p, const std::string& call, const std::string& name) {
   const std::string root = RootCall(call);
   if (LookUpExchange(p, root).found) return;
   ShowError(p.console, root + " NOT FOUND IN DATABASE FILE!!  Please add it.");
@@ -28,7 +28,7 @@ void StopUnlessInDatabase(Program& p, const std::string& call, const std::string
 
 }  // namespace
 
-void CollectScores(Program& p) {
+void CollectScores(Session& p) {
   // Without rpt\ the table would be written again empty.
   if (RefuseWithoutDirectory(p, kReportDirectory)) return;
   Console& c = p.console;

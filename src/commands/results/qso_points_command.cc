@@ -12,7 +12,7 @@
 
 namespace zelk {
 
-void QSOPointsByModeReport(Program& p) {
+void QSOPointsByModeReport(Session& p) {
   // Without rpt\ the table would be written again empty.
   if (RefuseWithoutDirectory(p, kReportDirectory)) return;
   Console& c = p.console;

@@ -15,7 +15,7 @@ namespace zelk {
 namespace {
 
 // The receipt's head; unlike a report's, no empty line follows the exchange.
-void WriteReceiptHeader(Program& p, TextBuffer& receipt) {
+void WriteReceiptHeader(Session& p, TextBuffer& receipt) {
   const std::string& call = p.lists.station_call;
   receipt.Line(ReadReportTitle(p) + " " + call);
   receipt.Line();
@@ -29,7 +29,7 @@ void WriteReceiptHeader(Program& p, TextBuffer& receipt) {
 
 }  // namespace
 
-void GenerateReceipt(Program& p) {
+void GenerateReceipt(Session& p) {
   // The scoring needs the country table; receipts go to their subdirectory.
   if (RefuseWithoutCountries(p) || RefuseWithoutDirectory(p, kReceiptDirectory)) return;
   ShowTitle(p.console, "GENERATE RECEIPT FOR ZELK LOG");

@@ -103,7 +103,7 @@ TEST_F(ReceiptTest, WithoutTheReceiptDirectoryOrTheCountriesItRefuses) {
   EXPECT_EQ(Run(GenerateReceipt, " "), -1);
   EXPECT_TRUE(Shows("The subdirectory receipt is missing")) << vc.Transcript();
   EXPECT_FALSE(Shows("GENERATE RECEIPT"));
-  program.countries = {};
+  program.reference.countries = {};
   EXPECT_EQ(Run(GenerateReceipt, " "), -1);
   EXPECT_TRUE(Shows("this command needs the country table")) << vc.Transcript();
   EXPECT_EQ(vc.KeysLeft(), 0u);
@@ -146,7 +146,7 @@ TEST_F(ClaimedScoreTest, EveryReceiptIsRankedHighestFirstEqualScoresInDirectoryO
                     "Sorting results by score.\n"
                     "Results saved to ZELKCLM.TXT\n\nPress any key to continue..."))
       << vc.Transcript();
-  EXPECT_EQ(program.settings.last_command, 'N');
+  EXPECT_EQ(program.last_command, 'N');
   EXPECT_EQ(vc.KeysLeft(), 0u);
 }
 
@@ -156,9 +156,9 @@ TEST_F(ClaimedScoreTest, TeamStationsOnlyAndEscape) {
   PutReceipt("K1AA", "Your claimed score before log checking = 500");
   EXPECT_EQ(Run(ClaimedScoreReport, "y "), -1);
   EXPECT_EQ(dir.Get("ZELKCLM.TXT"), "PW5B              400\r\nPT5A              300\r\n");
-  EXPECT_EQ(program.settings.last_command, 'Y');
+  EXPECT_EQ(program.last_command, 'Y');
   EXPECT_EQ(Run(ClaimedScoreReport, "\x1b"), -1);
-  EXPECT_EQ(program.settings.last_command, kEscape);
+  EXPECT_EQ(program.last_command, kEscape);
   EXPECT_EQ(dir.Get("ZELKCLM.TXT"), "PW5B              400\r\nPT5A              300\r\n");
 }
 

@@ -3,24 +3,24 @@
 // busts that other stations' reports found in QSOs with each station.
 #pragma once
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 
 namespace zelk {
 
 // Main-menu Q: writes receipt\CALL.txt for the calls the operator names.
-void GenerateReceipt(Program& p);
+void GenerateReceipt(Session& p);
 
 // Main-menu M: ranks the claimed scores of the receipts in ZELKCLM.TXT.
-void ClaimedScoreReport(Program& p);
+void ClaimedScoreReport(Session& p);
 
 // Main-menu C: one line per report in SCORES.TXT, highest final score first.
-void CollectScores(Program& p);
+void CollectScores(Session& p);
 
 // Main-menu P: the CW and phone QSO points of every report in QSOPTSUM.TXT.
-void QSOPointsByModeReport(Program& p);
+void QSOPointsByModeReport(Session& p);
 
 // Main-menu Y: appends to reports the lines of other reports that concern
 // a QSO with the report's station.
-void AppendBustedQSOInfo(Program& p);
+void AppendBustedQSOInfo(Session& p);
 
 }  // namespace zelk

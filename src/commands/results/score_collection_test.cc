@@ -41,7 +41,7 @@ TEST_F(ScoreCollectionTest, WithoutTheReportDirectoryTheTablesStayAsTheyWere) {
   dir.Put("SCORES.TXT", "old scores\r\n");
   dir.Put("QSOPTSUM.TXT", "old points\r\n");
   std::filesystem::rename(dir.path() / "rpt", dir.path() / "rpt.old");
-  for (void (*command)(Program&) : {CollectScores, QSOPointsByModeReport}) {
+  for (void (*command)(Session&) : {CollectScores, QSOPointsByModeReport}) {
     EXPECT_EQ(Run(command, " "), -1);
     EXPECT_TRUE(Shows("The subdirectory rpt is missing: this command needs it")) << vc.Transcript();
   }
@@ -94,7 +94,7 @@ TEST_F(ScoreCollectionTest, QSOPointsByModeReportIsTheSameWhenRunTwice) {
 struct ManyReportsTest : ReportFixture {
   ManyReportsTest() {
     ConsoleNotices notices{vc};
-    AddDatabaseEntry(notices, program.countries, program.database, "K1AA", -1, 8, "", 0);
+    AddDatabaseEntry(notices, program.reference.countries, program.reference.database, "K1AA", -1, 8, "", 0);
   }
   void PutReports(size_t count) {
     for (size_t i = 0; i < count; ++i)

@@ -32,20 +32,20 @@ std::vector<MenuCommand> MainCommands() {
 
 }  // namespace
 
-void RunMenuCommand(Program& p, const std::vector<MenuCommand>& commands, char key) {
+void RunMenuCommand(Session& p, const std::vector<MenuCommand>& commands, char key) {
   for (const MenuCommand& command : commands)
     if (command.key == key && command.run) return command.run(p);
   ErrorWarble(p.console);
 }
 
-char ReadMenuKey(Program& p) {
+char ReadMenuKey(Session& p) {
   int key = AskChoice(p.console, "  Enter desired command : ");
-  p.settings.last_command = char(key);
+  p.last_command = char(key);
   p.console.last_error.clear();  // a new command: the errors before it are seen
   return char(key);
 }
 
-void MainMenu(Program& p) {
+void MainMenu(Session& p) {
   const std::vector<MenuCommand> commands = MainCommands();
   Screen& s = p.console.screen();
   for (;;) {
@@ -55,7 +55,7 @@ void MainMenu(Program& p) {
     WriteCentred(p.console, kProgramDate);
     s.NewLine();
     s.SetColour(kCyan);
-    s.WriteLine(std::string("Last command executed = ") + p.settings.last_command);
+    s.WriteLine(std::string("Last command executed = ") + p.last_command);
     s.NewLine();
     for (const MenuCommand& command : commands) s.WriteLine(command.line);
     s.NewLine();
@@ -75,7 +75,7 @@ void MainMenu(Program& p) {
   }
 }
 
-void HelpScreen(Program& p) {
+void HelpScreen(Session& p) {
   ShowTitle(p.console, "HELP!!!");
   Screen& s = p.console.screen();
   s.WriteLine("Welcome to the ZELK Log Checking Program by VARN.");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 
 namespace zelk {
 
@@ -16,23 +16,23 @@ constexpr const char* kProgramDate = "23 September 2006";
 struct MenuCommand {
   char key;
   std::string line;            // exactly as drawn, three leading blanks
-  void (*run)(Program&);       // null: not a command (yet)
+  void (*run)(Session&);       // null: not a command (yet)
 };
 
 // Runs the main menu until X, then clears the screen.
-void MainMenu(Program& p);
+void MainMenu(Session& p);
 
 // Utility menu (main-menu U): returns on X.
-void UtilityMenu(Program& p);
+void UtilityMenu(Session& p);
 
 // Main-menu H.
-void HelpScreen(Program& p);
+void HelpScreen(Session& p);
 
 // Runs the command of `key`, or plays the error warble when it has none.
-void RunMenuCommand(Program& p, const std::vector<MenuCommand>& commands, char key);
+void RunMenuCommand(Session& p, const std::vector<MenuCommand>& commands, char key);
 
 // Reads one menu key: upper-cased, stored as the last command; an extended
 // key counts as one key that is no command.
-char ReadMenuKey(Program& p);
+char ReadMenuKey(Session& p);
 
 }  // namespace zelk

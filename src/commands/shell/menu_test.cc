@@ -16,12 +16,12 @@ namespace {
 struct MenuFixture : ::testing::Test {
   TestDirectory dir{{"logs", "bwr", "brc", "rpt", "receipt"}};
   VirtualConsole vc;
-  Program program{dir.fs(), vc};
+  Session program{dir.fs(), vc};
   // The reference files that would otherwise each wait for a key.
   MenuFixture() {
     dir.Put("BADCALLS.DAT", "");
     dir.Put("ZELK.DBA", "");
-    program.country_file_places = {dir.path()};
+    program.reference.country_file_places = {dir.path()};
   }
   static constexpr const char* kLoadLines =
       "There were 0 bad calls loaded in from BADCALLS.DAT\n"

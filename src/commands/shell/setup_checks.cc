@@ -28,9 +28,9 @@ bool GivesADayNumber(const DateTable& dates) {
 
 // The places in the order they are searched; the root is tried when none
 // holds the file.
-std::string SearchedPlaces(const Program& p) {
+std::string SearchedPlaces(const Session& p) {
   std::string text;
-  for (const std::filesystem::path& place : p.country_file_places) text += place.string() + ", ";
+  for (const std::filesystem::path& place : p.reference.country_file_places) text += place.string() + ", ";
   return text + "/";
 }
 
@@ -38,7 +38,7 @@ std::string MissingDirectoryLine(std::string_view name) {
   return "The subdirectory " + std::string(name) + " is missing";
 }
 
-bool Refuse(Program& p, const std::string& line) {
+bool Refuse(Session& p, const std::string& line) {
   p.console.screen().NewLine();
   ShowWholeError(p.console, line);
   PressAnyKey(p.console);
@@ -47,9 +47,9 @@ bool Refuse(Program& p, const std::string& line) {
 
 }  // namespace
 
-void ShowSetUpProblems(Program& p) {
+void ShowSetUpProblems(Session& p) {
   Console& c = p.console;
-  const CountryTable& table = p.countries;
+  const CountryTable& table = p.reference.countries;
   if (table.file_name.empty())
     ShowWholeError(c, "No CTY.DAT could be read; searched " + SearchedPlaces(p));
   else if (table.countries.size() < kFullCountryTable)
@@ -63,20 +63,20 @@ void ShowSetUpProblems(Program& p) {
       ShowError(c, MissingDirectoryLine(name) + "; the program never creates it");
 }
 
-bool RefuseWithoutCountries(Program& p) {
-  const CountryTable& table = p.countries;
+bool RefuseWithoutCountries(Session& p) {
+  const CountryTable& table = p.reference.countries;
   if (GivesACountry(table)) return false;
   if (table.file_name.empty())
     return Refuse(p, "No CTY.DAT could be read: this command needs the country table");
   return Refuse(p, "No country in " + table.file_name + ": this command needs the country table");
 }
 
-bool RefuseWithoutDayNumbers(Program& p) {
+bool RefuseWithoutDayNumbers(Session& p) {
   if (GivesADayNumber(p.dates)) return false;
   return Refuse(p, "DATEFILE gives no day number: no QSO of a log could be dated");
 }
 
-bool RefuseWithoutDirectory(Program& p, std::string_view name) {
+bool RefuseWithoutDirectory(Session& p, std::string_view name) {
   if (p.fs.DirectoryExists(name)) return false;
   return Refuse(p, MissingDirectoryLine(name) + ": this command needs it");
 }

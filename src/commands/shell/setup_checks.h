@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 
 namespace zelk {
 
@@ -19,7 +19,7 @@ constexpr size_t kFullCountryTable = 100;
 
 // One red line for each problem of the set-up, in the order above; nothing
 // at all when there is none.
-void ShowSetUpProblems(Program& p);
+void ShowSetUpProblems(Session& p);
 
 // Each refusal: when its cause stands, shows one red line naming it, waits
 // for a key and gives true, and the command returns to its menu without
@@ -28,15 +28,15 @@ void ShowSetUpProblems(Program& p);
 // The country table gives no country (no file, or none in it): the callsign
 // and exchange checks, the scoring and the database would judge every call
 // as in no country. Commands A, W, R, G, D and Q.
-bool RefuseWithoutCountries(Program& p);
+bool RefuseWithoutCountries(Session& p);
 
 // DATEFILE gives no day number, so no QSO could be dated. Command K.
-bool RefuseWithoutDayNumbers(Program& p);
+bool RefuseWithoutDayNumbers(Session& p);
 
 // The subdirectory `name` of the working directory is missing. Command K
 // (bwr); the report commands A, W and R, Y, which appends to the reports,
 // and C and P, which would write their tables again empty (rpt); Q and M,
 // which would rank no receipt (receipt).
-bool RefuseWithoutDirectory(Program& p, std::string_view name);
+bool RefuseWithoutDirectory(Session& p, std::string_view name);
 
 }  // namespace zelk

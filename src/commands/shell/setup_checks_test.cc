@@ -16,16 +16,16 @@ namespace fs = std::filesystem;
 struct RefusalCase {
   const char* name;
   std::function<void(StartUpRun&)> change;  // to a sound set-up
-  std::function<bool(Program&)> refusal;
+  std::function<bool(Session&)> refusal;
   const char* line;  // null: no refusal
 };
 
 // Each case loads its set-up through start-up, then asks one refusal with
 // two keys waiting.
 TEST(SetUpChecksTest, ARefusalNamesItsCauseAndWaitsForOneKey) {
-  auto countries = [](Program& p) { return RefuseWithoutCountries(p); };
-  auto days = [](Program& p) { return RefuseWithoutDayNumbers(p); };
-  auto rpt = [](Program& p) { return RefuseWithoutDirectory(p, "rpt"); };
+  auto countries = [](Session& p) { return RefuseWithoutCountries(p); };
+  auto days = [](Session& p) { return RefuseWithoutDayNumbers(p); };
+  auto rpt = [](Session& p) { return RefuseWithoutDirectory(p, "rpt"); };
   auto put = [](const char* name, std::string text) {
     return [=](StartUpRun& run) { run.dir.Put(name, text); };
   };

@@ -7,7 +7,7 @@
 
 namespace zelk {
 
-void StartUp(Program& p) {
+void StartUp(Session& p) {
   Screen& s = p.console.screen();
   s.ClearScreen();  // not over whatever the shell showed
   if (const std::string notice = ScreenSizeNotice(s); !notice.empty()) {
@@ -17,18 +17,18 @@ void StartUp(Program& p) {
   }
   p.settings.test_mode = false;
   SetMorseSpeed(p.console, 36, 700);
-  LoadCountryTable(p.notices, p.country_file_places, p.countries);
-  if (!LoadBadCalls(p.notices, p.fs, p.bad_calls)) PressAnyKey(p.console);
-  if (!LoadDatabase(p.notices, p.fs, p.countries, p.database)) PressAnyKey(p.console);
-  LoadUnstableCalls(p.notices, p.fs, p.unstable_calls);
-  LoadDupeExceptions(p.notices, p.fs, p.dupe_exceptions);
-  LoadIgnoreCrossCheck(p.notices, p.fs, p.ignore_cross_check);
-  LoadDateFile(p.console, p.fs, p.dates);
-  LoadZeroPointCalls(p.notices, p.fs, p.zero_point_calls);
+  LoadCountryTable(p.notices, p.reference.country_file_places, p.reference.countries);
+  if (!LoadBadCalls(p.notices, p.fs, p.reference.bad_calls)) PressAnyKey(p.console);
+  if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(p.console);
+  LoadUnstableCalls(p.notices, p.fs, p.reference.unstable_calls);
+  LoadDupeExceptions(p.notices, p.fs, p.reference.dupe_exceptions);
+  LoadIgnoreCrossCheck(p.notices, p.fs, p.reference.ignore_cross_check);
+  LoadDateFile(p.notices, p.fs, p.dates);
+  LoadZeroPointCalls(p.notices, p.fs, p.reference.zero_point_calls);
   ShowSetUpProblems(p);
   PressAnyKey(p.console);
   p.settings.score_mode = ScoreMode::kCountUniques;
-  p.settings.last_command = 0;
+  p.last_command = 0;
 }
 
 }  // namespace zelk

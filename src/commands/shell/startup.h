@@ -2,11 +2,11 @@
 // its own lines, then waits for a key.
 #pragma once
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 
 namespace zelk {
 
 // Ends the program (ProgramExit) when DATEFILE is missing.
-void StartUp(Program& p);
+void StartUp(Session& p);
 
 }  // namespace zelk

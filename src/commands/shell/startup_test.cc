@@ -81,8 +81,8 @@ TEST(StartUpTest, AllFilesPresentWriteTheirCountLinesInOrder) {
                 (dir.path() / "CTY.DAT").string() +
                 "; a full country file has over 300\n\n");
   // The database was read after the country table: country -1 was looked up.
-  EXPECT_EQ(run.program.database.entries[0].country, 0);
-  EXPECT_EQ(run.program.unstable_calls.calls, std::vector<std::string>{"K1ABC"});
+  EXPECT_EQ(run.program.reference.database.entries[0].country, 0);
+  EXPECT_EQ(run.program.reference.unstable_calls.calls, std::vector<std::string>{"K1ABC"});
 }
 
 // The lines start-up writes after the loaders and before its key wait, for
@@ -111,7 +111,7 @@ TEST(StartUpTest, EachProblemOfTheSetUpIsOneLineBeforeTheKeyWait) {
       {"no country file in any place",
        [](StartUpRun& run) {
          fs::remove(run.dir.path() / "CTY.DAT");
-         run.program.country_file_places = {run.dir.path(), run.dir.path() / "logs"};
+         run.program.reference.country_file_places = {run.dir.path(), run.dir.path() / "logs"};
        },
        "No CTY.DAT could be read; searched DIR, DIR/logs, /\n"},
       {"empty country file", put("CTY.DAT", ""),
@@ -142,7 +142,7 @@ TEST(StartUpTest, EachProblemOfTheSetUpIsOneLineBeforeTheKeyWait) {
        ""},
       {"three problems in their order",
        [&](StartUpRun& run) {
-         run.program.country_file_places = {run.dir.path() / "brc"};
+         run.program.reference.country_file_places = {run.dir.path() / "brc"};
          fs::remove(run.dir.path() / "CTY.DAT");
          put("DATEFILE", "\r\n")(run);
          remove({"rpt"})(run);

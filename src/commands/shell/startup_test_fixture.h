@@ -16,10 +16,10 @@ namespace zelk {
 struct StartUpRun {
   TestDirectory dir{{"logs", "bwr", "brc", "rpt", "receipt"}};
   VirtualConsole vc;
-  Program program{dir.fs(), vc};
+  Session program{dir.fs(), vc};
   // `rows`: the terminal's.
   explicit StartUpRun(int rows = 50) : vc(rows) {
-    program.country_file_places = {dir.path()};
+    program.reference.country_file_places = {dir.path()};
     dir.Put("DATEFILE", "2006-07-08 = 0\r\n");
   }
   // Start-up with these keys; the exit status when it ended the program.

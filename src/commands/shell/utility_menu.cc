@@ -10,13 +10,13 @@
 namespace zelk {
 namespace {
 
-void ToggleScoreMode(Program& p) {
+void ToggleScoreMode(Session& p) {
   p.settings.score_mode = p.settings.score_mode == ScoreMode::kCountUniques
                               ? ScoreMode::kDoNotCountUniques
                               : ScoreMode::kCountUniques;
 }
 
-void ToggleTestMode(Program& p) { p.settings.test_mode = !p.settings.test_mode; }
+void ToggleTestMode(Session& p) { p.settings.test_mode = !p.settings.test_mode; }
 
 std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
   std::string score = settings.score_mode == ScoreMode::kCountUniques
@@ -54,7 +54,7 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
 
 }  // namespace
 
-void UtilityMenu(Program& p) {
+void UtilityMenu(Session& p) {
   char own_last = 0;
   for (;;) {
     ShowTitle(p.console, std::string("ZELK UTILITY MENU  last command = ") + own_last);

@@ -7,7 +7,7 @@ namespace zelk {
 
 // The counts are kept in the database entries' own work fields, which are
 // never saved to ZELK.DBA.
-void MakeListOfChampions(Program& p) {
+void MakeListOfChampions(Session& p) {
   Console& c = p.console;
   ShowTitle(c, "MAKE LIST OF ZELK QSO CHAMPIONS");
   if (NoDatabaseYet(p) || !AskOkayToProceed(c)) return;
@@ -17,7 +17,7 @@ void MakeListOfChampions(Program& p) {
   const std::string file_name = AskLine(c, "Enter filename for output (none to abort) : ");
   if (file_name.empty()) return;
 
-  CallDatabase& db = p.database;
+  CallDatabase& db = p.reference.database;
   PrepareTotals(c, [&] {
     for (DatabaseEntry& entry : db.entries) entry.hits = 0;
   });

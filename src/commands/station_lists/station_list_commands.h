@@ -2,23 +2,23 @@
 // uniques and unstable calls.
 #pragma once
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 
 namespace zelk {
 
 // Utility D: the calls worked by a number of logs (or QSOs) between two
 // limits, in a file named by the operator; also calls not in the database.
-void MakeListOfUniques(Program& p);
+void MakeListOfUniques(Session& p);
 
 // Utility M: the database calls worked at least a given number of times in
 // the team stations' logs.
-void MakeListOfChampions(Program& p);
+void MakeListOfChampions(Session& p);
 
 // Utility U: for each call of a list, every distinct exchange the logs
 // received from it, with its number of QSOs.
-void UnstableReport(Program& p);
+void UnstableReport(Session& p);
 
 // Utility Y: the QSOs of other logs with a call within 15 minutes of a time.
-void TestWhoWorkedHim(Program& p);
+void TestWhoWorkedHim(Session& p);
 
 }  // namespace zelk

@@ -10,8 +10,8 @@
 
 namespace zelk {
 
-bool NoDatabaseYet(Program& p) {
-  if (!p.database.entries.empty()) return false;
+bool NoDatabaseYet(Session& p) {
+  if (!p.reference.database.entries.empty()) return false;
   p.console.screen().WriteLine(
       "However, it appears that you have no database yet - so come back later.");
   PressAnyKey(p.console);
@@ -35,7 +35,7 @@ void PrepareTotals(Console& c, const std::function<void()>& prepare) {
   s.WriteLine("Now looking through each log to update the totals...");
 }
 
-int CountWorkedRootCalls(Program& p, bool team_only,
+int CountWorkedRootCalls(Session& p, bool team_only,
                          const std::function<void(uint32_t log, std::string_view root)>& count) {
   Screen& s = p.console.screen();
   int logs = 0;
@@ -51,7 +51,7 @@ int CountWorkedRootCalls(Program& p, bool team_only,
   return logs;
 }
 
-void SaveStationList(Program& p, int logs, const std::string& file_name,
+void SaveStationList(Session& p, int logs, const std::string& file_name,
                      const std::vector<std::string>& lines) {
   Screen& s = p.console.screen();
   s.GotoXY(1, s.Row());

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "checks/program.h"
+#include "commands/shell/session.h"
 
 namespace zelk {
 
 // Without database entries: says so, waits for a key and gives true.
-bool NoDatabaseYet(Program& p);
+bool NoDatabaseYet(Session& p);
 
 // "Count QSOs (O)nce or (M)ultiple times from each log (O/M) : " until O,
 // M or Escape, then a blank line.
@@ -29,12 +29,12 @@ void PrepareTotals(Console& c, const std::function<void()>& prepare);
 // into the QSOList and, when that succeeds, `count` is called with the log's
 // number and the root call of each QSO in turn. Returns the number of logs
 // looked at (also those that could not be loaded).
-int CountWorkedRootCalls(Program& p, bool team_only,
+int CountWorkedRootCalls(Session& p, bool team_only,
                          const std::function<void(uint32_t log, std::string_view root)>& count);
 
 // "There were N logs processed.", then the list lines written to the file
 // named by the operator, then "Results saved to NAME" and the key wait.
-void SaveStationList(Program& p, int logs, const std::string& file_name,
+void SaveStationList(Session& p, int logs, const std::string& file_name,
                      const std::vector<std::string>& lines);
 
 }  // namespace zelk

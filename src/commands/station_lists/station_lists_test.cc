@@ -19,7 +19,7 @@ class StationListsTest : public DatabaseCommandTest {
     for (const char* call : calls) log.push_back(Qso(call, 8));
     return log;
   }
-  void Run(void (*command)(Program&), const std::string& keys) {
+  void Run(void (*command)(Session&), const std::string& keys) {
     vc.Keys(keys);
     command(p);
     EXPECT_EQ(vc.KeysLeft(), 0u);
@@ -51,8 +51,8 @@ TEST_F(StationListsTest, UniquesCountLogsOrQSOs) {
                   "Results saved to UNIQ.TXT\n") != std::string::npos)
       << vc.Transcript();
   // The call database is the same as before: its entries have no hits.
-  for (const DatabaseEntry& entry : p.database.entries) EXPECT_EQ(entry.hits, 0) << entry.call;
-  EXPECT_EQ(p.database.entries.size(), 4u);
+  for (const DatabaseEntry& entry : p.reference.database.entries) EXPECT_EQ(entry.hits, 0) << entry.call;
+  EXPECT_EQ(p.reference.database.entries.size(), 4u);
   EXPECT_FALSE(dir.Has("ZELK.DBA"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(StationListsTest, ListsWithoutADatabaseOrAFileName) {
   PutLog("W1AW", Worked({"K1ABC"}));
   Run(MakeListOfUniques, "YON1\r1\r\r");  // no file name: nothing done
   Run(MakeListOfChampions, "YO1\r\r");
-  p.database = CallDatabase{};
+  p.reference.database = CallDatabase{};
   Run(MakeListOfUniques, " ");
   Run(MakeListOfChampions, " ");
   EXPECT_EQ(LinesStartingWith("However").size(), 2u);

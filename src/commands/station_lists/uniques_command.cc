@@ -3,11 +3,12 @@
 #include "commands/station_lists/station_list_commands.h"
 #include "commands/station_lists/station_list_steps.h"
 #include "console/dialogue.h"
+#include "console/fatal_stop.h"
 #include "text/strings.h"
 
 namespace zelk {
 
-void MakeListOfUniques(Program& p) {
+void MakeListOfUniques(Session& p) {
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitleAndText(c, "MAKE LIST OF UNIQUES",
@@ -27,11 +28,11 @@ void MakeListOfUniques(Program& p) {
   if (file_name.empty()) return;
 
   HitsWorkTable table;
-  PrepareTotals(c, [&] { table = MakeHitsWorkTable(p.database, upper); });
+  PrepareTotals(c, [&] { table = MakeHitsWorkTable(p.reference.database, upper); });
   const HitsCounting how =
       counting == 'M' ? HitsCounting::kEveryQSO : HitsCounting::kOncePerLog;
   const int logs = CountWorkedRootCalls(p, team_only == 'Y', [&](uint32_t log, std::string_view root) {
-    if (!CountWorkedCall(table, root, log, how, p.countries))
+    if (!CountWorkedCall(table, root, log, how, p.reference.countries))
       FatalStop(c, "Unable to add new entry to database - out of room");
   });
   std::vector<std::string> lines;

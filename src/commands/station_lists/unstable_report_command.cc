@@ -28,7 +28,7 @@ CandidateEntry* ExactEntry(CandidateList& list, std::string_view call) {
 // Every QSO of every log with a call of the list, exactly as logged, is a
 // sample of that call (several from one log too); then the list's
 // histogram is appended to the report.
-void RunBatch(Program& p, CandidateList& list, TextWriter& report) {
+void RunBatch(Session& p, CandidateList& list, TextWriter& report) {
   for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
     ShowSpinner(p.console);
     const std::string name = FileBaseName(file);
@@ -36,7 +36,7 @@ void RunBatch(Program& p, CandidateList& list, TextWriter& report) {
     for (int i = 0; i < p.lists.target_list_count; ++i) {
       const QSORecord qso = GetTargetListEntry(p, i);
       if (CandidateEntry* entry = ExactEntry(list, qso.call.view()))
-        RecordExchangeVariant(*entry, qso, p.countries);
+        RecordExchangeVariant(*entry, qso, p.reference.countries);
     }
   }
   for (const CandidateEntry& entry : list.entries) {
@@ -44,7 +44,7 @@ void RunBatch(Program& p, CandidateList& list, TextWriter& report) {
     for (size_t v = 0; v < entry.variant_count; ++v) {
       const ExchangeVariant& variant = entry.variants[v];
       report.Line(FormatInt(variant.hits, 4) + " " + FormatInt(variant.zone, 2) + " " +
-                  variant.exchange + " " + GetCountryID(p.countries, variant.country));
+                  variant.exchange + " " + GetCountryID(p.reference.countries, variant.country));
     }
     report.Line().Line();
   }
@@ -52,7 +52,7 @@ void RunBatch(Program& p, CandidateList& list, TextWriter& report) {
 
 }  // namespace
 
-void UnstableReport(Program& p) {
+void UnstableReport(Session& p) {
   Console& c = p.console;
   ShowTitleAndText(c, "UNSTABLE REPORT",
                    {"This procedure will generate a report from a list of calls showing the ",

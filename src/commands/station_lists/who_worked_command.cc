@@ -39,7 +39,7 @@ std::optional<ModeType> ModeOfAnswer(std::string_view text) {
 
 }  // namespace
 
-void TestWhoWorkedHim(Program& p) {
+void TestWhoWorkedHim(Session& p) {
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitleAndText(c, "TEST WHO WORKED HIM PROCEDURE",

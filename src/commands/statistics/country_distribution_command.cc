@@ -18,7 +18,7 @@ std::string DistributionLine(const CountryTable& table, int country, int64_t per
 
 }  // namespace
 
-void CountryDistributionReport(Program& p) {
+void CountryDistributionReport(Session& p) {
   Console& c = p.console;
   ShowTitleAndText(c, "COUNTRY DISTRIBUTION REPORT",
                    {"This will generate a report showing the percentage of QSOs made with various",
@@ -37,9 +37,9 @@ void CountryDistributionReport(Program& p) {
   c.screen().NewLine();
 
   const int qsos = p.lists.target_list_count;
-  std::vector<int32_t> counts(p.countries.countries.size(), 0);
+  std::vector<int32_t> counts(p.reference.countries.countries.size(), 0);
   for (int i = 0; i < qsos; ++i) {
-    const int16_t country = GetCountry(p.countries, GetTargetListCall(p, i), true);
+    const int16_t country = GetCountry(p.reference.countries, GetTargetListCall(p, i), true);
     if (country >= 0) ++counts[size_t(country)];
   }
   std::vector<int64_t> percentages;
@@ -50,12 +50,12 @@ void CountryDistributionReport(Program& p) {
   const int countries = int(percentages.size());
   if (sort == 'N') {
     for (int country = 0; country < countries; ++country)
-      file->Line(DistributionLine(p.countries, country, percentages[size_t(country)]));
+      file->Line(DistributionLine(p.reference.countries, country, percentages[size_t(country)]));
   } else {
     for (int64_t percentage = 100; percentage >= 1; --percentage)
       for (int country = 0; country < countries; ++country)
         if (percentages[size_t(country)] == percentage)
-          file->Line(DistributionLine(p.countries, country, percentage));
+          file->Line(DistributionLine(p.reference.countries, country, percentage));
   }
   file->Close();
   c.screen().WriteLine("Results were saved to " + file_name);

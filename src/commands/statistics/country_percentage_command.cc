@@ -2,6 +2,7 @@
 #include "commands/statistics/report_countries.h"
 #include "commands/statistics/statistics_commands.h"
 #include "console/dialogue.h"
+#include "console/fatal_stop.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
@@ -15,7 +16,7 @@ constexpr size_t kNameLimit = 20;
 
 }  // namespace
 
-void CountryPercentageReport(Program& p) {
+void CountryPercentageReport(Session& p) {
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitleAndText(c, "GLOBAL PERCENTAGE QSO POINTS BY COUNTRY REPORT",
@@ -31,16 +32,16 @@ void CountryPercentageReport(Program& p) {
   std::optional<TextWriter> file = OpenTextWrite(p.fs, kCountryDistributionFile);
   if (!file) FatalStop(c, "Unable to open CTYDIST.TXT for write!!");
 
-  const std::vector<int> report = ReportCountries(p.countries);
-  std::vector<bool> is_report(p.countries.countries.size(), false);
+  const std::vector<int> report = ReportCountries(p.reference.countries);
+  std::vector<bool> is_report(p.reference.countries.countries.size(), false);
   std::string header = "CALL ";
   for (int country : report) {
     is_report[size_t(country)] = true;
-    header += GetCountryID(p.countries, country) + " ";
+    header += GetCountryID(p.reference.countries, country) + " ";
   }
   file->Line(header);
   // Counts for every country the table holds; only report countries grow.
-  std::vector<int32_t> all_counts(p.countries.countries.size(), 0);
+  std::vector<int32_t> all_counts(p.reference.countries.countries.size(), 0);
   int32_t all_counted = 0;
   // Names beginning with "#" are taken too: this report walks every
   // binary log.
@@ -54,10 +55,10 @@ void CountryPercentageReport(Program& p) {
       PressAnyKey(c);
       return;
     }
-    std::vector<int32_t> log_counts(p.countries.countries.size(), 0);
+    std::vector<int32_t> log_counts(p.reference.countries.countries.size(), 0);
     const int qsos = p.lists.target_list_count;
     for (int i = 0; i < qsos; ++i) {
-      const int16_t country = GetCountry(p.countries, GetTargetListCall(p, i), true);
+      const int16_t country = GetCountry(p.reference.countries, GetTargetListCall(p, i), true);
       if (country < 0 || !is_report[size_t(country)]) continue;
       ++log_counts[size_t(country)];
       ++all_counts[size_t(country)];

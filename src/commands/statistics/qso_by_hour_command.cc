@@ -36,7 +36,7 @@ void CountLog(LogContext& p, HourTable& counts) {
 
 }  // namespace
 
-void QSOByHourReport(Program& p) {
+void QSOByHourReport(Session& p) {
   Console& c = p.console;
   Screen& s = c.screen();
   ShowTitleAndText(c, "QSO BY Hour REPORT",

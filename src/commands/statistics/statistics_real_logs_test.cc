@@ -33,10 +33,10 @@ struct RealLogStatistics : ::testing::Test {
       fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
     }
     program.dates.entries = {{"2025-07-12", 0}, {"2025-07-13", 1}};
-    ASSERT_TRUE(LoadCountryTable(program.notices, {cty.parent_path()}, program.countries));
+    ASSERT_TRUE(LoadCountryTable(program.notices, {cty.parent_path()}, program.reference.countries));
     Run(ConvertAllLogs, "Y ");
   }
-  void Run(void (*command)(Program&), const std::string& keys) {
+  void Run(void (*command)(Session&), const std::string& keys) {
     vc.Keys(keys);
     try {
       command(program);
@@ -49,7 +49,7 @@ struct RealLogStatistics : ::testing::Test {
 
   TestDirectory dir{{"logs", "bwr", "brc", "rpt", "receipt"}};
   VirtualConsole vc;
-  Program program{dir.fs(), vc};
+  Session program{dir.fs(), vc};
 };
 
 // The columns of a CTYDIST.TXT line by the header's prefixes.

@@ -22,8 +22,8 @@ constexpr const char* kStatisticsCountries =
 class StatisticsTest : public DatabaseCommandTest {
  protected:
   StatisticsTest() {
-    p.countries = CountryTable{};
-    ReadCountryFile(p.notices, SplitLines(kStatisticsCountries), "CTY.DAT", p.countries);
+    p.reference.countries = CountryTable{};
+    ReadCountryFile(p.notices, SplitLines(kStatisticsCountries), "CTY.DAT", p.reference.countries);
   }
 
   // `count` QSOs with calls of the prefix, on 20 m at minute 0.
@@ -35,7 +35,7 @@ class StatisticsTest : public DatabaseCommandTest {
     for (const auto& [prefix, count] : parts) Add(log, prefix, count);
     return log;
   }
-  void Run(void (*command)(Program&), const std::string& keys) {
+  void Run(void (*command)(Session&), const std::string& keys) {
     vc.Keys(keys);
     command(p);
     EXPECT_EQ(vc.KeysLeft(), 0u);

@@ -1,4 +1,6 @@
-// Notices shown on the operator's console, as the start-up screen shows them.
+// The engine's notices shown on the operator's console, as the start-up
+// screen and the checks show them; its stops and key waits in the dialogue's
+// own forms.
 #pragma once
 
 #include "console/console.h"
@@ -11,9 +13,16 @@ class ConsoleNotices : public Notices {
   explicit ConsoleNotices(Console& console) : console_(console) {}
 
   void Progress(std::string_view text) override;
+  void ProgressFromStart(std::string_view text) override;
+  void ClearProgress() override;
   void Result(std::string_view text) override;
+  void LineFromStart(std::string_view text) override;
   void Line(std::string_view text) override;
+  void BlankLine() override;
+  void CheckColour() override;
   void Error(std::string_view text) override;
+  void Stop(const StopNotice& stop) override;
+  KeyWait WaitForKey() override;
 
  private:
   Console& console_;
