@@ -7,6 +7,7 @@
 #include <span>
 
 #include "checks/clock_contacts.h"
+#include "checks/search_windows.h"
 #include "platform/ordered_work.h"
 #include "text/strings.h"
 
@@ -27,27 +28,27 @@ bool Difference(Contact c, std::span<const Contact> partner, int& difference) {
     if (std::abs(before) <= std::abs(best)) best = before;  // the earlier of two
   }
   difference = best;
-  return std::abs(best) <= kClockSearchMinutes;
+  return std::abs(best) <= kClockMatchWindow;
 }
 
-// Differences of at most kClockSearchMinutes either way, counted by value;
+// Differences of at most kClockMatchWindow either way, counted by value;
 // in order, they are the sorted differences.
 class DifferenceCounts {
  public:
   void Add(int difference) {
-    ++counts_[size_t(difference + kClockSearchMinutes)];
+    ++counts_[size_t(difference + kClockMatchWindow)];
     ++total_;
   }
   std::vector<int> Sorted() const {
     std::vector<int> sorted;
     sorted.reserve(total_);
     for (size_t at = 0; at < counts_.size(); ++at)
-      sorted.insert(sorted.end(), counts_[at], int(at) - kClockSearchMinutes);
+      sorted.insert(sorted.end(), counts_[at], int(at) - kClockMatchWindow);
     return sorted;
   }
 
  private:
-  std::array<uint32_t, 2 * kClockSearchMinutes + 1> counts_{};
+  std::array<uint32_t, 2 * kClockMatchWindow + 1> counts_{};
   size_t total_ = 0;
 };
 

@@ -29,16 +29,15 @@ struct ClockEstimate {
   bool flagged = false; // the median 3 minutes or more off, at least 10 matched
 };
 
-// Matching looks this far around a QSO's minute (the cross check's window
-// is 10 minutes).
-inline constexpr int kClockSearchMinutes = 90;
+// Matching looks kClockMatchWindow around a QSO's minute (search_windows.h,
+// beside the cross check's window and the other searches').
 inline constexpr double kClockFlagMinutes = 3;
 inline constexpr int kClockFlagMatches = 10;
 
 // One estimate per log, in the order given. A QSO is matched with the
 // entry of the other station's log, on the same band and mode, that logged
 // this log's root call at the nearest minute (the earlier of two equally
-// near), when that is at most kClockSearchMinutes away. QSOs without a time
+// near), when that is at most kClockMatchWindow away. QSOs without a time
 // are left out, and so are dupes: of a log's QSOs with one station on one
 // band and mode only the first timed one is matched. The calls are read by
 // their numbers in `indexes`, the logs' indexes (made for those that have

@@ -5,18 +5,12 @@
 
 #include "checks/bad_calls.h"
 #include "checks/program.h"
+#include "checks/search_windows.h"
 #include "checks/target_search.h"
 #include "text/callsign.h"
 
 namespace zelk {
 namespace {
-
-// Below this many entries the other log is searched whole.
-constexpr int kSmallLog = 20;
-// Minutes around the QSO's time that the search looks at.
-constexpr int kSearchWindow = 10;
-// A lone similar call at most this far off is taken as a bust of the own call.
-constexpr int kBustWindow = 5;
 
 // The other log as the search reads it: its records, and what is asked of
 // entry k, answered from the records themselves.
@@ -33,7 +27,7 @@ struct RecordView {
   bool IsOwnCall(int k) const { return Call(k) == own_root; }
   bool IsSimilar(int k) const { return CallsAreSimilar(Call(k), own_root); }
   AddressRange Range(Program& p, const QSORecord& qso) const {
-    return DetermineAddressRange(p, records, qso.call, qso.minute, kSearchWindow);
+    return DetermineAddressRange(p, records, qso.call, qso.minute, kCrossCheckWindow);
   }
   // The first entry of the band and mode whose root call is the own root, at
   // any time; -1 when there is none.
@@ -66,13 +60,13 @@ struct IndexView {
   bool IsSimilar(int k) const { return similar.Similar(calls, index.calls[size_t(k)]); }
   AddressRange Range(Program& p, const QSORecord& qso) const {
     return DetermineAddressRange(p, std::span<const int16_t>(index.minutes), qso.call,
-                                 qso.minute, kSearchWindow);
+                                 qso.minute, kCrossCheckWindow);
   }
   AddressRange Range(const QSORecord& qso) const {
     if (!index.minute_counts.below.empty())
-      return DetermineAddressRange(index.minute_counts, Size(), qso.minute, kSearchWindow);
+      return DetermineAddressRange(index.minute_counts, Size(), qso.minute, kCrossCheckWindow);
     return DetermineAddressRange(std::span<const int16_t>(index.minutes), qso.minute,
-                                 kSearchWindow, index.minutes_ascending);
+                                 kCrossCheckWindow, index.minutes_ascending);
   }
   int FirstRootMatch(const QSORecord& qso) const {
     return FirstWithRootOn(index, own_root_number, BandModeOf(qso.band, qso.mode));
@@ -101,7 +95,7 @@ template <class View>
 SearchOutcome SearchSmallLog(const View& other, const QSORecord& qso) {
   if (const int match = other.FirstRootMatch(qso); match >= 0) return FoundAt(match);
   for (int k = 0; k < other.Size(); ++k) {
-    if (other.SameBandAndMode(k, qso) && Distance(other, k, qso) <= kSearchWindow &&
+    if (other.SameBandAndMode(k, qso) && Distance(other, k, qso) <= kCrossCheckWindow &&
         other.IsSimilar(k))
       return FoundAt(k, k);
   }
@@ -148,7 +142,7 @@ SearchOutcome SearchLargeLog(const View& other, const QSORecord& qso, AddressRan
 // shown and a key awaited before the entries are looked at.
 template <class View>
 SearchOutcome Search(Program& p, const View& other, const QSORecord& qso) {
-  if (other.Size() < kSmallLog) return SearchSmallLog(other, qso);
+  if (other.Size() < kCrossCheckWholeBelow) return SearchSmallLog(other, qso);
   const AddressRange range = other.Range(p, qso);
   if (p.settings.test_mode) ShowRange(p, other, qso, range);
   return SearchLargeLog(other, qso, range);
@@ -188,7 +182,7 @@ CrossCheckResult FindQSOInIndexedLog(Program& p, std::span<const QSORecord> othe
 SearchOutcome SearchIndexedLog(const LogIndex& index, const CallTexts& calls,
                                const QSORecord& qso, const OwnCall& own) {
   const IndexView<CallTexts> view{index, calls, own.root, own.number, own.similar};
-  if (view.Size() < kSmallLog) return SearchSmallLog(view, qso);
+  if (view.Size() < kCrossCheckWholeBelow) return SearchSmallLog(view, qso);
   return SearchLargeLog(view, qso, view.Range(qso));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/cross_check_test_fixture.h"
+#include "checks/search_windows.h"
 #include "checks/target_search.h"
 #include "platform/exit.h"
 
@@ -165,7 +166,8 @@ TEST(FindQSOInIndexedLog, CallsAtTheRangeEndsAreFoundAsGoingThroughTheEntriesFin
     for (const int minute : minutes) {
       const QSORecord qso = Cw20(minute, "W1AW");
       CrossCheckFixture f;
-      const AddressRange range = DetermineAddressRange(f.p, log, qso.call.view(), minute, 10);
+      const AddressRange range =
+          DetermineAddressRange(f.p, log, qso.call.view(), minute, kCrossCheckWindow);
       for (const Case& c : cases) {
         std::vector<QSORecord> other = log;
         for (const Placed& placed : c.placed)

@@ -5,19 +5,17 @@
 #include <string>
 
 #include "checks/program.h"
+#include "checks/search_windows.h"
 
 namespace zelk {
 namespace {
 
-// The most single steps tried before the search gives up.
-constexpr int kMaxSingleSteps = 5;
-
 // A range of fewer than 11 entries widened by 5 on each side, as far as the
 // list goes.
 AddressRange AtLeastElevenEntries(int first, int second, int n) {
-  if (second - first < 10) {
-    first = std::max(first - 5, 0);
-    second = std::min(second + 5, n - 1);
+  if (second - first + 1 < kLeastRangeEntries) {
+    first = std::max(first - kRangeWidening, 0);
+    second = std::min(second + kRangeWidening, n - 1);
   }
   return {first, second};
 }
@@ -71,7 +69,9 @@ AddressRange WidenAroundSpot(Notices* trace, const Minutes& m, int n, int spot,
   int second = spot;
   while (std::abs(m(second) - source_minute) <= window && second < n - 1) ++second;
 
-  if (second - first < 10 && trace) trace->Line("Detected SecondAddress - FirstAddress < 10");
+  if (second - first + 1 < kLeastRangeEntries && trace)
+    trace->Line("Detected SecondAddress - FirstAddress < " +
+                std::to_string(kLeastRangeEntries - 1));
   const AddressRange range = AtLeastElevenEntries(first, second, n);
   if (trace) trace->Line("Done");
   return range;

@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "checks/program.h"
+#include "checks/search_windows.h"
 #include "checks/target_search.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
 
 namespace zelk {
 namespace {
-
-// Logs this short are not searched by WhoWorkedThisStation.
-constexpr int kWhoWorkedMinimumLog = 25;
-constexpr int kWhoWorkedWindow = 15;
-// Up to this many entries WorkedNearTime searches the whole list.
-constexpr int kNearTimeWholeList = 20;
-constexpr int kNearTimeWindow = 5;
 
 // Ordered by minute; equal minutes keep the order they were found in.
 void SortByMinute(std::vector<WorkedListEntry>& list) {
@@ -36,7 +30,7 @@ std::vector<WorkedListEntry> WhoWorkedThisStation(Program& p, std::string_view c
     const std::string name = file.substr(0, file.find('.'));
     if (name.starts_with('#')) continue;
     if (!LoadLogIntoTargetArray(p, name) ||
-        p.lists.target_list_count <= kWhoWorkedMinimumLog)
+        p.lists.target_list_count <= kWhoWorkedShortLog)
       continue;
     const std::span<const QSORecord> list = LoadedTargetList(p);
     const AddressRange range =
@@ -61,7 +55,7 @@ bool WorkedNearTime(Program& p, std::string_view call, BandType band, ModeType m
   const std::string root = RootCall(call);
   const std::span<const QSORecord> list = LoadedTargetList(p);
   AddressRange range{0, int(list.size()) - 1};
-  if (int(list.size()) > kNearTimeWholeList)
+  if (int(list.size()) > kNearTimeWholeUpTo)
     range = DetermineAddressRange(p, list, call, minute, kNearTimeWindow);
   for (int k = range.first_address; k <= range.second_address; ++k) {
     const QSORecord& e = list[size_t(k)];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "checks/search_windows.h"
 #include "checks/target_search.h"
 #include "checks/who_worked.h"
 #include "logs/binary_log.h"
@@ -10,9 +11,6 @@
 
 namespace zelk {
 namespace {
-
-constexpr int kWholeListBelow = 20;
-constexpr int kActiveWindow = 10;
 
 int CountWith(const std::vector<PossibleCall>& calls, PossibleStatus status) {
   return int(std::count_if(calls.begin(), calls.end(),
@@ -48,15 +46,15 @@ bool ActiveInReverseLog(Session& p, std::string_view call, BandType band, ModeTy
   const std::span<const QSORecord> list = LoadedTargetList(p);
   if (list.empty()) return false;
   size_t first = 0, end = list.size();
-  if (list.size() >= size_t(kWholeListBelow)) {
+  if (list.size() >= size_t(kReverseLogWholeBelow)) {
     const AddressRange range =
-        DetermineAddressRangeInTargetList(p, call, minute, kActiveWindow);
+        DetermineAddressRangeInTargetList(p, call, minute, kReverseLogActiveWindow);
     first = size_t(range.first_address);
     end = size_t(range.second_address);
   }
   for (size_t k = first; k < end; ++k) {
     const QSORecord& e = list[k];
-    if (e.band == band && e.mode == mode && std::abs(e.minute - minute) <= kActiveWindow)
+    if (e.band == band && e.mode == mode && std::abs(e.minute - minute) <= kReverseLogActiveWindow)
       return true;
   }
   return false;

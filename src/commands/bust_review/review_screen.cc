@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "checks/search_windows.h"
 #include "checks/target_search.h"
 #include "console/dialogue.h"
 #include "logs/reverse_log.h"
@@ -17,8 +18,6 @@ constexpr int kSecondColumnFromRow = 44;  // the first column ends at row 43
 constexpr int kSecondColumn = 40;
 constexpr int kKeysRow = 45;
 
-constexpr int kFewEntries = 20;
-constexpr int kShownWindow = 15;
 constexpr int kTooManyShown = 74;
 
 constexpr int kLeftArrow = 75;
@@ -143,10 +142,10 @@ int StatusColour(PossibleStatus status) {
 ShownEntries ChooseShownEntries(Session& p, std::string_view call, int minute) {
   const std::span<const QSORecord> list = LoadedTargetList(p);
   const int n = int(list.size());
-  if (n < kFewEntries) return {0, n};
-  if (minute < list.front().minute) return {0, kFewEntries};
-  if (minute > list.back().minute) return {n - kFewEntries, n};
-  const AddressRange range = DetermineAddressRangeInTargetList(p, call, minute, kShownWindow);
+  if (n < kReviewWholeBelow) return {0, n};
+  if (minute < list.front().minute) return {0, kReviewWholeBelow};
+  if (minute > list.back().minute) return {n - kReviewWholeBelow, n};
+  const AddressRange range = DetermineAddressRangeInTargetList(p, call, minute, kReviewWindow);
   ShownEntries shown{range.first_address, range.second_address};
   while (shown.end - shown.first >= kTooManyShown) {
     --shown.end;

@@ -1,3 +1,4 @@
+#include "checks/search_windows.h"
 #include "checks/who_worked.h"
 #include "commands/shell/command_dialogue.h"
 #include "commands/station_lists/station_list_commands.h"
@@ -42,9 +43,11 @@ std::optional<ModeType> ModeOfAnswer(std::string_view text) {
 void TestWhoWorkedHim(Session& p) {
   Console& c = p.console;
   Screen& s = c.screen();
+  const std::string window = "show you what QSOs appear in the logs for that station in a +/- " +
+                             std::to_string(kWhoWorkedWindow) + " minute";
   ShowTitleAndText(c, "TEST WHO WORKED HIM PROCEDURE",
                    {"You will be asked to enter a call, time, band and mode.  This routine will",
-                    "show you what QSOs appear in the logs for that station in a +/- 15 minute",
+                    window,
                     "window around that time.  This is a useful routine for helping match up",
                     "possible calls to a specific unique QSO.", ""});
   if (!AskOkayToProceed(c)) return;
