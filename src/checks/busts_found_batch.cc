@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "checks/busts_in_other_logs.h"
-#include "checks/report_files.h"
 #include "platform/text_file.h"
+#include "report/report_files.h"
 #include "text/strings.h"
 
 namespace zelk {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "checks/report_files.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "report/report_files.h"
 #include "text/number_format.h"
 #include "text/strings.h"
 

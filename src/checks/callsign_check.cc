@@ -8,9 +8,9 @@
 #include "checks/possible_calls.h"
 #include "checks/program.h"
 #include "checks/root_lookups.h"
-#include "checks/section_percentage.h"
 #include "platform/text_file.h"
 #include "reference/country_lookup.h"
+#include "report/section_percentage.h"
 #include "text/number_format.h"
 
 namespace zelk {

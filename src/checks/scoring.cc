@@ -6,7 +6,6 @@
 #include "checks/prepared_log.h"
 #include "checks/program.h"
 #include "checks/scoring_points.h"
-#include "checks/scoring_section.h"
 #include "checks/scoring_tally.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
@@ -14,6 +13,7 @@
 #include "platform/working_files.h"
 #include "reference/country_lookup.h"
 #include "reference/zero_point_calls.h"
+#include "report/score_section.h"
 #include "text/strings.h"
 
 namespace zelk {

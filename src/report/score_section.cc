@@ -1,6 +1,6 @@
-#include "checks/scoring_section.h"
+#include "report/score_section.h"
 
-#include "checks/section_percentage.h"
+#include "report/section_percentage.h"
 #include "text/bands.h"
 #include "text/number_format.h"
 #include "text/strings.h"
