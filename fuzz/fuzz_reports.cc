@@ -3,7 +3,6 @@
 // record and QSO points that C and P take from it, what Y looks for in it
 // (its section, its valid QSOs, the lines about a station), and the claimed
 // score of receipt\K1ABC.txt.
-#include "checks/busts_in_other_logs.h"
 #include "checks/program.h"
 #include "checks/scoring.h"
 #include "commands/bust_review/report_lines.h"
@@ -11,6 +10,8 @@
 #include "commands/results/score_record.h"
 #include "fuzz_support.h"
 #include "platform/text_file.h"
+#include "report/busts_in_other_logs.h"
+#include "report/valid_qsos.h"
 
 using namespace zelk;
 

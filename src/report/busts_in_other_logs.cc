@@ -1,10 +1,11 @@
-#include "checks/busts_in_other_logs.h"
+#include "report/busts_in_other_logs.h"
 
 #include <vector>
 
 #include "platform/exit.h"
 #include "platform/text_file.h"
 #include "report/report_files.h"
+#include "report/valid_qsos.h"
 #include "text/number_format.h"
 #include "text/strings.h"
 
@@ -21,15 +22,6 @@ std::string CountLine(int matches, int32_t valid_qsos) {
   const double share = valid_qsos <= 0 ? 0.0 : double(matches) * 100 / double(valid_qsos);
   return "Number busts found in other logs = " + std::to_string(matches) + " (" +
          FormatReal(share, 3, 1) + "%)";
-}
-
-// ReadValidQSOs over a report's lines.
-int32_t ValidQSOsIn(const std::vector<std::string>& lines) {
-  for (const std::string& full : lines) {
-    const std::string_view line = Cut(full, kLongText);
-    if (Holds(line, "Valid QSOs")) return NumberAfter(line, "=");
-  }
-  return 0;
 }
 
 }  // namespace
@@ -51,11 +43,6 @@ bool HasBustsFoundLine(const std::vector<std::string>& lines) {
 bool HasBustsFoundSection(const FileSystem& fs, std::string_view path) {
   std::vector<std::string> lines;
   return OpenTextRead(fs, path, lines) && HasBustsFoundLine(lines);
-}
-
-int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path) {
-  std::vector<std::string> lines;
-  return OpenTextRead(fs, path, lines) ? ValidQSOsIn(lines) : 0;
 }
 
 std::string AppendBustsFoundSection(FileSystem& fs, std::string_view path,

@@ -1,12 +1,12 @@
-#include "checks/busts_found_batch.h"
+#include "report/busts_found_batch.h"
 
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "checks/busts_in_other_logs.h"
 #include "platform/text_file.h"
+#include "report/busts_in_other_logs.h"
 #include "report/report_files.h"
 #include "text/strings.h"
 
