@@ -5,12 +5,12 @@
 // score of receipt\K1ABC.txt.
 #include "checks/program.h"
 #include "checks/scoring.h"
-#include "commands/bust_review/report_lines.h"
-#include "commands/results/qso_points_report.h"
-#include "commands/results/score_record.h"
 #include "fuzz_support.h"
 #include "platform/text_file.h"
 #include "report/busts_in_other_logs.h"
+#include "report/qso_points_report.h"
+#include "report/report_lines.h"
+#include "report/score_record.h"
 #include "report/valid_qsos.h"
 
 using namespace zelk;

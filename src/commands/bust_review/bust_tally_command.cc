@@ -1,8 +1,8 @@
 #include "commands/bust_review/bust_review_commands.h"
 #include "commands/bust_review/bust_tally.h"
-#include "commands/bust_review/report_lines.h"
 #include "console/dialogue.h"
 #include "platform/text_file.h"
+#include "report/report_lines.h"
 #include "text/strings.h"
 
 namespace zelk {

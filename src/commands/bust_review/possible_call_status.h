@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "checks/program.h"
-#include "commands/bust_review/report_lines.h"
+#include "report/report_lines.h"
 
 namespace zelk {
 

@@ -16,7 +16,7 @@
 
 #include "checks/program.h"
 #include "commands/bust_review/possible_call_status.h"
-#include "commands/bust_review/report_lines.h"
+#include "report/report_lines.h"
 
 namespace zelk {
 

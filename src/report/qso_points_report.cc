@@ -1,4 +1,4 @@
-#include "commands/results/qso_points_report.h"
+#include "report/qso_points_report.h"
 
 #include "text/number_format.h"
 #include "text/strings.h"
