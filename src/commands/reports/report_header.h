@@ -1,5 +1,6 @@
-// The head of every Log Check Report: the centred title line with the call,
-// the committee's introduction, and the station's own exchange.
+// The head of every Log Check Report as the commands gather it: TITLE.DAT
+// (asking the operator for a title without it), INTRO.DAT, the log in the
+// QSOList; report/report_header.h makes the text.
 #pragma once
 
 #include <string>
@@ -25,9 +26,6 @@ struct ReportTexts {
 // them, else read into it; null when the file cannot be read.
 const std::vector<std::string>* ReportTextLines(Program& p, ReportTexts& texts,
                                                 std::string_view name);
-
-// Blanks in front of `title` until it is length / 2 + 37 characters long.
-std::string CentreTitle(std::string_view title);
 
 // The first line of TITLE.DAT, centred. Without the file the operator is
 // asked for a title, which is saved as TITLE.DAT; an empty answer gives
