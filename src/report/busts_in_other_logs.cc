@@ -5,6 +5,8 @@
 #include "platform/exit.h"
 #include "platform/text_file.h"
 #include "report/report_files.h"
+#include "report/report_texts.h"
+#include "report/section_heading.h"
 #include "report/valid_qsos.h"
 #include "text/number_format.h"
 #include "text/strings.h"
@@ -28,15 +30,15 @@ std::string CountLine(int matches, int32_t valid_qsos) {
 
 bool ConcernsStation(std::string_view line, std::string_view call) {
   const std::string c(call);
-  if (Holds(line, c + " is a dupe")) return true;
-  if (Holds(line, "correct") && Holds(line, c + ".")) return true;
-  if (Holds(line, " " + c + " ") && !Holds(line, "Calls with same ")) return true;
-  return LastWord(line) == call && Holds(line, "QSO #");
+  if (Holds(line, c + std::string(kIsADupe))) return true;
+  if (Holds(line, kCorrect) && Holds(line, c + ".")) return true;
+  if (Holds(line, " " + c + " ") && !Holds(line, kCallsWithSame)) return true;
+  return LastWord(line) == call && Holds(line, kQSONumber);
 }
 
 bool HasBustsFoundLine(const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
-    if (Contains(Cut(line, kShortText), "BUSTS FOUND")) return true;
+    if (Contains(Cut(line, kShortText), kBustsFound)) return true;
   return false;
 }
 
@@ -55,10 +57,9 @@ std::string AppendBustsFoundSection(FileSystem& fs, std::string_view path,
   if (fs.Exists(report_name) && !fs.ReadFile(report_name, report))
     throw IoFailure{report_name, "cannot read file", LastSystemError()};
   TextBuffer section;
-  section.Line()
-      .Line("BUSTS FOUND IN OTHER LOGS")
-      .Line("-------------------------")
-      .Line("The following information shows contacts you made that were removed from the")
+  section.Line();
+  WriteSectionHeading(section, std::string(kBustsFound) + " IN OTHER LOGS");
+  section.Line("The following information shows contacts you made that were removed from the")
       .Line("other station's log.  These are not deducted from your score.  They are listed")
       .Line("for your information only.")
       .Line();

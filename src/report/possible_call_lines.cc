@@ -1,5 +1,6 @@
 #include "report/possible_call_lines.h"
 
+#include "report/report_texts.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -34,7 +35,7 @@ std::vector<std::string> PossibleCallLines(
   }
   std::vector<std::string> lines;
   if (list.empty()) return lines;
-  std::string text = "Possible calls : " + list;
+  std::string text = std::string(kPossibleCalls) + " " + std::string(kCallListMark) + list;
   while (!text.empty()) lines.push_back(SplitOffLine(text));
   return lines;
 }

@@ -1,5 +1,7 @@
 #include "report/report_header.h"
 
+#include "report/report_texts.h"
+
 namespace zelk {
 
 std::string CentreTitle(std::string_view title) {
@@ -20,7 +22,7 @@ void WriteOwnExchange(TextBuffer& out, const OwnExchange& exchange) {
 }
 
 std::string FullCallsignLine(std::string_view call) {
-  return "Your full callsign is = " + std::string(call);
+  return "Your " + std::string(kFullCallsign) + " is = " + std::string(call);
 }
 
 void WriteReportHead(TextBuffer& report, const ReportHead& head, bool one_log_form) {

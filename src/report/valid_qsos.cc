@@ -1,6 +1,7 @@
 #include "report/valid_qsos.h"
 
 #include "platform/text_file.h"
+#include "report/report_texts.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -8,7 +9,7 @@ namespace zelk {
 int32_t ValidQSOsIn(const std::vector<std::string>& lines) {
   for (const std::string& full : lines) {
     const std::string_view line = Cut(full, kLongText);
-    if (line.find("Valid QSOs") != std::string_view::npos) return NumberAfter(line, "=");
+    if (line.find(kValidQSOs) != std::string_view::npos) return NumberAfter(line, "=");
   }
   return 0;
 }
