@@ -38,7 +38,7 @@ void CrossCheckWith(Program& p, TextBuffer* report,
   p.console.screen().WriteLine("Performing cross check");
   if (log_call.starts_with('#') || p.lists.qso_list_count <= 0) return;
 
-  if (report) WriteSectionHeading(*report, std::string(kCrossCheck) + " RESULTS");
+  if (report) WriteSectionHeading(*report, kCrossCheckHeading);
   const std::string own_root = RootCall(log_call);
   if (!OwnStationHasExchange(p, own_root)) {
     ShowError(p.console, own_root + " is not in the database.  Please add it first.");

@@ -58,7 +58,7 @@ std::string AppendBustsFoundSection(FileSystem& fs, std::string_view path,
     throw IoFailure{report_name, "cannot read file", LastSystemError()};
   TextBuffer section;
   section.Line();
-  WriteSectionHeading(section, std::string(kBustsFound) + " IN OTHER LOGS");
+  WriteSectionHeading(section, kBustsFoundHeading);
   section.Line("The following information shows contacts you made that were removed from the")
       .Line("other station's log.  These are not deducted from your score.  They are listed")
       .Line("for your information only.")

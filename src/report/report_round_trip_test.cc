@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/test_directory.h"
 #include "platform/text_file.h"
 #include "report/busts_in_other_logs.h"
 #include "report/check_sections.h"
@@ -69,7 +70,7 @@ Lines WriteReport(const ScoreTally& tally, int32_t claimed_score) {
   WriteSectionHeading(report, kExchangeCheckHeading);
   report.Line(ExchangeErrorLine(BandType::Band10, ModeType::Phone, "Q1EXC", "28", "27"));
   WriteExchangeSummary(report, {1, 300, 290});
-  WriteSectionHeading(report, std::string(kCrossCheck) + " RESULTS");
+  WriteSectionHeading(report, kCrossCheckHeading);
   report.Line(NotInLogLine(BandType::Band160, ModeType::CW, "Q1NIL"));
   WriteCrossCheckSummary(report, {280, 200, 1, 1});
   const ScoreTotals totals = SumTally(tally);
@@ -173,12 +174,21 @@ TEST(ReportRoundTripTest, TheBustReviewAndBustsFoundReadTheCheckLinesBack) {
     TrimLeft(read);
     EXPECT_EQ(ReportWord(read, 2), c.counted) << c.line;
   }
-  const Lines report = WriteReport(TallyOf({}), 0);
-  TextBuffer section;
-  section.Line();
-  WriteSectionHeading(section, std::string(kBustsFound) + " IN OTHER LOGS");
-  EXPECT_FALSE(HasBustsFoundLine(report));
-  EXPECT_TRUE(HasBustsFoundLine(SplitLines(section.Text())));
+}
+
+TEST(ReportRoundTripTest, TheBustsFoundSectionIsSeenAndKeepsTheValidQSOs) {
+  TestDirectory dir{{"rpt"}};
+  const ScoreTally tally =
+      TallyOf({{BandType::Band20, ModeType::CW, 210, 10, 0, 0, 0, 200, 600}});
+  TextBuffer report;
+  Append(report, WriteReport(tally, 0));
+  dir.Put("rpt/Q1AAA.RPT", report.Text());
+  EXPECT_FALSE(HasBustsFoundSection(dir.fs(), "rpt\\Q1AAA.RPT"));
+  const std::string section = AppendBustsFoundSection(
+      dir.fs(), "rpt\\Q1AAA.RPT", {"Q1BBB: 20CW  Q1AAA QSO not found in log."});
+  EXPECT_TRUE(section.ends_with("Number busts found in other logs = 1 (0.5%)\r\n"));
+  EXPECT_TRUE(HasBustsFoundSection(dir.fs(), "rpt\\Q1AAA.RPT"));
+  EXPECT_EQ(ReadValidQSOs(dir.fs(), "rpt\\Q1AAA.RPT"), 200);
 }
 
 }  // namespace

@@ -11,11 +11,13 @@ namespace zelk {
 inline constexpr std::string_view kDupeCheckHeading = "DUPE CHECK RESULTS";
 inline constexpr std::string_view kCallsignCheckHeading = "CALLSIGN CHECK RESULTS";
 inline constexpr std::string_view kExchangeCheckHeading = "EXCHANGE CHECK RESULTS";
-// "CROSS CHECK RESULTS"
-inline constexpr std::string_view kCrossCheck = "CROSS CHECK";
+inline constexpr std::string_view kCrossCheckHeading = "CROSS CHECK RESULTS";
 inline constexpr std::string_view kMultiplierHeading = "MULTIPLIER CALCULATION";
-// "BUSTS FOUND IN OTHER LOGS"
-inline constexpr std::string_view kBustsFound = "BUSTS FOUND";
+inline constexpr std::string_view kBustsFoundHeading = "BUSTS FOUND IN OTHER LOGS";
+// Two headings are known by their first words: "CROSS CHECK" (utility L)
+// and "BUSTS FOUND" (a report that has the section already).
+inline constexpr std::string_view kCrossCheck = kCrossCheckHeading.substr(0, 11);
+inline constexpr std::string_view kBustsFound = kBustsFoundHeading.substr(0, 11);
 
 // The header: "Your full callsign is = K1ABC/P".
 inline constexpr std::string_view kFullCallsign = "full callsign";
