@@ -3,14 +3,15 @@
 // record and QSO points that C and P take from it, what Y looks for in it
 // (its section, its valid QSOs, the lines about a station), and the claimed
 // score of receipt\K1ABC.txt.
-#include "checks/busts_in_other_logs.h"
 #include "checks/scoring.h"
-#include "commands/bust_review/report_lines.h"
-#include "commands/results/qso_points_report.h"
-#include "commands/results/score_record.h"
 #include "commands/shell/session.h"
 #include "fuzz_support.h"
 #include "platform/text_file.h"
+#include "report/busts_in_other_logs.h"
+#include "report/qso_points_report.h"
+#include "report/report_lines.h"
+#include "report/score_record.h"
+#include "report/valid_qsos.h"
 
 using namespace zelk;
 

@@ -10,8 +10,8 @@
 #include <map>
 #include <memory>
 
-#include "checks/busts_in_other_logs.h"
 #include "platform/test_directory.h"
+#include "report/busts_in_other_logs.h"
 #include "run_program.h"
 #include "text_lines.h"
 

@@ -8,35 +8,25 @@
 #include "checks/possible_calls.h"
 #include "checks/program.h"
 #include "checks/root_lookups.h"
-#include "checks/section_percentage.h"
 #include "platform/text_file.h"
 #include "reference/country_lookup.h"
-#include "text/number_format.h"
+#include "report/check_sections.h"
+#include "report/possible_call_lines.h"
+#include "report/report_texts.h"
+#include "report/section_heading.h"
 
 namespace zelk {
 namespace {
-
-struct Counters {
-  int not_in_database = 0;
-  int judged_incorrect = 0;  // busted calls and wrong countries
-  int uniques = 0;
-};
 
 // What one run of the check works with besides the QSOList.
 struct Run {
   Program& p;
   TextBuffer* report;  // null: no report
-  Counters counters;
+  CallsignCheckCounts counters;
   // Nothing in a run changes the database, so the index found current for
   // the first unique serves the rest of the run.
   const PossibleCallIndex* possible_calls = nullptr;
 };
-
-std::string QSOPrefix(const QSORecord& qso, std::string_view call) {
-  std::string prefix(BandName(qso.band));
-  prefix.append(ModeName(qso.mode)).append(" ").append(call);
-  return prefix;
-}
 
 // The possible calls of the call of QSO i, from the work made ahead when it
 // was made on this index.
@@ -71,9 +61,8 @@ void JudgeCountry(Run& run, int i, const QSORecord& qso, int database_index) {
   SetQSOListStatus(run.p, i, QSOStatus::QSOBadCall);
   ++run.counters.judged_incorrect;
   if (!run.report) return;
-  run.report->Line(QSOPrefix(qso, call) +
-                   " is logged in the wrong country.  The correct country is " +
-                   GetCountryID(run.p.reference.countries, country) + ".");
+  run.report->Line(WrongCountryLine(qso.band, qso.mode, call,
+                                    GetCountryID(run.p.reference.countries, country)));
   run.report->Line();
 }
 
@@ -82,16 +71,14 @@ void JudgeUnique(Run& run, int i, const QSORecord& qso) {
   if (QSOFinding* note = FindingOf(run.p.scratch.findings, i)) note->unique = true;
   if (run.p.settings.score_mode == ScoreMode::kCountUniques) {
     if (!run.report) return;
-    run.report->Line(QSOPrefix(qso, qso.call) + " is unique.  Freq = " +
-                     std::to_string(qso.frequency) +
-                     "  Time = " + std::to_string(qso.minute));
+    run.report->Line(
+        UniqueQSOLine(qso.band, qso.mode, qso.call, qso.frequency, qso.minute));
     ListPossibleCalls(run, i, qso);
     run.report->Line();
     return;
   }
   if (run.report) {
-    run.report->Line(QSOPrefix(qso, qso.call) +
-                     " is unique and will be counted as a dupe.");
+    run.report->Line(UniqueCountedAsDupeLine(qso.band, qso.mode, qso.call));
     run.report->Line();
   }
   SetQSOListStatus(run.p, i, QSOStatus::QSODupe);
@@ -110,9 +97,7 @@ void JudgeCall(Run& run, int i) {
     ++run.counters.judged_incorrect;
     if (QSOFinding* note = FindingOf(run.p.scratch.findings, i)) note->correct_call.Set(*correct);
     if (run.report) {
-      run.report->Line(QSOPrefix(qso, qso.call) +
-                       " is a busted call.  The correct call is " + *correct +
-                       ".");
+      run.report->Line(BustedCallLine(qso.band, qso.mode, qso.call, *correct));
       run.report->Line();
     }
     return;
@@ -120,41 +105,13 @@ void JudgeCall(Run& run, int i) {
   JudgeUnique(run, i, qso);
 }
 
-void WriteSummary(TextBuffer& report, const Counters& c, int qso_count) {
-  if (c.not_in_database == 0) {
-    report.Line(
-        "Congratulations - all of the callsigns you worked were judged to be "
-        "correct.");
-  } else {
-    report.Line("You had " + std::to_string(c.not_in_database) +
-                " calls in your log which were not found in the database of "
-                "good");
-    report.Write("callsigns.  ");
-    if (c.not_in_database == c.judged_incorrect) {
-      report.Line("All of these were judged to be busted calls and will be removed")
-          .Line("from your score - along with an additional penalty of one QSO per busted")
-          .Line("callsign.");
-    } else if (c.judged_incorrect == 0) {
-      report.Line("None of these were judged to be incorrect.");
-    } else {
-      report.Line(std::to_string(c.judged_incorrect) +
-                  " of them have been judged to be incorrect.  These will be")
-          .Line("removed from your score - along with an additional penalty of one QSO per")
-          .Line("per busted callsign.");
-    }
-  }
-  report.Line("Unique percentage = " +
-              FormatReal(PercentOf(c.uniques, qso_count), 4, 1));
-  report.Line();
-}
-
 }  // namespace
 
 void CallsignCheck(Program& p, TextBuffer* report) {
   Run run{p, report, {}, nullptr};
-  if (report) report->Line("CALLSIGN CHECK RESULTS").Line("----------------------");
+  if (report) WriteSectionHeading(*report, kCallsignCheckHeading);
   for (int i = 0; i < p.lists.qso_list_count; ++i) JudgeCall(run, i);
-  if (report) WriteSummary(*report, run.counters, p.lists.qso_list_count);
+  if (report) WriteCallsignSummary(*report, run.counters, p.lists.qso_list_count);
 }
 
 }  // namespace zelk

@@ -8,18 +8,13 @@
 #include "checks/root_lookups.h"
 #include "platform/text_file.h"
 #include "reference/bad_call_list.h"
+#include "report/check_sections.h"
+#include "report/report_texts.h"
+#include "report/section_heading.h"
 #include "text/callsign.h"
-#include "text/number_format.h"
 
 namespace zelk {
 namespace {
-
-struct CrossCheckCounts {
-  int considered = 0;      // valid QSOs whose call is not exempt
-  int cross_checked = 0;   // of those, the ones whose other log was there
-  int not_in_log = 0;
-  int bad_cross_checks = 0;  // QSOs the cross check removed
-};
 
 // True when the own station's database entry holds an exchange.
 bool OwnStationHasExchange(const Program& p, std::string_view own_root) {
@@ -27,28 +22,6 @@ bool OwnStationHasExchange(const Program& p, std::string_view own_root) {
   if (places.empty()) return false;
   const DatabaseEntry& e = p.reference.database.entries[places.front()];
   return e.zone != -1 || !e.exchange.empty();
-}
-
-void WriteSummary(TextBuffer& report, const CrossCheckCounts& n) {
-  const double percent =
-      n.considered == 0 ? 0.0 : double(n.cross_checked) / double(n.considered) * 100;
-  report.Line();
-  report.Line(FormatReal(percent, 4, 1) +
-              "% of your remaining good QSOs were cross checked.");
-  report.Line();
-  if (n.bad_cross_checks == 0)
-    report.Line("There were no cross check errors found - congratulations!");
-  else if (n.bad_cross_checks == 1)
-    report.Line("There was one bad cross check QSO removed.");
-  else
-    report.Line("There were " + std::to_string(n.bad_cross_checks) +
-                " bad cross check QSOs removed.");
-  if (n.not_in_log == 1)
-    report.Line("You had one not-in-log.  There will be a penalty of one QSO for this.");
-  else if (n.not_in_log > 1)
-    report.Line("You had " + std::to_string(n.not_in_log) + " NILs.  A penalty of " +
-                std::to_string(n.not_in_log) + " QSOs will be assessed.");
-  report.Line();
 }
 
 }  // namespace
@@ -64,7 +37,7 @@ void CrossCheckWith(Program& p, TextBuffer* report,
   p.notices.Line("Performing cross check");
   if (log_call.starts_with('#') || p.lists.qso_list_count <= 0) return;
 
-  if (report) report->Line("CROSS CHECK RESULTS").Line("-------------------");
+  if (report) WriteSectionHeading(*report, kCrossCheckHeading);
   const std::string own_root = RootCall(log_call);
   if (!OwnStationHasExchange(p, own_root)) {
     p.notices.Stop({.message = own_root + " is not in the database.  Please add it first.",
@@ -90,14 +63,13 @@ void CrossCheckWith(Program& p, TextBuffer* report,
         ++n.cross_checked;
         ++n.bad_cross_checks;
         if (report)
-          report->Line(std::string(BandName(qso.band)) + std::string(ModeName(qso.mode)) +
-                       " " + qso.call.str() + " QSO not found in log.");
+          report->Line(NotInLogLine(qso.band, qso.mode, qso.call));
         break;
       case CrossCheckResult::kNotAvailable:
         break;
     }
   }
-  if (report) WriteSummary(*report, n);
+  if (report) WriteCrossCheckSummary(*report, n);
 }
 
 void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call) {

@@ -3,6 +3,9 @@
 #include "checks/program.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
+#include "report/check_sections.h"
+#include "report/report_texts.h"
+#include "report/section_heading.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -17,23 +20,6 @@ std::string DupeSheetKey(std::string_view dupe_call, BandType band, ModeType mod
   key += char(mode);
   key += dupe_call;
   return key;
-}
-
-// Without dupes the sentence follows the title lines directly; with dupes
-// an empty line parts it from the dupe lines.
-void WriteSummary(TextBuffer& report, int dupes) {
-  if (dupes == 0) {
-    report.Line("There were no dupes found in your log.");
-  } else {
-    report.Line();
-    if (dupes == 1)
-      report.Write("There was one dupe found.");
-    else
-      report.Write("There were " + std::to_string(dupes) + " dupes found.");
-    report.Line("  You might have marked these dupes.  For electronic");
-    report.Line("logs, all dupes (marked or unmarked) are treated the same with no penalties.");
-  }
-  report.Line();
 }
 
 }  // namespace
@@ -127,8 +113,7 @@ void NoteDupe(Program& p, TextBuffer* report, int i, int& dupes) {
   ++dupes;
   const QSORecord& q = p.lists.qso_list[size_t(i)];
   if (report)
-    report->Line(q.call.str() + " is a dupe on " + std::string(BandName(q.band)) +
-                 std::string(ModeName(q.mode)) + " at line # " + std::to_string(i + 1));
+    report->Line(DupeLine(q.call.view(), q.band, q.mode, i + 1));
   SetQSOListStatus(p, i, QSOStatus::QSODupe);
 }
 
@@ -137,7 +122,7 @@ void NoteDupe(Program& p, TextBuffer* report, int i, int& dupes) {
 bool DupeCheck(Program& p, TextBuffer* report) {
   const int count = p.lists.qso_list_count;
   if (count < 2) return false;
-  if (report) report->Line("DUPE CHECK RESULTS").Line("------------------");
+  if (report) WriteSectionHeading(*report, kDupeCheckHeading);
   p.notices.CheckColour();
   p.notices.Line("Checking " + std::to_string(count) + " calls for dupes...");
 
@@ -158,7 +143,7 @@ bool DupeCheck(Program& p, TextBuffer* report) {
         out_of_sheets = true;
     }
   }
-  if (report) WriteSummary(*report, dupes);
+  if (report) WriteDupeSummary(*report, dupes);
   p.notices.CheckColour();
   return out_of_sheets;
 }

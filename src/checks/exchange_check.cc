@@ -4,19 +4,14 @@
 #include "checks/bad_calls.h"
 #include "checks/program.h"
 #include "checks/root_lookups.h"
-#include "checks/section_percentage.h"
 #include "platform/text_file.h"
+#include "report/check_sections.h"
+#include "report/report_texts.h"
+#include "report/section_heading.h"
 #include "text/callsign.h"
-#include "text/number_format.h"
 
 namespace zelk {
 namespace {
-
-struct Counters {
-  int errors = 0;
-  int eligible = 0;  // valid when the check reached them
-  int checked = 0;   // of those, not on the unstable-call list
-};
 
 const DatabaseEntry* FirstEntry(const Program& p, const std::string& root) {
   const std::vector<uint32_t>& entries = DatabaseEntriesWithCall(p.reference.database, root);
@@ -39,28 +34,6 @@ DatabaseExchange ExchangeOf(const DatabaseEntry* entry) {
   return {true, entry->country, entry->zone, entry->exchange};
 }
 
-void WriteSummary(TextBuffer& report, const Counters& c) {
-  report.Line();
-  report.Line(FormatReal(PercentOf(c.checked, c.eligible), 4, 1) +
-              "% of your non dupe QSOs had their exchanges checked.");
-  report.Line();
-  if (c.errors == 0) {
-    report.Line("Your ITU Zones and Societies are all correct.  Congratulations!!");
-  } else if (c.errors == 1) {
-    report.Line("There was only one exchange error found.  This QSO will be removed from your")
-        .Line("your score with no penalty.");
-  } else {
-    report.Line("There were " + std::to_string(c.errors) +
-                " exchange errors found.  These QSOs will be removed from your")
-        .Line("score with no penalties.");
-  }
-  report.Line();
-}
-
-}  // namespace
-
-namespace {
-
 // ExchangeIsWrong for a call whose root call is `root`, whose first database
 // entry is `entry` (null for none).
 bool ExchangeOfRootIsWrong(const DatabaseEntry* entry, std::string_view root, BandType band,
@@ -75,9 +48,7 @@ bool ExchangeOfRootIsWrong(const DatabaseEntry* entry, std::string_view root, Ba
                                                           : std::string(received_society);
     const std::string expected =
         entry->zone == -1 ? entry->exchange : std::to_string(entry->zone);
-    std::string line(BandName(band));
-    line.append(ModeName(mode)).append(" ").append(root);
-    report->Line(line + " : " + received + " should be " + expected);
+    report->Line(ExchangeErrorLine(band, mode, root, received, expected));
   }
   return true;
 }
@@ -103,8 +74,8 @@ DatabaseExchange LookUpExchangeOfQSO(const Program& p, int position, std::string
 void ExchangeCheck(Program& p, TextBuffer* report) {
   p.notices.CheckColour();
   p.notices.Line("Performing ITUZone / Society check against database...");
-  if (report) report->Line("EXCHANGE CHECK RESULTS").Line("----------------------");
-  Counters counters;
+  if (report) WriteSectionHeading(*report, kExchangeCheckHeading);
+  ExchangeCheckCounts counters;
   for (int i = 0; i < p.lists.qso_list_count; ++i) {
     const QSORecord qso = GetQSOListQSOListEntry(p, i);
     if (qso.status != QSOStatus::QSOValid) continue;
@@ -124,7 +95,7 @@ void ExchangeCheck(Program& p, TextBuffer* report) {
     }
     ++counters.checked;
   }
-  if (report) WriteSummary(*report, counters);
+  if (report) WriteExchangeSummary(*report, counters);
   p.notices.ClearProgress();
 }
 

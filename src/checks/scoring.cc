@@ -6,13 +6,15 @@
 #include "checks/prepared_log.h"
 #include "checks/program.h"
 #include "checks/scoring_points.h"
-#include "checks/scoring_section.h"
 #include "checks/scoring_tally.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "reference/country_lookup.h"
 #include "reference/zero_point_calls.h"
+#include "report/report_texts.h"
+#include "report/score_section.h"
+#include "report/section_heading.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -105,7 +107,7 @@ void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm 
                               : int8_t(GetITUZone(p.reference.countries, station_call));
   const int32_t claimed_score = ReadClaimedScore(p, log_call);
 
-  out->Line("MULTIPLIER CALCULATION").Line("----------------------");
+  WriteSectionHeading(*out, kMultiplierHeading);
   ScoreTally tally;
   for (int i = 0; i < count; ++i) {
     QSORecord& q = p.lists.qso_list[size_t(i)];

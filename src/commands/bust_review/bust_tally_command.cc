@@ -1,8 +1,9 @@
 #include "commands/bust_review/bust_review_commands.h"
 #include "commands/bust_review/bust_tally.h"
-#include "commands/bust_review/report_lines.h"
 #include "console/dialogue.h"
 #include "platform/text_file.h"
+#include "report/report_lines.h"
+#include "report/report_texts.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -28,25 +29,25 @@ bool TallyReport(Session& p, ReportText& report, BustTally& tally) {
     if (line.empty()) continue;
     switch (phase) {
       case Phase::kCallsigns:
-        if (LineHas(line, "is a busted call") || LineHas(line, "wrong country")) {
+        if (LineHas(line, kIsABustedCall) || LineHas(line, kWrongCountry)) {
           Count(p, tally, line, kBustedCall);
-        } else if (LineHas(line, "EXCHANGE CHECK RESULTS")) {
+        } else if (LineHas(line, kExchangeCheckHeading)) {
           looked_at = true;
           NextReportLine(report, skipped);
           phase = Phase::kExchanges;
         }
         break;
       case Phase::kExchanges:
-        if (LineHas(line, "should be ")) {
+        if (LineHas(line, kShouldBe)) {
           Count(p, tally, line, kBadExchange);
-        } else if (LineHas(line, "CROSS CHECK")) {
+        } else if (LineHas(line, kCrossCheck)) {
           NextReportLine(report, skipped);
           phase = Phase::kCrossCheck;
         }
         break;
       case Phase::kCrossCheck:
-        if (LineHas(line, "were cross")) return looked_at;
-        if (LineHas(line, "not found")) Count(p, tally, line, kNotInLog);
+        if (LineHas(line, kWereCross)) return looked_at;
+        if (LineHas(line, kNotFound)) Count(p, tally, line, kNotInLog);
         break;
     }
   }

@@ -1,13 +1,13 @@
 #include "checks/bad_calls.h"
 #include "commands/bust_review/bust_review_commands.h"
 #include "commands/bust_review/possible_call_status.h"
-#include "commands/bust_review/report_lines.h"
 #include "commands/bust_review/review_screen.h"
 #include "commands/shell/command_dialogue.h"
 #include "console/dialogue.h"
 #include "console/screen_size.h"
 #include "logs/qso_lists.h"
 #include "reference/seen_before.h"
+#include "report/report_lines.h"
 
 namespace zelk {
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/bust_review/report_lines.h"
 #include "commands/shell/session.h"
+#include "report/report_lines.h"
 
 namespace zelk {
 

@@ -1,12 +1,12 @@
 #include <optional>
 
 #include "commands/bust_review/bust_review_commands.h"
-#include "commands/bust_review/report_lines.h"
 #include "commands/shell/command_dialogue.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/qso_lists.h"
 #include "logs/reverse_log_index.h"
+#include "report/report_lines.h"
 
 namespace zelk {
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "commands/bust_review/possible_call_status.h"
-#include "commands/bust_review/report_lines.h"
 #include "commands/shell/session.h"
+#include "report/report_lines.h"
 
 namespace zelk {
 

@@ -34,7 +34,7 @@ enum class Batch { kAllLogs, kTeamLogs };
 // when the header had to ask for the title (TITLE.DAT unreadable), a key
 // wait.
 bool StartReport(Session& p, const std::string& report_file, TextBuffer& report,
-                 bool one_log_form, ReportTexts& texts) {
+                 bool one_log_form, HeadFileTexts& texts) {
   if (!p.fs.CanCreate(report_file)) return false;
   const bool asks_title = !ReportTextLines(p, texts, kTitleFile);
   WriteReportHeader(p, report, one_log_form, texts);
@@ -44,10 +44,10 @@ bool StartReport(Session& p, const std::string& report_file, TextBuffer& report,
 // The report texts a batch keeps, forgotten with what the batch knows of
 // the files (at a key wait, when the operator may have edited them).
 struct BatchReportTexts {
-  ReportTexts texts;
+  HeadFileTexts texts;
   uint64_t forgets = 0;
 
-  ReportTexts& Current(const CrossCheckLogs& other_logs) {
+  HeadFileTexts& Current(const CrossCheckLogs& other_logs) {
     if (other_logs.forgets != forgets) {
       texts = {};
       forgets = other_logs.forgets;
@@ -286,7 +286,7 @@ void CheckOneLog(Session& p) {
     }
     const std::string report_file = ReportFileName(call);
     TextBuffer report;
-    ReportTexts texts;
+    HeadFileTexts texts;
     StartReport(p, report_file, report, true, texts);
     CheckLoadedLog(p, report, call);
     FinishReport(p, report_file, report);

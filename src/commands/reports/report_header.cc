@@ -6,18 +6,21 @@
 #include "console/dialogue.h"
 #include "platform/working_files.h"
 #include "reference/country_lookup.h"
+#include "report/report_header.h"
 #include "text/strings.h"
 
 namespace zelk {
+namespace {
 
-std::string CentreTitle(std::string_view title) {
-  const size_t width = title.size() / 2 + 37;
-  std::string centred(width > title.size() ? width - title.size() : 0, ' ');
-  centred += title;
-  return centred;
+OwnExchange OwnExchangeOf(const Session& p) {
+  const QSORecord& first = p.lists.qso_list[0];
+  return {first.sent_zone, first.sent_society.str(),
+          GetITUZone(p.reference.countries, p.lists.station_call)};
 }
 
-const std::vector<std::string>* ReportTextLines(Session& p, ReportTexts& texts,
+}  // namespace
+
+const std::vector<std::string>* ReportTextLines(Session& p, HeadFileTexts& texts,
                                                 std::string_view name) {
   std::optional<std::vector<std::string>>& slot =
       name == kTitleFile ? texts.title : texts.intro;
@@ -30,11 +33,11 @@ const std::vector<std::string>* ReportTextLines(Session& p, ReportTexts& texts,
 }
 
 std::string ReadReportTitle(Session& p) {
-  ReportTexts texts;
+  HeadFileTexts texts;
   return ReadReportTitle(p, texts);
 }
 
-std::string ReadReportTitle(Session& p, ReportTexts& texts) {
+std::string ReadReportTitle(Session& p, HeadFileTexts& texts) {
   std::string title;
   if (const std::vector<std::string>* lines = ReportTextLines(p, texts, kTitleFile)) {
     if (!lines->empty()) title = Cut((*lines)[0], kLongText);
@@ -53,31 +56,21 @@ std::string ReadReportTitle(Session& p, ReportTexts& texts) {
 }
 
 void WriteReportHeader(Session& p, TextBuffer& report, bool one_log_form) {
-  ReportTexts texts;
+  HeadFileTexts texts;
   WriteReportHeader(p, report, one_log_form, texts);
 }
 
-void WriteReportHeader(Session& p, TextBuffer& report, bool one_log_form, ReportTexts& texts) {
-  const std::string& call = p.lists.station_call;
-  report.Line(ReadReportTitle(p, texts) + " " + call);
-  if (one_log_form) report.Line();
+void WriteReportHeader(Session& p, TextBuffer& report, bool one_log_form, HeadFileTexts& texts) {
+  ReportHead head;
+  head.title = ReadReportTitle(p, texts);
+  head.call = p.lists.station_call;
   if (const std::vector<std::string>* intro = ReportTextLines(p, texts, kIntroFile))
-    for (const std::string& line : *intro) report.Line(line);
-  report.Line("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
-  report.Line("Your full callsign is = " + call);
-  WriteExchangeLines(p, report);
-  report.Line();
+    head.intro = *intro;
+  head.qso_count = p.lists.qso_list_count;
+  head.exchange = OwnExchangeOf(p);
+  WriteReportHead(report, head, one_log_form);
 }
 
-void WriteExchangeLines(Session& p, TextBuffer& out) {
-  const QSORecord& first = p.lists.qso_list[0];
-  if (first.sent_zone <= 0) {
-    out.Line("Your sent HQ multiplier was " + first.sent_society.str());
-    out.Line("For scoring purposes, we will count you in ITU Zone " +
-             std::to_string(GetITUZone(p.reference.countries, p.lists.station_call)));
-  } else {
-    out.Line("Your ITU zone was " + std::to_string(first.sent_zone));
-  }
-}
+void WriteExchangeLines(Session& p, TextBuffer& out) { WriteOwnExchange(out, OwnExchangeOf(p)); }
 
 }  // namespace zelk

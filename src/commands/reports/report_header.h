@@ -1,5 +1,6 @@
-// The head of every Log Check Report: the centred title line with the call,
-// the committee's introduction, and the station's own exchange.
+// The head of every Log Check Report as the commands gather it: TITLE.DAT
+// (asking the operator for a title without it), INTRO.DAT, the log in the
+// QSOList; report/report_header.h makes the text.
 #pragma once
 
 #include <string>
@@ -17,23 +18,20 @@ struct Session;
 // the batch runs without a key wait (at a key wait the operator may have
 // edited them, and the batch forgets them). A file that cannot be read is
 // not kept, so each report tries it again.
-struct ReportTexts {
+struct HeadFileTexts {
   std::optional<std::vector<std::string>> title, intro;
 };
 
 // The lines of `name` (TITLE.DAT or INTRO.DAT), from `texts` when it holds
 // them, else read into it; null when the file cannot be read.
-const std::vector<std::string>* ReportTextLines(Session& p, ReportTexts& texts,
+const std::vector<std::string>* ReportTextLines(Session& p, HeadFileTexts& texts,
                                                 std::string_view name);
-
-// Blanks in front of `title` until it is length / 2 + 37 characters long.
-std::string CentreTitle(std::string_view title);
 
 // The first line of TITLE.DAT, centred. Without the file the operator is
 // asked for a title, which is saved as TITLE.DAT; an empty answer gives
 // "NO TITLE" and no file, so the question comes again next time.
 std::string ReadReportTitle(Session& p);
-std::string ReadReportTitle(Session& p, ReportTexts& texts);
+std::string ReadReportTitle(Session& p, HeadFileTexts& texts);
 
 // The station's own exchange, from the first QSO of the log in the QSOList:
 // the society sent and the scoring zone of the call, or the zone sent.
@@ -42,6 +40,6 @@ void WriteExchangeLines(Session& p, TextBuffer& out);
 // The header block for the log in the QSOList, followed by an empty line.
 // The one-log form (command R) has an empty line after the title line.
 void WriteReportHeader(Session& p, TextBuffer& report, bool one_log_form);
-void WriteReportHeader(Session& p, TextBuffer& report, bool one_log_form, ReportTexts& texts);
+void WriteReportHeader(Session& p, TextBuffer& report, bool one_log_form, HeadFileTexts& texts);
 
 }  // namespace zelk

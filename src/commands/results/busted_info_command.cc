@@ -1,9 +1,9 @@
-#include "checks/busts_found_batch.h"
-#include "checks/busts_in_other_logs.h"
+#include "report/busts_found_batch.h"
 #include "commands/results/result_commands.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "platform/working_files.h"
+#include "report/busts_in_other_logs.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 

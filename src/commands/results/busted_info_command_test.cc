@@ -1,7 +1,7 @@
 // Command Y on the hand-built contest after command A.
-#include "checks/busts_section_test_fixture.h"
 #include "commands/reports/hand_contest_test_fixture.h"
 #include "commands/results/result_commands.h"
+#include "report/busts_section_test_fixture.h"
 
 namespace zelk {
 namespace {

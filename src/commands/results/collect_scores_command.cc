@@ -3,13 +3,13 @@
 
 #include "checks/exchange_check.h"
 #include "commands/results/result_commands.h"
-#include "commands/results/score_record.h"
 #include "commands/shell/log_choice.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
+#include "report/score_record.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 

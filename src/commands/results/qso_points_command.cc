@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "commands/results/qso_points_report.h"
 #include "commands/results/result_commands.h"
 #include "commands/shell/log_choice.h"
 #include "commands/shell/setup_checks.h"
@@ -9,6 +8,7 @@
 #include "logs/qso_lists.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
+#include "report/qso_points_report.h"
 
 namespace zelk {
 

@@ -8,6 +8,7 @@
 #include "logs/qso_list_loaders.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
+#include "report/report_header.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -23,7 +24,7 @@ void WriteReceiptHeader(Session& p, TextBuffer& receipt) {
   receipt.Line();
   receipt.Line("There were " + std::to_string(p.lists.qso_list_count) +
                " entries found in your log - including dupes.");
-  receipt.Line("Your full callsign is = " + call);
+  receipt.Line(FullCallsignLine(call));
   WriteExchangeLines(p, receipt);
 }
 

@@ -2,10 +2,10 @@
 // compared byte for byte with ones written by hand from the expected
 // reports, and their stops.
 #include "commands/reports/hand_contest_test_fixture.h"
-#include "commands/results/qso_points_report.h"
 #include "commands/results/result_commands.h"
-#include "commands/results/score_record.h"
 #include "database/call_database.h"
+#include "report/qso_points_report.h"
+#include "report/score_record.h"
 
 namespace zelk {
 namespace {

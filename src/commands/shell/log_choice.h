@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "checks/report_files.h"
 #include "console/console.h"
 #include "platform/file_system.h"
+#include "report/report_files.h"
 
 namespace zelk {
 

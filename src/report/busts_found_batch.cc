@@ -1,13 +1,14 @@
-#include "checks/busts_found_batch.h"
+#include "report/busts_found_batch.h"
 
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "checks/busts_in_other_logs.h"
-#include "checks/report_files.h"
 #include "platform/text_file.h"
+#include "report/busts_in_other_logs.h"
+#include "report/report_files.h"
+#include "report/report_texts.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -49,13 +50,13 @@ std::vector<std::string> Candidates(std::string_view line, const CallLines& call
     for (size_t length = 1; length <= std::min(end, calls.longest); ++length)
       consider(line.substr(end - length, length));
   };
-  for (size_t at = line.find(" is a dupe"); at != std::string_view::npos;
-       at = line.find(" is a dupe", at + 1))
+  for (size_t at = line.find(kIsADupe); at != std::string_view::npos;
+       at = line.find(kIsADupe, at + 1))
     ending_at(at);
-  if (Holds(line, "correct"))
+  if (Holds(line, kCorrect))
     for (size_t at = line.find('.'); at != std::string_view::npos; at = line.find('.', at + 1))
       ending_at(at);
-  if (!Holds(line, "Calls with same ")) {
+  if (!Holds(line, kCallsWithSame)) {
     for (size_t open = line.find(' '); open != std::string_view::npos;
          open = line.find(' ', open + 1)) {
       // " " + call + " ": without blanks in the calls, the next blank closes it.
@@ -67,7 +68,7 @@ std::vector<std::string> Candidates(std::string_view line, const CallLines& call
       }
     }
   }
-  if (Holds(line, "QSO #")) consider(LastWord(line));
+  if (Holds(line, kQSONumber)) consider(LastWord(line));
   return found;
 }
 

@@ -1,6 +1,7 @@
-#include "checks/scoring_section.h"
+#include "report/score_section.h"
 
-#include "checks/section_percentage.h"
+#include "report/report_texts.h"
+#include "report/section_percentage.h"
 #include "text/bands.h"
 #include "text/number_format.h"
 #include "text/strings.h"
@@ -22,6 +23,17 @@ void AppendMultLines(std::vector<std::string>& lines, std::string lead,
     }
   }
   if (!text.empty()) lines.push_back(text);
+}
+
+// "160 Meters Zones (3 mults):"
+std::string MultLead(std::string_view band, std::string_view kind, size_t count) {
+  return std::string(band) + std::string(kMeters) + " " + std::string(kind) + " (" +
+         std::to_string(count) + std::string(kMults) + "):";
+}
+
+// A figure of the closing block: its label right-aligned in 16 characters.
+std::string FigureLead(std::string_view label) {
+  return PadLeft(std::string(label), 16) + std::string(kFigureMark);
 }
 
 std::string Share(int32_t part, int32_t whole) {
@@ -46,14 +58,10 @@ std::vector<std::string> MultiplierLines(const ScoreTally& tally) {
     if (!band.zone_mults.empty()) {
       std::vector<std::string> zones;
       for (int8_t zone : band.zone_mults) zones.push_back(std::to_string(zone));
-      AppendMultLines(lines,
-                      name + " Meters Zones (" + std::to_string(zones.size()) + " mults):",
-                      zones, 75);
+      AppendMultLines(lines, MultLead(name, kZones, zones.size()), zones, 75);
     }
     if (!band.society_mults.empty())
-      AppendMultLines(lines,
-                      name + " Meters Societies (" +
-                          std::to_string(band.society_mults.size()) + " mults):",
+      AppendMultLines(lines, MultLead(name, kSocieties, band.society_mults.size()),
                       band.society_mults, 72);
   }
   return lines;
@@ -76,7 +84,8 @@ std::vector<std::string> MultiplierTotalLines(const ScoreTally& tally,
 std::vector<std::string> QSOTableLines(const ScoreTally& tally,
                                        const ScoreTotals& totals) {
   std::vector<std::string> lines = {
-      "BAND/MODE   RAW  DUPE  BAD EX  BAD CL  NIL  VALID QSOs  PENALTY  QSO POINTS",
+      std::string(kScoreTableHeader) +
+          "   RAW  DUPE  BAD EX  BAD CL  NIL  VALID QSOs  PENALTY  QSO POINTS",
       "---------   ---  ----  ------  ------  ---  ----------  -------  ----------",
   };
   for (int b = 0; b < kContestBands; ++b)
@@ -90,7 +99,7 @@ std::vector<std::string> QSOTableLines(const ScoreTally& tally,
                                   m.valid, m.penalty, m.QSOPoints()));
     }
   lines.push_back(std::string(100, '-'));
-  lines.push_back("  TOTAL  " + NumberCells(totals.raw, totals.dupe, totals.bad_exchange,
+  lines.push_back("  " + std::string(kTotalRow) + "  " + NumberCells(totals.raw, totals.dupe, totals.bad_exchange,
                                             totals.bad_call, totals.nil, totals.valid,
                                             totals.penalty, totals.qso_points));
   lines.push_back("");
@@ -101,19 +110,19 @@ std::vector<std::string> FinalReportLines(const ScoreTotals& totals,
                                           int32_t claimed_score) {
   std::vector<std::string> lines;
   if (claimed_score > 0)
-    lines.push_back("   Claimed score = " + std::to_string(claimed_score));
-  lines.push_back("     Final score = " + std::to_string(totals.final_score));
+    lines.push_back(FigureLead("Claimed score") + std::to_string(claimed_score));
+  lines.push_back(FigureLead(kFinalScore) + std::to_string(totals.final_score));
   // 0 when every QSO is a dupe.
   const int32_t errors = totals.bad_exchange + totals.bad_call + totals.nil;
-  lines.push_back("      Error rate = " + Share(errors, totals.raw - totals.dupe) +
+  lines.push_back(FigureLead(kErrorRate) + Share(errors, totals.raw - totals.dupe) +
                   "% (100 X (Busted QSOs / Duped QSO total))");
-  lines.push_back("   CW QSO Points = " + std::to_string(totals.cw_qso_points) + " " +
+  lines.push_back(FigureLead(kCWQSOPoints) + std::to_string(totals.cw_qso_points) + " " +
                   Share(totals.cw_qso_points, totals.qso_points) +
                   "% of Total QSO points");
-  lines.push_back("Phone QSO Points = " + std::to_string(totals.phone_qso_points) + " " +
+  lines.push_back(FigureLead(kPhoneQSOPoints) + std::to_string(totals.phone_qso_points) + " " +
                   Share(totals.phone_qso_points, totals.qso_points) +
                   "% of Total QSO points");
-  lines.push_back("      Valid QSOs = " + std::to_string(totals.valid));
+  lines.push_back(FigureLead(kValidQSOs) + std::to_string(totals.valid));
   return lines;
 }
 

@@ -1,5 +1,6 @@
-#include "commands/results/qso_points_report.h"
+#include "report/qso_points_report.h"
 
+#include "report/report_texts.h"
 #include "text/number_format.h"
 #include "text/strings.h"
 
@@ -16,8 +17,8 @@ std::string ShareOf(int32_t points, int64_t total) {
 void ReadQSOPoints(const std::vector<std::string>& lines, QSOPointEntry& entry) {
   for (const std::string& full : lines) {
     const std::string_view line = Cut(full, kLongText);
-    if (Contains(line, "CW QSO Points")) entry.cw_points = NumberAfter(line, " = ");
-    if (Contains(line, "Phone QSO Points")) entry.phone_points = NumberAfter(line, " = ");
+    if (Contains(line, kCWQSOPoints)) entry.cw_points = NumberAfter(line, kFigureMark);
+    if (Contains(line, kPhoneQSOPoints)) entry.phone_points = NumberAfter(line, kFigureMark);
   }
 }
 

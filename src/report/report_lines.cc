@@ -1,6 +1,7 @@
-#include "commands/bust_review/report_lines.h"
+#include "report/report_lines.h"
 
 #include "platform/text_file.h"
+#include "report/report_texts.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -34,7 +35,7 @@ bool LineHas(std::string_view line, std::string_view piece) {
   return Cut(line, kLongText).find(piece) != std::string_view::npos;
 }
 
-bool IsUniqueLine(std::string_view line) { return LineHas(line, "is unique"); }
+bool IsUniqueLine(std::string_view line) { return LineHas(line, kIsUnique); }
 
 UniqueLine ReadUniqueLine(std::string_view line) {
   UniqueLine unique;
@@ -57,8 +58,8 @@ UniqueLine ReadUniqueLine(std::string_view line) {
 
 std::vector<std::string> ReadPossibleCalls(std::string_view line) {
   std::vector<std::string> calls;
-  if (!LineHas(line, ": ")) return calls;
-  std::string rest = TextAfter(line, ": ");
+  if (!LineHas(line, kCallListMark)) return calls;
+  std::string rest = TextAfter(line, kCallListMark);
   while (calls.size() < kMaxPossibleCalls) {
     const std::string word = RemoveFirstWord(rest);
     if (word.empty()) break;
@@ -67,7 +68,7 @@ std::vector<std::string> ReadPossibleCalls(std::string_view line) {
   return calls;
 }
 
-bool IsFullCallsignLine(std::string_view line) { return LineHas(line, "full callsign"); }
+bool IsFullCallsignLine(std::string_view line) { return LineHas(line, kFullCallsign); }
 
 std::string ReadFullCallsign(std::string_view line) {
   return std::string(CutCall(LastWord(line)));

@@ -4,7 +4,6 @@
 // not-in-log), for the station's information only; nothing is deducted.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +23,6 @@ bool ConcernsStation(std::string_view line, std::string_view call);
 bool HasBustsFoundSection(const FileSystem& fs, std::string_view path);
 // The same test over a report's lines already read.
 bool HasBustsFoundLine(const std::vector<std::string>& lines);
-
-// The figure after the first "=" of the first line holding "Valid QSOs"
-// (the report's "      Valid QSOs = N"); 0 without such a line or file, or
-// when it is not a whole number. Held in 32 bits, so that any log's figure
-// is kept whole.
-int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path);
 
 // Appends the section to the report at `path`, creating the file when
 // missing (the report is read once and written again whole, through a

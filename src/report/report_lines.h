@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "checks/report_files.h"
 #include "platform/file_system.h"
+#include "report/report_files.h"
 #include "text/bands.h"
 
 namespace zelk {

@@ -1,4 +1,4 @@
-#include "commands/bust_review/report_lines.h"
+#include "report/report_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-#include "checks/busts_in_other_logs.h"
+#include "report/busts_in_other_logs.h"
 
 #include <gtest/gtest.h>
 
-#include "checks/busts_section_test_fixture.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
+#include "report/busts_section_test_fixture.h"
+#include "report/valid_qsos.h"
 
 namespace zelk {
 namespace {

@@ -1,12 +1,12 @@
-#include "checks/busts_found_batch.h"
+#include "report/busts_found_batch.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "checks/busts_in_other_logs.h"
 #include "platform/test_directory.h"
 #include "platform/working_files.h"
+#include "report/busts_in_other_logs.h"
 #include "text/callsign.h"
 
 namespace zelk {

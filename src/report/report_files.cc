@@ -1,4 +1,4 @@
-#include "checks/report_files.h"
+#include "report/report_files.h"
 
 #include "logs/qso_lists.h"
 #include "platform/working_files.h"

@@ -1,4 +1,4 @@
-#include "commands/results/score_record.h"
+#include "report/score_record.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/scoring_tally.h"
+#include "report/score_figures.h"
 
 namespace zelk {
 

@@ -1,6 +1,8 @@
-#include "checks/scoring_section.h"
+#include "report/score_section.h"
 
 #include <gtest/gtest.h>
+
+#include "text/bands.h"
 
 namespace zelk {
 namespace {

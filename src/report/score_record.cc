@@ -1,8 +1,9 @@
-#include "commands/results/score_record.h"
+#include "report/score_record.h"
 
 #include <optional>
 #include <string_view>
 
+#include "report/report_texts.h"
 #include "text/callsign.h"
 #include "text/number_format.h"
 #include "text/strings.h"
@@ -10,7 +11,23 @@
 namespace zelk {
 namespace {
 
-using BandNames = std::string_view[kContestBands];
+using BandNames = std::array<std::string, kContestBands>;
+
+// The bands as the score table's rows name them ("160CW ").
+const BandNames& RowBands() {
+  static const BandNames names = {"160", "80", "40", "20", "15", "10"};
+  return names;
+}
+
+// The bands as the multiplier lines name them ("160 Meters Zones ...").
+const BandNames& MultiplierBands() {
+  static const BandNames names = [] {
+    BandNames meters = RowBands();
+    for (std::string& name : meters) name += kMeters;
+    return meters;
+  }();
+  return names;
+}
 
 // The first band, from 160 m to 10 m, whose name the text holds: 160 is
 // tested before 80, 40, 20, 15 and 10.
@@ -21,14 +38,12 @@ std::optional<int> FirstBandNamed(std::string_view text, const BandNames& names)
 }
 
 void ReadMultiplierLine(std::string_view line, ScoreRecord& r) {
-  static constexpr BandNames kNames = {"160 Meters", "80 Meters", "40 Meters",
-                                       "20 Meters",  "15 Meters", "10 Meters"};
-  const std::optional<int> band = FirstBandNamed(line, kNames);
+  const std::optional<int> band = FirstBandNamed(line, MultiplierBands());
   if (!band) return;
-  const int32_t count = ParseWholeNumber(TextBetween(line, "(", " mults")).value_or(0);
-  if (Contains(line, "Societies"))
+  const int32_t count = ParseWholeNumber(TextBetween(line, "(", kMults)).value_or(0);
+  if (Contains(line, kSocieties))
     r.society_mult_count[*band] = count;
-  else if (Contains(line, "Zones"))
+  else if (Contains(line, kZones))
     r.zone_mult_count[*band] = count;
 }
 
@@ -42,12 +57,11 @@ std::optional<int> RowMode(std::string_view label) {
 void ReadTableRow(std::string_view line, ScoreRecord& r) {
   std::string rest(line);
   const std::string label = RemoveFirstWord(rest);
-  if (label == "TOTAL") {
+  if (label == kTotalRow) {
     r.total_qso_points = ParseWholeNumber(LastWord(line)).value_or(0);
     return;
   }
-  static constexpr BandNames kNames = {"160", "80", "40", "20", "15", "10"};
-  const std::optional<int> band = FirstBandNamed(label, kNames), mode = RowMode(label);
+  const std::optional<int> band = FirstBandNamed(label, RowBands()), mode = RowMode(label);
   if (!band || !mode) return;
   // Raw, dupe, bad exchange, bad call, not in log, then the valid QSOs.
   for (int column = 0; column < 5; ++column) RemoveFirstInteger(rest);
@@ -57,10 +71,15 @@ void ReadTableRow(std::string_view line, ScoreRecord& r) {
 // The rate between " = " and "%": leading blanks, then a number and nothing
 // else; 0 otherwise.
 double ErrorRateOf(std::string_view line) {
-  std::string text = TextBetween(line, " = ", "%");
+  std::string text = TextBetween(line, kFigureMark, "%");
   TrimLeft(text);
   if (text.find_first_of(" \t") != std::string::npos) return 0;
   return RemoveFirstReal(text);
+}
+
+// "Final score = ": a figure's label and the mark before the figure.
+std::string Figure(std::string_view label) {
+  return std::string(label) + std::string(kFigureMark);
 }
 
 }  // namespace
@@ -72,6 +91,8 @@ ScoreRecord ReadScoreRecord(const std::vector<std::string>& lines) {
   // Each block runs from the line after its opening one to its first empty
   // line; `block` tells which block the next line belongs to.
   enum class Block { kNone, kMultipliers, kTableRule, kTable } block = Block::kNone;
+  static const std::string total_points = Figure(kTotalQSOPoints),
+                           final_score = Figure(kFinalScore), error_rate = Figure(kErrorRate);
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::string_view line = Cut(lines[i], kLongText);
     if (block == Block::kTableRule) {
@@ -88,12 +109,11 @@ ScoreRecord ReadScoreRecord(const std::vector<std::string>& lines) {
       }
       continue;
     }
-    if (Contains(line, "MULTIPLIER CALCULATION")) block = Block::kMultipliers;
-    if (Contains(line, "BAND/MODE")) block = Block::kTableRule;
-    if (Contains(line, "Total QSO Points = "))
-      r.total_qso_points = NumberAfter(line, " = ");
-    if (Contains(line, "Final score = ")) r.final_score = NumberAfter(line, " = ");
-    if (Contains(line, "Error rate = ")) r.error_rate = ErrorRateOf(line);
+    if (Contains(line, kMultiplierHeading)) block = Block::kMultipliers;
+    if (Contains(line, kScoreTableHeader)) block = Block::kTableRule;
+    if (Contains(line, total_points)) r.total_qso_points = NumberAfter(line, kFigureMark);
+    if (Contains(line, final_score)) r.final_score = NumberAfter(line, kFigureMark);
+    if (Contains(line, error_rate)) r.error_rate = ErrorRateOf(line);
   }
   for (int band = 0; band < kContestBands; ++band) {
     for (int32_t valid : r.valid_count[band]) r.total_valid += valid;

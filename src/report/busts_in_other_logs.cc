@@ -1,10 +1,13 @@
-#include "checks/busts_in_other_logs.h"
+#include "report/busts_in_other_logs.h"
 
 #include <vector>
 
-#include "checks/report_files.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
+#include "report/report_files.h"
+#include "report/report_texts.h"
+#include "report/section_heading.h"
+#include "report/valid_qsos.h"
 #include "text/number_format.h"
 #include "text/strings.h"
 
@@ -23,39 +26,25 @@ std::string CountLine(int matches, int32_t valid_qsos) {
          FormatReal(share, 3, 1) + "%)";
 }
 
-// ReadValidQSOs over a report's lines.
-int32_t ValidQSOsIn(const std::vector<std::string>& lines) {
-  for (const std::string& full : lines) {
-    const std::string_view line = Cut(full, kLongText);
-    if (Holds(line, "Valid QSOs")) return NumberAfter(line, "=");
-  }
-  return 0;
-}
-
 }  // namespace
 
 bool ConcernsStation(std::string_view line, std::string_view call) {
   const std::string c(call);
-  if (Holds(line, c + " is a dupe")) return true;
-  if (Holds(line, "correct") && Holds(line, c + ".")) return true;
-  if (Holds(line, " " + c + " ") && !Holds(line, "Calls with same ")) return true;
-  return LastWord(line) == call && Holds(line, "QSO #");
+  if (Holds(line, c + std::string(kIsADupe))) return true;
+  if (Holds(line, kCorrect) && Holds(line, c + ".")) return true;
+  if (Holds(line, " " + c + " ") && !Holds(line, kCallsWithSame)) return true;
+  return LastWord(line) == call && Holds(line, kQSONumber);
 }
 
 bool HasBustsFoundLine(const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
-    if (Contains(Cut(line, kShortText), "BUSTS FOUND")) return true;
+    if (Contains(Cut(line, kShortText), kBustsFound)) return true;
   return false;
 }
 
 bool HasBustsFoundSection(const FileSystem& fs, std::string_view path) {
   std::vector<std::string> lines;
   return OpenTextRead(fs, path, lines) && HasBustsFoundLine(lines);
-}
-
-int32_t ReadValidQSOs(const FileSystem& fs, std::string_view path) {
-  std::vector<std::string> lines;
-  return OpenTextRead(fs, path, lines) ? ValidQSOsIn(lines) : 0;
 }
 
 std::string AppendBustsFoundSection(FileSystem& fs, std::string_view path,
@@ -68,10 +57,9 @@ std::string AppendBustsFoundSection(FileSystem& fs, std::string_view path,
   if (fs.Exists(report_name) && !fs.ReadFile(report_name, report))
     throw IoFailure{report_name, "cannot read file", LastSystemError()};
   TextBuffer section;
-  section.Line()
-      .Line("BUSTS FOUND IN OTHER LOGS")
-      .Line("-------------------------")
-      .Line("The following information shows contacts you made that were removed from the")
+  section.Line();
+  WriteSectionHeading(section, kBustsFoundHeading);
+  section.Line("The following information shows contacts you made that were removed from the")
       .Line("other station's log.  These are not deducted from your score.  They are listed")
       .Line("for your information only.")
       .Line();
