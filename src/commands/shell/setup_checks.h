@@ -3,7 +3,8 @@
 // stands, rather than writing reports that are wrong in every line.
 //
 // The problems: no country file, or one that gives fewer countries than a
-// real one; a DATEFILE that gives no day number; a missing subdirectory
+// real one; each DATEFILE line whose day number is not a whole number (it
+// dates nothing); a DATEFILE that gives no day number; a missing subdirectory
 // (logs, bwr, brc, rpt, receipt), which the program never creates.
 #pragma once
 
