@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -38,6 +39,10 @@ void LoadDateFile(Notices& notices, const FileSystem& fs, DateTable& table);
 // True when the table dates at least one day: without one no QSO of a log
 // can be dated, and the conversion refuses to run.
 bool GivesADayNumber(const DateTable& table);
+
+// The refusal of every conversion while the table dates no day.
+inline constexpr std::string_view kNoDayNumberRefusal =
+    "DATEFILE gives no day number: no QSO of a log could be dated";
 
 // The line start-up shows for a DATEFILE line without a day number.
 std::string UndatedLineNotice(const UndatedLine& line);

@@ -70,7 +70,7 @@ bool RefuseWithoutCountries(Session& p) {
 
 bool RefuseWithoutDayNumbers(Session& p) {
   if (GivesADayNumber(p.dates)) return false;
-  return Refuse(p, "DATEFILE gives no day number: no QSO of a log could be dated");
+  return Refuse(p, std::string(kNoDayNumberRefusal));
 }
 
 bool RefuseWithoutDirectory(Session& p, std::string_view name) {

@@ -31,7 +31,9 @@ void ShowSetUpProblems(Session& p);
 // as in no country. Commands A, W, R, G, D and Q.
 bool RefuseWithoutCountries(Session& p);
 
-// DATEFILE gives no day number, so no QSO could be dated. Command K.
+// DATEFILE gives no day number, so no QSO could be dated. Command K; every
+// other command that converts a log meets the same refusal in the
+// conversion itself, where it asks for the log.
 bool RefuseWithoutDayNumbers(Session& p);
 
 // The subdirectory `name` of the working directory is missing. Command K
