@@ -79,20 +79,23 @@ std::optional<int> DatabaseLookup(const CallDatabase& db, std::string_view call)
   return int(found.front());
 }
 
-void AddDatabaseEntry(Notices& notices, CountryTable& countries, CallDatabase& db,
+bool AddDatabaseEntry(Notices& notices, CountryTable& countries, CallDatabase& db,
                       std::string_view call, int16_t country, int8_t zone,
                       std::string_view exchange, uint16_t hits) {
   std::string text(CutCall(call));
   if (text.size() > 6 && text.ends_with("/MM")) text.resize(text.size() - 3);
+  std::string root = RootCall(text);
+  if (root.empty()) return false;
   if (country == -1) country = GetCountry(countries, text, true);
   if (db.entries.size() >= CallDatabase::kCapacity) {
     notices.Error("Unable to add new entry to database - out of room");
     throw ProgramExit{kExitStopped};
   }
-  db.entries.push_back({RootCall(text), zone,
+  db.entries.push_back({std::move(root), zone,
                         std::string(Cut(exchange, kExchangeLength)), country,
                         hits, false});
   Index(db, uint32_t(db.entries.size() - 1));
+  return true;
 }
 
 std::string GetDatabaseCall(const CallDatabase& db, int index) {

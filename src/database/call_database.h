@@ -72,8 +72,11 @@ inline const std::vector<uint32_t>& DatabaseEntriesWithCall(
 // Appends an entry for the root call of `call` (cut to 12; a call longer
 // than 6 ending in "/MM" loses it first). Country -1 is looked up in the
 // country table. A full database shows "Unable to add new entry to database
-// - out of room" and stops the program.
-void AddDatabaseEntry(Notices& notices, CountryTable& countries, CallDatabase& db,
+// - out of room" and stops the program. A call whose root call is empty
+// (one or two characters without "/") is not added: an empty entry would
+// match every QSO logged without a call, and no station has such a call.
+// True when the entry was added.
+bool AddDatabaseEntry(Notices& notices, CountryTable& countries, CallDatabase& db,
                       std::string_view call, int16_t country, int8_t zone,
                       std::string_view exchange, uint16_t hits);
 

@@ -64,6 +64,33 @@ TEST(CallDatabaseTest, LoadsLinesThroughTheAddRules) {
             "K1ABC 0 8 \r\nDL1ABC 1 28 \r\nDK0HQ 0 -1 DARCLO\r\nW1AW 0 44 \r\n");
 }
 
+// A call without a root call (a log named g.log, a QSO logged with "AB") is
+// never an entry: no empty call is saved, and a lookup of an empty call
+// finds nothing. A ZELK.DBA line of such a call is not loaded either.
+TEST(CallDatabaseTest, ACallWithoutARootCallIsNotAdded) {
+  CountryTable countries = SmallCountries();
+  RecordedNotices vc;
+  CallDatabase db;
+  for (const char* call : {"", "G", "AB", "ab"})
+    EXPECT_FALSE(AddDatabaseEntry(vc, countries, db, call, 131, 53, "", 0)) << call;
+  EXPECT_TRUE(AddDatabaseEntry(vc, countries, db, "K1ABC/R", -1, 8, "", 0));
+  EXPECT_TRUE(AddDatabaseEntry(vc, countries, db, "W1A", -1, 8, "", 0));
+  EXPECT_EQ(DatabaseCount(db), 2);
+  EXPECT_EQ(DatabaseLookup(db, ""), std::nullopt);
+  EXPECT_EQ(DatabaseLookup(db, "G"), std::nullopt);
+  TestDirectory dir;
+  SaveDatabase(dir.fs(), db, "ZELK.DBA");
+  EXPECT_EQ(dir.Get("ZELK.DBA"), "K1ABC 0 8 \r\nW1A 0 8 \r\n");
+
+  dir.Put("ZELK.DBA", "G 131 53\r\nK1ABC 0 8 \r\nAB 0 8\r\n");
+  CallDatabase loaded;
+  ASSERT_TRUE(LoadDatabase(vc, dir.fs(), countries, loaded));
+  EXPECT_EQ(DatabaseCount(loaded), 1);
+  EXPECT_EQ(GetDatabaseCall(loaded, 0), "K1ABC");
+  EXPECT_EQ(vc.Transcript(),
+            "Loading in ZELK.DBA file...\nThere were 1 entries found in ZELK.DBA.\n");
+}
+
 TEST(CallDatabaseTest, MarkedEntriesStopMatchingAndAreNotSaved) {
   TestDirectory dir;
   CountryTable countries = SmallCountries();

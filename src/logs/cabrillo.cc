@@ -5,6 +5,7 @@
 
 #include "logs/binary_log.h"
 #include "logs/log_context.h"
+#include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
@@ -376,6 +377,14 @@ void ReplaceRepairedLog(FileSystem& fs, std::string_view name, const std::string
   fs.WriteFile(stored, fixed);
 }
 
+// Every QSO would be out of range, or on the one day a number was read
+// as: the command that asked for the log stops before it writes a file.
+[[noreturn]] void RefuseConversion(LogContext& p) {
+  p.notices.BlankLine();
+  p.notices.Stop({.message = std::string(kNoDayNumberRefusal), .wait_for_key = true});
+  throw CommandRefused{};
+}
+
 }  // namespace
 
 bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents) {
@@ -453,8 +462,9 @@ bool ApplyConversion(LogContext& p, std::string_view call, const PreparedConvers
 bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted) {
   const std::string upper = UpperCase(CutCall(call));
   if (!upper.empty() && upper[0] == '#') return false;
-  return ApplyConversion(p, upper, PrepareConversion(ReadCabrilloLog(p.fs, upper), upper, p.dates),
-                         accepted);
+  CabrilloLogFile file = ReadCabrilloLog(p.fs, upper);
+  if (file.found && !GivesADayNumber(p.dates)) RefuseConversion(p);
+  return ApplyConversion(p, upper, PrepareConversion(std::move(file), upper, p.dates), accepted);
 }
 
 }  // namespace zelk

@@ -103,7 +103,10 @@ PreparedConversion PrepareConversion(CabrilloLogFile file, std::string_view call
 // "Converting file ..." first) to ZELKLOG.DAT and deleting rpt\CALL.rpt when
 // present. True when at least one QSO was stored; false for a call beginning
 // with "#", a log that cannot be opened or one without accepted QSOs (no
-// file is written then). A 32001st QSO is a fatal stop.
+// file is written then). A 32001st QSO is a fatal stop. While DATEFILE
+// dates no day, a log that exists is not converted: the refusal is shown
+// (a blank line, the red line, a key wait) and CommandRefused ends the
+// command.
 // `accepted`, when given, receives the count of QSOs stored.
 bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted = nullptr);
 

@@ -9,6 +9,7 @@ namespace zelk {
 
 void LoadDateFile(Notices& notices, const FileSystem& fs, DateTable& table) {
   table.entries.clear();
+  table.undated.clear();
   std::vector<std::string> lines;
   if (!OpenTextRead(fs, kDateFile, lines)) {
     notices.Error("You have no DATEFILE present - you will need this before you can convert");
@@ -20,21 +21,33 @@ void LoadDateFile(Notices& notices, const FileSystem& fs, DateTable& table) {
   }
   notices.BlankLine();
   notices.Line("Here is your datefile : ");
+  int line_number = 0;
   for (const std::string& full : lines) {
     if (table.entries.size() >= DateTable::kCapacity) break;
-    std::string line = full.substr(0, 80);
-    if (!line.empty()) notices.Line(line);
+    ++line_number;
+    const std::string echoed = full.substr(0, 80);
+    if (!echoed.empty()) notices.Line(echoed);
+    std::string line = echoed;
     TrimLeft(line);
     if (line.empty()) continue;
     DateEntry entry;
     entry.date_text = RemoveFirstWord(line).substr(0, 15);
     RemoveFirstWord(line);  // the "="
     const std::optional<int32_t> day = ParseWholeNumber(RemoveFirstWord(line));
-    entry.day_number = int8_t(day.value_or(0));
-    entry.day_number_given = day.has_value();
+    if (!day) {
+      table.undated.push_back({line_number, echoed});
+      continue;
+    }
+    entry.day_number = int8_t(*day);
     table.entries.push_back(entry);
   }
   notices.BlankLine();
+}
+
+bool GivesADayNumber(const DateTable& table) { return !table.entries.empty(); }
+
+std::string UndatedLineNotice(const UndatedLine& line) {
+  return "DATEFILE line " + std::to_string(line.line_number) + " has no day number: " + line.text;
 }
 
 int16_t DayOfDate(const DateTable& table, std::string_view date) {

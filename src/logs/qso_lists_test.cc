@@ -1,9 +1,11 @@
 #include "logs/qso_lists.h"
 
 #include <functional>
+#include <map>
 #include <random>
 
 #include "logs/binary_log.h"
+#include "logs/cabrillo.h"
 #include "logs/logs_test_fixture.h"
 #include "logs/qso_list_loaders.h"
 
@@ -141,6 +143,45 @@ TEST_F(QSOListsTest, StaleBinaryLog) {
   EXPECT_EQ(GetQSOListCall(context, 0), "N2AB");
   EXPECT_TRUE(LoadLogIntoTargetArray(context, "K1ABC"));
   EXPECT_EQ(context.lists.target_list_count, 1);
+}
+
+// While DATEFILE dates no day, a log the loaders would convert is refused
+// before a file is touched: no binary log dated on one day, no ZELKLOG.DAT,
+// the old binary log and report kept. A log that does not exist is no
+// conversion and is not refused.
+TEST_F(QSOListsTest, WithoutADatedDayNoLoaderConverts) {
+  context.dates = DateTable{{}, {{1, "2006-07-08 = x"}}};
+  dir.Put("logs/K1ABC.log",
+          "START-OF-LOG: 3.0\r\nQSO: 14025 CW 2006-07-08 1300 K1ABC 599 8 N2AB 599 5\r\n"
+          "QSO: 14025 CW 2006-07-09 0100 K1ABC 599 8 W1AW 599 8\r\n");
+  EXPECT_FALSE(LoadLogIntoQSOArray(context, "NOSUCH"));
+  EXPECT_EQ(vc.Transcript(), "");
+  const std::map<std::string, std::string> before = FilesBelow(dir.path());
+  const std::function<void()> loads[] = {
+      [&] { LoadLogIntoQSOArray(context, "K1ABC"); },
+      [&] { LoadLogIntoSearchArray(context, "k1abc"); },
+      [&] { CurrentOrConvertedLog(context, "K1ABC"); },
+      [&] { ConvertCabrilloLog(context, "K1ABC"); },
+  };
+  for (const auto& load : loads) {
+    vc.Keys(" ");
+    EXPECT_THROW(load(), CommandRefused);
+    EXPECT_EQ(vc.KeysLeft(), 0u);
+  }
+  EXPECT_EQ(FilesBelow(dir.path()), before);
+  const std::string refusal =
+      "\nDATEFILE gives no day number: no QSO of a log could be dated\n[key]\n";
+  EXPECT_EQ(vc.Transcript(), refusal + refusal + refusal + refusal);
+  // A stale binary log is told as ever, then refused.
+  dir.Put("rpt/K1ABC.RPT", "old report");
+  dir.fs().WriteFile("BWR\\K1ABC.BWR", EncodeBinaryLog("K1ABC", "", std::vector<QSORecord>(7)));
+  MakeOlder("bwr/K1ABC.BWR", "logs/K1ABC.log");
+  const std::map<std::string, std::string> stale = FilesBelow(dir.path());
+  vc.Keys(" ");
+  EXPECT_THROW(LoadLogIntoQSOArray(context, "K1ABC"), CommandRefused);
+  EXPECT_EQ(FilesBelow(dir.path()), stale);
+  EXPECT_EQ(vc.Transcript(), refusal + refusal + refusal + refusal +
+                                 "Found older .BWR file for K1ABC.\n" + refusal);
 }
 
 TEST_F(QSOListsTest, LogWithoutQSOsAndMissingLogs) {

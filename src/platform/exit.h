@@ -25,6 +25,12 @@ struct ProgramExit {
 // is destroyed.
 [[noreturn]] inline void FreeMemoryAndHalt() { throw ProgramExit{kExitStopped}; }
 
+// Ends the command that is running, its refusal shown already (the red line
+// and the key wait): found deep inside a command, where the engine sees that
+// going on would write wrong files. The menu that ran the command draws
+// itself again, as after any command.
+struct CommandRefused {};
+
 // An input/output failure with no message of its own: main shows a red line
 // naming the file, what failed and the system's reason, then exits with
 // kExitIoFailure.

@@ -12,6 +12,7 @@
 #include "cabrillo.h"
 #include "own_country_file.h"
 #include "platform/test_directory.h"
+#include "text/callsign.h"
 
 namespace zelksim {
 namespace {
@@ -85,6 +86,28 @@ TEST(SimulateTest, ContestsStayAsTheyWereMade) {
   zelk::TestDirectory temp;
   ASSERT_EQ(Simulated(temp.path() / "contest", 7, 30, 60, kNoInstalledFiles).status, 0);
   EXPECT_EQ(Digest(Contents(temp.path() / "contest")), 13439319102523012783ull);
+}
+
+// Every log is named after a root call of three characters or more, and its
+// header's call has that root call: the checker takes no other name for a
+// station's log. The seed and size once gave logs/g.log, signed FT/g/BG9DSG
+// (a prefix of the installed country file that holds "/").
+TEST(SimulateTest, EveryLogIsNamedAfterTheRootCallOfItsHeader) {
+  zelk::TestDirectory temp;
+  ASSERT_EQ(Simulated(temp.path() / "contest", 7, 8000, 4).status, 0);
+  size_t logs = 0;
+  for (const auto& entry : fs::directory_iterator(temp.path() / "contest/logs")) {
+    const std::string name = entry.path().stem().string();
+    EXPECT_GE(zelk::RootCall(name).size(), 3u) << name;
+    EXPECT_EQ(zelk::RootCall(name), name);
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string line, header;
+    while (std::getline(in, line))
+      if (line.rfind("CALLSIGN: ", 0) == 0) header = line.substr(10, line.find('\r') - 10);
+    EXPECT_EQ(zelk::RootCall(header), name) << header;
+    ++logs;
+  }
+  EXPECT_EQ(logs, 8000u);
 }
 
 // The clock lines of a fault record, by station: "clock STATION CALL OFFSET 0 CALL".

@@ -5,6 +5,7 @@
 #include "rng.h"
 #include "schedule.h"
 #include "societies.h"
+#include "text/callsign.h"
 
 namespace zelksim {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 constexpr uint64_t kStationStream = 1;
 
 // The form a portable station signs: K1ABC/P, K1ABC/M, K1ABC/2, DL/K1ABC.
+// Its root call is always the home call, which names its log: a prefix of
+// the country file that holds "/" itself (FT/g) would make FT/g/BG9DSG,
+// whose root call is "g"; the station then signs /P.
 std::string PortableForm(const std::string& call, const CountryFile& countries, Rng& rng) {
   switch (rng.Below(4)) {
     case 0: return call + "/P";
@@ -20,7 +24,8 @@ std::string PortableForm(const std::string& call, const CountryFile& countries, 
     default: {
       const std::string& prefix =
           countries.plain_prefixes[rng.Below(countries.plain_prefixes.size())];
-      return prefix + "/" + call;
+      const std::string form = prefix + "/" + call;
+      return zelk::RootCall(form) == call ? form : call + "/P";
     }
   }
 }

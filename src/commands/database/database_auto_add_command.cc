@@ -64,8 +64,8 @@ bool AddOwnStation(Session& p, const std::string& name) {
     zone = int8_t(ParseWholeNumber(exchange).value_or(0));
     exchange.clear();
   }
-  AddDatabaseEntry(p.notices, p.reference.countries, p.reference.database, name, country, zone, exchange, 0);
-  return true;
+  return AddDatabaseEntry(p.notices, p.reference.countries, p.reference.database, name, country,
+                          zone, exchange, 0);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void AutoAddCall(Session& p) {
        "that the CALLSIGN: and QSO: entries have matching callsigns to the", "filename.", ""});
   if (!AskOkayToProceedLeavingAnswer(c)) return;
   s.NewLine();
-  std::vector<std::string> names = FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern);
+  std::vector<std::string> names = StationLogBaseNames(p.fs);
   if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(c);
   int added = 0;
   for (std::string& name : names) {

@@ -24,8 +24,9 @@ void Decide(Session& p, const CandidateEntry& entry, int16_t minimum_hits) {
   const CandidateDecision d = DecideCandidate(entry, minimum_hits);
   if (d.verdict == CandidateVerdict::kNotAdded) return;
   const ExchangeVariant& v = *d.variant;
-  AddDatabaseEntry(p.notices, p.reference.countries, p.reference.database, entry.call, v.country, v.zone, v.exchange,
-                   0);
+  if (!AddDatabaseEntry(p.notices, p.reference.countries, p.reference.database, entry.call,
+                        v.country, v.zone, v.exchange, 0))
+    return;
   const bool unstable = d.verdict == CandidateVerdict::kUnstable;
   if (unstable) AddUnstableCall(p, entry.call);
   Screen& s = p.console.screen();

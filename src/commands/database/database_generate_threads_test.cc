@@ -68,6 +68,7 @@ Outcome RunTwice(int threads, bool test_mode) {
   ReadCountryFile(notices, SplitLines(kTestCountryFile), "CTY.DAT", p.reference.countries);
   for (int s = 5; s < 2600; s += 97)
     AddBadCallPair(p.reference.bad_calls, "K" + std::to_string(s) + "X", "W1AW");
+  p.dates.entries = {{"2025-07-12", 0}};  // the stale log is converted again
   p.threads = threads;
   p.settings.test_mode = test_mode;
   // In test mode each decision among several variants takes a key.

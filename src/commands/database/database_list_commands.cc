@@ -32,8 +32,7 @@ void VerifyLogsInDatabase(Session& p) {
                     "database.  The A command will stop if it finds a log that isn't listed.", ""});
   if (!AskOkayToProceedLeavingAnswer(p.console)) return;
   s.NewLine();
-  const std::vector<std::string> names =
-      FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern);
+  const std::vector<std::string> names = StationLogBaseNames(p.fs);
   if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(p.console);
   for (const std::string& name : names)
     if (!DatabaseLookup(p.reference.database, name)) s.WriteLine(name + " not found in the database.");

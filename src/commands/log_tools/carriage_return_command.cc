@@ -1,6 +1,7 @@
 #include "commands/log_tools/cabrillo_tool_commands.h"
 #include "commands/shell/command_dialogue.h"
 #include "console/dialogue.h"
+#include "logs/cabrillo_log_files.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
@@ -27,8 +28,7 @@ void FindMissingCarriageReturns(Session& p) {
   if (!AskOkayToProceedLeavingAnswer(c)) return;
   s.NewLine();
   TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
-  for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
-    if (file.starts_with('#')) continue;
+  for (const std::string& file : StationLogFiles(p.fs)) {
     std::string bytes;
     const std::string name = std::string(kCabrilloLogDirectory) + "\\" + file;
     if (!p.fs.ReadFile(name, bytes)) throw IoFailure{name, "cannot read file", LastSystemError()};

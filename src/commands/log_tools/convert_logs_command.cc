@@ -10,7 +10,9 @@
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
+#include "logs/cabrillo_log_files.h"
 #include "platform/ordered_work.h"
+#include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
 #include "text/strings.h"
@@ -60,12 +62,14 @@ void ConvertAllLogs(Session& p) {
     s.NewLine();
     if (remove == 'Y') p.fs.DeleteIfExists(kProblemFile);
   }
-  std::vector<std::string> calls;
-  for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
-    if (file[0] == '#') continue;
+  // Each turn converts a log, or says in ZELKLOG.DAT why a file is none.
+  std::vector<std::string> calls, skipped;
+  for (const LogFile& file : ListLogFiles(p.fs)) {
+    if (file.kind == LogFileKind::kAside) continue;
     // Names as the directory search of the original platform gives them:
     // upper-cased.
-    calls.push_back(CallOfFileName(file));
+    calls.push_back(file.kind == LogFileKind::kLog ? CallOfFileName(file.name) : "");
+    skipped.push_back(SkippedLogLine(file));
   }
   int converted = 0, failed = 0, unread = 0;
   size_t accepted = 0;
@@ -83,7 +87,7 @@ void ConvertAllLogs(Session& p) {
     std::vector<std::optional<CabrilloLogFile>> files(count);
     for (size_t i = 0; ahead && i < count; ++i) {
       const std::string& call = calls[first + i];
-      if (!seen.insert(call).second) continue;
+      if (call.empty() || !seen.insert(call).second) continue;
       if (all != 'Y' && !MayNeedConverting(p.fs, call)) continue;
       try {
         files[i] = ReadCabrilloLog(p.fs, call);
@@ -98,6 +102,12 @@ void ConvertAllLogs(Session& p) {
           return PrepareConversion(std::move(*files[i]), calls[first + i], p.dates);
         },
         [&](size_t i, const std::optional<PreparedConversion>& prepared) {
+          if (!skipped[first + i].empty()) {
+            TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
+            problems.Line(skipped[first + i]);
+            problems.Close();
+            return true;
+          }
           const std::string& call = calls[first + i];
           const bool current = BinaryLogIsCurrent(p, call);
           if (all == 'Y' || !current) {

@@ -38,7 +38,7 @@ void GuestOpList(Session& p) {
   if (file_name.empty()) return;
   std::optional<TextWriter> file = OpenTextWrite(p.fs, file_name);
   if (!file) throw IoFailure{file_name, "cannot create file", "No such file or directory"};
-  for (const std::string& name : FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern)) {
+  for (const std::string& name : StationLogBaseNames(p.fs)) {
     const std::string call(Cut(name, kShortText));
     std::vector<std::string> lines;
     if (!OpenTextRead(p.fs, CallFileName(kCabrilloLogDirectory, call, ".log"), lines)) continue;

@@ -111,6 +111,43 @@ TEST_F(LogCommandsTest, ConvertAllLogsCountsALogNamedLongerThanACall) {
             "Press any key to continue...\n");
 }
 
+// A file whose name gives no root call, and a second spelling of a log's
+// name, are no logs: each is named in ZELKLOG.DAT at its turn and neither
+// is converted nor counted; the first spelling in directory order is the
+// log. The same on several threads.
+TEST_F(LogCommandsTest, ConvertAllLogsSkipsANameWithoutACallAndASecondSpelling) {
+  for (int threads : {1, 3}) {
+    TestDirectory scratch{{"logs", "bwr", "brc", "rpt"}};
+    VirtualConsole console;
+    Session p{scratch.fs(), console};
+    p.dates = program.dates;
+    p.threads = threads;
+    scratch.Put("logs/g.log", "START-OF-LOG: 3.0\r\nCALLSIGN: FT/g/BG9DSG\r\n" +
+                                  std::string(kQSO1) + "\r\n");
+    scratch.Put("logs/DUP.log", std::string("START-OF-LOG: 3.0\r\n") + kQSO1 + "\r\n");
+    scratch.Put("logs/dup.LOG", std::string("START-OF-LOG: 3.0\r\n") + kQSO1 + "\r\n" + kQSO2 +
+                                    "\r\n");
+    scratch.Put("logs/K1ABC.log", std::string("START-OF-LOG: 3.0\r\n") + kQSO1 + "\r\n");
+    console.Keys("Y ");
+    ConvertAllLogs(p);
+    const std::string& t = console.Transcript();
+    EXPECT_NE(t.find("Process all of the .log files? (Y/N or ESCAPE to abort) : Y\n"
+                     "Processing DUP\nProcessing K1ABC\n"
+                     "You can find information on any errors found in ZELKLOG.DAT\n"
+                     "2 logs converted, 2 QSOs accepted\n\n"),
+              std::string::npos)
+        << threads << "\n" << t;
+    EXPECT_EQ(scratch.Get("ZELKLOG.DAT"),
+              "Converting file DUP.log to binary file.\r\n"
+              "dup.LOG skipped: a second log of DUP.log\r\n"
+              "g.log skipped: its name is no call sign\r\n"
+              "Converting file K1ABC.log to binary file.\r\n")
+        << threads;
+    EXPECT_EQ(ReadBinaryLog(scratch.fs(), "BWR\\DUP.BWR").qso_count, 1) << threads;
+    EXPECT_FALSE(scratch.Has("bwr/G.BWR")) << threads;
+  }
+}
+
 TEST_F(LogCommandsTest, ConvertAllLogsEscapes) {
   dir.Put("logs/K1ABC.log", std::string("START-OF-LOG: 3.0\r\n") + kQSO1 + "\r\n");
   dir.Put("ZELKLOG.DAT", "kept\r\n");

@@ -45,7 +45,7 @@ void GenerateSoapboxFile(Session& p) {
   if (!AskOkayToProceed(c)) return;
   std::optional<TextWriter> soapbox = OpenTextWrite(p.fs, kSoapboxFile);
   if (!soapbox) return;
-  for (const std::string& name : FileBaseNames(p.fs, kCabrilloLogDirectory, kCabrilloLogPattern)) {
+  for (const std::string& name : StationLogBaseNames(p.fs)) {
     const std::string call(Cut(name, kCallLimit));
     std::vector<std::string> lines;
     if (OpenTextRead(p.fs, CallFileName(kCabrilloLogDirectory, call, ".log"), lines))

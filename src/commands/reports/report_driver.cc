@@ -275,8 +275,9 @@ void CheckOneLog(Session& p) {
         AskLine(p.console, "Call of log for report card (none to exit) : "))));
     if (answer.empty()) return ShowOutcome(p, written, 0, skipped);
     const std::string call = RootCall(answer);
-    if (!p.fs.Exists(CabrilloLogName(call))) {
-      ReportNoLogFound(p, call);
+    // A call without a root call names no station: the answer is named.
+    if (call.empty() || !p.fs.Exists(CabrilloLogName(call))) {
+      ReportNoLogFound(p, call.empty() ? answer : call);
       continue;
     }
     if (!LoadLogIntoQSOArray(p, call)) {

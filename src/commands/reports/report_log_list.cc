@@ -6,6 +6,7 @@
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
+#include "logs/cabrillo_log_files.h"
 #include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
 #include "platform/exit.h"
@@ -72,10 +73,9 @@ LogList GatherLogList(Session& p, bool only_without_current_reports, bool zelk_o
                       int* already_current) {
   LogList list;
   if (already_current) *already_current = 0;
-  for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
+  for (const std::string& file : StationLogFiles(p.fs)) {
     const std::string name = file.substr(0, file.find('.')).substr(0, kLogNameLength);
     if (zelk_only && !IsZELKStation(name)) continue;
-    if (name.starts_with("#")) continue;
     if (only_without_current_reports && !ReportNeedsUpdate(p, name)) {
       if (already_current) ++*already_current;
       continue;

@@ -43,8 +43,9 @@ void GenerateReceipt(Session& p) {
         AskLine(p.console, "Call of log for receipt (none to exit) : "))));
     if (answer.empty()) return;
     const std::string call(CutCall(RootCall(answer)));
-    if (!p.fs.Exists(CallFileName(kBinaryLogDirectory, call, ".bwr"))) {
-      ReportNoLogFound(p, call);
+    // A call without a root call names no station: the answer is named.
+    if (call.empty() || !p.fs.Exists(CallFileName(kBinaryLogDirectory, call, ".bwr"))) {
+      ReportNoLogFound(p, call.empty() ? answer : call);
       continue;
     }
     if (!LoadLogIntoQSOArray(p, call)) {

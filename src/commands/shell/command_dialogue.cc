@@ -1,6 +1,7 @@
 #include "commands/shell/command_dialogue.h"
 
 #include "console/dialogue.h"
+#include "logs/cabrillo_log_files.h"
 #include "text/strings.h"
 
 namespace zelk {
@@ -48,6 +49,12 @@ std::vector<std::string> FileBaseNames(const FileSystem& fs, std::string_view di
   std::vector<std::string> names;
   for (const std::string& file : fs.List(dir, pattern))
     if (!file.starts_with('#')) names.push_back(FileBaseName(file));
+  return names;
+}
+
+std::vector<std::string> StationLogBaseNames(const FileSystem& fs) {
+  std::vector<std::string> names;
+  for (const std::string& file : StationLogFiles(fs)) names.push_back(FileBaseName(file));
   return names;
 }
 

@@ -45,4 +45,8 @@ std::string FileBaseName(std::string_view file);
 std::vector<std::string> FileBaseNames(const FileSystem& fs, std::string_view dir,
                                        std::string_view pattern);
 
+// The FileBaseName of each station's Cabrillo log (StationLogFiles), in
+// directory order.
+std::vector<std::string> StationLogBaseNames(const FileSystem& fs);
+
 }  // namespace zelk

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/dialogue.h"
+#include "logs/date_table.h"
 #include "platform/working_files.h"
 
 namespace zelk {
@@ -19,11 +20,6 @@ constexpr std::array<std::string_view, 5> kSubdirectories = {
 bool GivesACountry(const CountryTable& table) {
   return std::any_of(table.countries.begin(), table.countries.end(),
                      [](const CountryRec& country) { return !country.primary_prefix.empty(); });
-}
-
-bool GivesADayNumber(const DateTable& dates) {
-  return std::any_of(dates.entries.begin(), dates.entries.end(),
-                     [](const DateEntry& entry) { return entry.day_number_given; });
 }
 
 // The places in the order they are searched; the root is tried when none
@@ -56,6 +52,7 @@ void ShowSetUpProblems(Session& p) {
     ShowWholeError(c, "Only " + std::to_string(table.countries.size()) +
                           " countries were loaded in from " + table.file_name +
                           "; a full country file has over 300");
+  for (const UndatedLine& line : p.dates.undated) ShowWholeError(c, UndatedLineNotice(line));
   if (!GivesADayNumber(p.dates))
     ShowError(c, "DATEFILE gives no day number (a line reads 2005-07-09 = 0)");
   for (std::string_view name : kSubdirectories)
@@ -73,7 +70,7 @@ bool RefuseWithoutCountries(Session& p) {
 
 bool RefuseWithoutDayNumbers(Session& p) {
   if (GivesADayNumber(p.dates)) return false;
-  return Refuse(p, "DATEFILE gives no day number: no QSO of a log could be dated");
+  return Refuse(p, std::string(kNoDayNumberRefusal));
 }
 
 bool RefuseWithoutDirectory(Session& p, std::string_view name) {

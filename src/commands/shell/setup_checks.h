@@ -3,7 +3,8 @@
 // stands, rather than writing reports that are wrong in every line.
 //
 // The problems: no country file, or one that gives fewer countries than a
-// real one; a DATEFILE that gives no day number; a missing subdirectory
+// real one; each DATEFILE line whose day number is not a whole number (it
+// dates nothing); a DATEFILE that gives no day number; a missing subdirectory
 // (logs, bwr, brc, rpt, receipt), which the program never creates.
 #pragma once
 
@@ -30,7 +31,9 @@ void ShowSetUpProblems(Session& p);
 // as in no country. Commands A, W, R, G, D and Q.
 bool RefuseWithoutCountries(Session& p);
 
-// DATEFILE gives no day number, so no QSO could be dated. Command K.
+// DATEFILE gives no day number, so no QSO could be dated. Command K; every
+// other command that converts a log meets the same refusal in the
+// conversion itself, where it asks for the log.
 bool RefuseWithoutDayNumbers(Session& p);
 
 // The subdirectory `name` of the working directory is missing. Command K

@@ -122,9 +122,12 @@ TEST(StartUpTest, EachProblemOfTheSetUpIsOneLineBeforeTheKeyWait) {
        "Only 1 countries were loaded in from DIR/CTY.DAT" + small},
       {"empty DATEFILE", put("DATEFILE", ""), no_day},
       {"no DATEFILE line gives a number", put("DATEFILE", "2025-07-12 = x\r\n2025-07-13\r\n"),
-       no_day},
-      {"one DATEFILE line gives a number", put("DATEFILE", "2025-07-12 = x\r\n2025-07-13 = 1\r\n"),
-       ""},
+       "DATEFILE line 1 has no day number: 2025-07-12 = x\n"
+       "DATEFILE line 2 has no day number: 2025-07-13\n" + no_day},
+      // Empty lines count; an entry without a number takes no place of the ten.
+      {"one DATEFILE line gives a number",
+       put("DATEFILE", "\r\n  2025-07-12 = 1.5\r\n2025-07-13 = 1\r\n"),
+       "DATEFILE line 2 has no day number:   2025-07-12 = 1.5\n"},
       {"every subdirectory missing", remove({"logs", "bwr", "brc", "rpt", "receipt"}),
        "The subdirectory logs is missing; the program never creates it\n"
        "The subdirectory bwr is missing; the program never creates it\n"

@@ -4,6 +4,7 @@
 #include "commands/station_lists/station_list_commands.h"
 #include "console/dialogue.h"
 #include "database/candidate_list.h"
+#include "logs/cabrillo_log_files.h"
 #include "logs/qso_lists.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
@@ -29,10 +30,9 @@ CandidateEntry* ExactEntry(CandidateList& list, std::string_view call) {
 // sample of that call (several from one log too); then the list's
 // histogram is appended to the report.
 void RunBatch(Session& p, CandidateList& list, TextWriter& report) {
-  for (const std::string& file : p.fs.List(kCabrilloLogDirectory, kCabrilloLogPattern)) {
+  for (const std::string& file : StationLogFiles(p.fs)) {
     ShowSpinner(p.console);
-    const std::string name = FileBaseName(file);
-    if (name.starts_with('#') || !LoadLogIntoTargetArray(p, name)) continue;
+    if (!LoadLogIntoTargetArray(p, FileBaseName(file))) continue;
     for (int i = 0; i < p.lists.target_list_count; ++i) {
       const QSORecord qso = GetTargetListEntry(p, i);
       if (CandidateEntry* entry = ExactEntry(list, qso.call.view()))
