@@ -35,6 +35,33 @@ std::string HourShiftKeys(const std::string& input, const std::string& output, i
   return " UH" + input + "\n" + output + "\n" + std::to_string(hours) + "\n" + after + "XX";
 }
 
+// A refused log, with a reference file of the contest named for the
+// output: the file stays as it was, byte for byte.
+TEST(UtilityHourShift, ARefusalLeavesTheReferenceFileItNamedAsItWas) {
+  TestDirectory dir{{"logs", "bwr", "brc", "rpt", "receipt"}};
+  dir.Put("DATEFILE", "2006-07-08 = 0\r\n2006-07-09 = 1\r\n");
+  dir.Put("BADCALLS.DAT", "");
+  const std::string title = "IARU HF Championship 2006\r\n";
+  const std::string database = "K6SS 291 3 \r\nW1AW 291 8 \r\n";
+  dir.Put("TITLE.DAT", title);
+  dir.Put("ZELK.DBA", database);
+  dir.Put("logs/K6SS.log",
+          "START-OF-LOG: 3.0\r\n"
+          "CALLSIGN: K6SS\r\n"
+          "QSO: 7005 CW 2006-07-08 1200 K6SS 599 6 N2AB 599 5\r\n"
+          "QSO: 14025 CW 2006-07-08 12O0 K6SS 599 6 W1AW 599 8\r\n"
+          "END-OF-LOG:\r\n");
+  for (const char* output : {"TITLE.DAT", "ZELK.DBA"}) {
+    ProgramRun run = RunZelkcheck(dir.path(), HourShiftKeys("logs/K6SS.log", output, 2, " "));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.output.find("Bad numeric value for 8 \n\nPress any key to continue..."),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(dir.Get("TITLE.DAT"), title);
+    EXPECT_EQ(dir.Get("ZELK.DBA"), database);
+  }
+}
+
 TEST(UtilityHourShift, ColumnsThatDoNotLineUpStopOnlyTheCommand) {
   const fs::path log = kRealLogs / "iaru-2024" / "N9NB.log";
   if (!fs::exists(log)) GTEST_SKIP() << "no real logs at " << kRealLogs;
@@ -47,7 +74,7 @@ TEST(UtilityHourShift, ColumnsThatDoNotLineUpStopOnlyTheCommand) {
       "Enter number of hours to add (use - to subtract) : 1\n"
       "Bad numeric value for 3 \n\nPress any key to continue...");
   ASSERT_NE(bad, std::string::npos) << run.output;
-  EXPECT_FALSE(real.dir.Has("N9NB.SHF"));
+  EXPECT_FALSE(real.dir.Has("N9NB.SHF"));  // none was there before
   // Back at the utility menu, and from there at the main menu.
   const size_t menu = run.output.find("ZELK UTILITY MENU  last command = H", bad);
   EXPECT_NE(run.output.find("Last command executed = X", menu), std::string::npos) << run.output;

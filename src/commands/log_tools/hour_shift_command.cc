@@ -4,7 +4,6 @@
 #include "commands/log_tools/hour_shift_line.h"
 #include "commands/shell/command_dialogue.h"
 #include "console/dialogue.h"
-#include "platform/exit.h"
 #include "platform/text_file.h"
 #include "text/strings.h"
 
@@ -58,18 +57,15 @@ void HourShift(Session& p) {
     }
     const ShiftedQSOLine result = ShiftQSOLineHours(line, hours);
     if (!result.shifted) {
-      // No half-shifted log is left behind.
       ShowError(c, "Bad numeric value for " + result.text);
-      p.fs.DeleteIfExists(output);
       PressAnyKey(c);
       return;
     }
     shifted.append(result.text).append("\r\n");
   }
-  std::optional<TextWriter> file = OpenTextWrite(p.fs, output);
-  if (!file) throw IoFailure{output, "cannot create file", "No such file or directory"};
-  file->Write(shifted);
-  file->Close();
+  // Written only now that the whole log is shifted, and in one step: a
+  // refusal leaves the named file as it was.
+  p.fs.WriteFile(output, shifted);
 }
 
 }  // namespace zelk

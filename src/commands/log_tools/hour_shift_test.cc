@@ -92,7 +92,7 @@ TEST_F(HourShiftTest, ShiftsOnlyTheQSOLines) {
   EXPECT_FALSE(Shows("Press any key"));
 }
 
-TEST_F(HourShiftTest, ColumnsThatDoNotLineUpLeaveNoOutput) {
+TEST_F(HourShiftTest, ColumnsThatDoNotLineUpLeaveTheOutputAsItWas) {
   dir.Put("logs/N9NB.log",
           "START-OF-LOG: 3.0\r\n"
           "QSO: 21008 CW 2024-07-13 1200 N9NB 599 08 JR1GJP 599 45 1\r\n"
@@ -100,8 +100,36 @@ TEST_F(HourShiftTest, ColumnsThatDoNotLineUpLeaveNoOutput) {
   dir.Put("N9NB.OUT", "an old file\r\n");
   EXPECT_FALSE(Run("logs/N9NB.log\rn9nb.out\r2\r"));
   EXPECT_EQ(ColourOfRow("Bad numeric value for 3"), kRed);
-  EXPECT_FALSE(dir.Has("N9NB.OUT"));
+  EXPECT_EQ(dir.Get("N9NB.OUT"), "an old file\r\n");
   EXPECT_TRUE(Shows("Bad numeric value for 3 \n\nPress any key to continue...")) << vc.Transcript();
+}
+
+// A refused log leaves the file named for the output as it was: a
+// reference file of the contest, or no file at all.
+TEST_F(HourShiftTest, ARefusalLeavesTheNamedOutputAsItWas) {
+  dir.Put("logs/K6SS.log",
+          "START-OF-LOG: 3.0\r\n"
+          "CALLSIGN: K6SS\r\n"
+          "QSO: 7005 CW 2006-07-08 1200 K6SS 599 6 N2AB 599 5\r\n"
+          "QSO: 14025 CW 2006-07-08 12O0 K6SS 599 6 W1AW 599 8\r\n"
+          "END-OF-LOG:\r\n");
+  const struct {
+    const char* name;
+    const char* before;  // nullptr: no such file
+  } outputs[] = {
+      {"TITLE.DAT", "IARU HF Championship 2006\r\n"},
+      {"ZELK.DBA", "K6SS 291 3 \r\nW1AW 291 8 \r\n"},
+      {"K6SS.SHF", nullptr},
+  };
+  for (const auto& output : outputs) {
+    if (output.before) dir.Put(output.name, output.before);
+    EXPECT_FALSE(Run("logs/K6SS.log\r" + std::string(output.name) + "\r2\r")) << output.name;
+    if (output.before)
+      EXPECT_EQ(dir.Get(output.name), output.before);
+    else
+      EXPECT_FALSE(dir.Has(output.name));
+  }
+  EXPECT_TRUE(Shows("Bad numeric value for 8 \n\nPress any key to continue...")) << vc.Transcript();
 }
 
 TEST_F(HourShiftTest, OutputNamingTheInputIsRefused) {
