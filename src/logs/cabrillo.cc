@@ -86,7 +86,7 @@ class Converter {
   ConversionResult Run() {
     std::string_view first;
     if (source_.NextRaw(first))
-      positions_ = PositionsFromFirstLine(UpperCase(first.substr(0, kLineLimit)));
+      positions_ = PositionsFromFirstLine(first);
     while (NextLine()) {
       if (!ProcessLine()) break;
     }
@@ -217,7 +217,7 @@ class Converter {
 }  // namespace
 
 FieldPositions PositionsFromFirstLine(std::string_view first_line) {
-  std::string line(first_line);
+  std::string line = UpperCase(first_line.substr(0, kLineLimit));
   if (RemoveFirstWord(line) != "FORMAT") return FieldPositions{};
   int8_t n[10];
   for (int8_t& position : n) position = int8_t(RemoveFirstInteger(line));

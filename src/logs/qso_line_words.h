@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelk {
 
@@ -94,5 +96,25 @@ void ForEachFieldWord(std::string_view line, const FieldPositions& at, bool qso_
     ++n;
   }
 }
+
+// A word among the lines of a log: the line (an index), where the whole
+// word begins in that line as stored, and the word as the reader sees it.
+struct PlacedWord {
+  size_t line = 0;
+  size_t offset = 0;
+  std::string text;
+};
+
+// The words a QSO line gives as its date and its time (either missing when
+// its words run out first).
+struct QSODateAndTime {
+  std::optional<PlacedWord> date, time;
+};
+
+// Where the conversion takes the date and the time of lines[index] from:
+// its words at the field positions, counted on into the lines that
+// continue it. Nothing when lines[index] is not a QSO line.
+std::optional<QSODateAndTime> FindDateAndTime(const std::vector<std::string>& lines,
+                                              size_t index, const FieldPositions& at);
 
 }  // namespace zelk
