@@ -5,6 +5,7 @@
 
 #include "logs/binary_log.h"
 #include "logs/log_context.h"
+#include "logs/qso_line_words.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
@@ -15,12 +16,8 @@ namespace zelk {
 namespace {
 
 constexpr size_t kLineLimit = 160;
-constexpr size_t kWordLimit = 80;
 constexpr size_t kFieldTextLimit = 20;
 constexpr size_t kCategoryLimit = 80;
-// A QSO line whose last word is below this word number takes the next line
-// as its continuation when that does not begin with "QSO:".
-constexpr int kContinuationLimit = 15;
 // Rejected lines of this length or shorter are not reported.
 constexpr size_t kShortProblemLine = 30;
 
@@ -33,30 +30,9 @@ constexpr std::string_view kIgnoredTexts[] = {
     "SUBJECT:", "FROM:", "MAILTO:", "TO:", "JUNO", "SENT:", "LOGGED",
     "VALID QSO"};
 
-// Word separators: blanks, and CR / LF, which word removal treats as blanks.
-constexpr bool IsSeparator(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Takes off the first word as RemoveFirstWord does: leading separators
-// skipped, the word (cut to 80) returned, and the text after the one
-// separator that ends it left in `rest` (empty when the word runs to the
-// end).
-std::string_view TakeWord(std::string_view& rest) {
-  size_t start = 0;
-  while (start < rest.size() && IsSeparator(rest[start])) ++start;
-  size_t end = start;
-  while (end < rest.size() && !IsSeparator(rest[end])) ++end;
-  std::string_view word = rest.substr(start, std::min(end - start, kWordLimit));
-  rest = end >= rest.size() ? std::string_view() : rest.substr(end + 1);
-  return word;
-}
-
 std::string_view FirstWordOf(std::string_view text) { return TakeWord(text); }
 
-// The lines of a log, each prepared as the reader takes it: cut to 160
-// characters, upper-cased, leading blanks removed, 237 and 216 turned into
-// "0" and 255 into a blank.
+// The lines of a log, each prepared as the reader takes it (PrepareLogLine).
 class LineSource {
  public:
   explicit LineSource(std::string_view bytes) : bytes_(bytes) {}
@@ -77,19 +53,7 @@ class LineSource {
   bool Next(std::string& line) {
     std::string_view raw;
     if (!NextRaw(raw)) return false;
-    raw = raw.substr(0, kLineLimit);
-    size_t start = 0;
-    while (start < raw.size() && IsBlank(raw[start])) ++start;
-    line.assign(raw.substr(start));
-    for (char& c : line) {
-      if (c >= 'a' && c <= 'z') {
-        c = char(c - 'a' + 'A');
-      } else if (c & 0x80) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u == 237 || u == 216) c = '0';
-        else if (u == 255) c = ' ';
-      }
-    }
+    PrepareLogLine(raw, line);
     return true;
   }
 
@@ -97,13 +61,6 @@ class LineSource {
   std::string_view bytes_;
   size_t pos_ = 0;
 };
-
-bool IsSkippedWord(std::string_view w) {
-  if (w == "*" || w == "ON" || w == "OFF") return true;
-  return w.find('/') != std::string_view::npos && !ContainsDigit(w) &&
-         (w.find("ON") != std::string_view::npos ||
-          w.find("OFF") != std::string_view::npos);
-}
 
 ModeType ModeOfWord(std::string_view w) {
   if (w == "CW") return ModeType::CW;
@@ -130,7 +87,7 @@ class Converter {
   ConversionResult Run() {
     std::string_view first;
     if (source_.NextRaw(first))
-      positions_ = PositionsFromFirstLine(UpperCase(first.substr(0, kLineLimit)));
+      positions_ = PositionsFromFirstLine(first);
     while (NextLine()) {
       if (!ProcessLine()) break;
     }
@@ -173,17 +130,10 @@ class Converter {
       result_.station_call.assign(CutCall(TakeWord(line)));
       return true;
     }
-    const bool copy_is_qso = first == "QSO:";
     QSORecord record;
-    int n = 1;
-    while (!line.empty()) {
-      const std::string_view w = TakeWord(line);
-      if (n == positions_.qso && w != "QSO:") break;
-      if (line.empty() && n < kContinuationLimit && copy_is_qso) ReadContinuation(line);
-      if (IsSkippedWord(w)) continue;
-      TakeField(n, w, record);
-      ++n;
-    }
+    ForEachFieldWord(
+        line, positions_, first == "QSO:", [&](std::string_view& rest) { ReadContinuation(rest); },
+        [&](const FieldWord& w) { TakeField(w.number, w.text, record); });
     if (!date_.empty() && !time_.empty()) {
       int day = DayOfDate(dates_, date_);
       int minute = MinuteOfDay(time_);
@@ -210,7 +160,7 @@ class Converter {
   void ReadContinuation(std::string_view& line) {
     std::string& next = lines_[1 - current_];
     if (!source_.Next(next) || next.empty()) return;  // an empty line is dropped
-    if (FirstWordOf(next) == "QSO:") {
+    if (IsQSOLine(next)) {
       ahead_.swap(next);
       waiting_ = true;
       return;
@@ -268,7 +218,7 @@ class Converter {
 }  // namespace
 
 FieldPositions PositionsFromFirstLine(std::string_view first_line) {
-  std::string line(first_line);
+  std::string line = UpperCase(first_line.substr(0, kLineLimit));
   if (RemoveFirstWord(line) != "FORMAT") return FieldPositions{};
   int8_t n[10];
   for (int8_t& position : n) position = int8_t(RemoveFirstInteger(line));

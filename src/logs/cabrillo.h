@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "logs/date_table.h"
+#include "logs/qso_line_words.h"
 #include "logs/qso_record.h"
 #include "platform/file_system.h"
 #include "text/bands.h"
@@ -24,14 +25,8 @@ namespace zelk {
 
 struct LogContext;
 
-// The word positions (from 1) of the fields of a QSO line; 0 for none.
-struct FieldPositions {
-  int8_t qso = 1, frequency = 2, mode = 3, date = 4, time = 5, sent_call = 6,
-         sent_rst = 7, sent_exchange = 8, received_call = 9, received_rst = 10,
-         received_exchange = 11;
-};
-
-// The positions a first line gives: after "FORMAT" ten whole numbers (0 for
+// The positions a log's first line gives (read as the reader reads it: cut
+// to 160 characters, upper-cased): after "FORMAT" ten whole numbers (0 for
 // a missing word or one that is not a number, kept as 8 bits), "QSO:" at 0;
 // any other first line gives the defaults.
 FieldPositions PositionsFromFirstLine(std::string_view first_line);

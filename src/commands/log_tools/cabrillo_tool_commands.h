@@ -13,8 +13,9 @@ void GenerateSoapboxFile(Session& p);
 // call + " (" + operators + ")", in a file named by the operator.
 void GuestOpList(Session& p);
 
-// Utility H: copies one Cabrillo file with the times of its QSO lines moved
-// by a number of hours.
+// Utility H: copies one Cabrillo file with the dates and times of its QSO
+// lines moved by a number of hours on the calendar. A QSO line whose date
+// or time is none is named by its number and text, and nothing is written.
 void HourShift(Session& p);
 
 // Utility Z: names the logs whose first line ends in a line feed without a

@@ -4,9 +4,8 @@
 #include "commands/log_tools/hour_shift_line.h"
 #include "commands/shell/command_dialogue.h"
 #include "console/dialogue.h"
-#include "platform/exit.h"
+#include "logs/cabrillo.h"
 #include "platform/text_file.h"
-#include "text/strings.h"
 
 namespace zelk {
 namespace {
@@ -49,27 +48,19 @@ void HourShift(Session& p) {
     return;
   }
   const int hours = AskInteger16(c, "Enter number of hours to add (use - to subtract) : ");
-  std::string shifted;
-  for (const std::string& whole : lines) {
-    const std::string_view line = Cut(whole, kLongText);
-    if (FirstWord(line) != "QSO:") {
-      shifted.append(line).append("\r\n");
-      continue;
-    }
-    const ShiftedQSOLine result = ShiftQSOLineHours(line, hours);
-    if (!result.shifted) {
-      // No half-shifted log is left behind.
-      ShowError(c, "Bad numeric value for " + result.text);
-      p.fs.DeleteIfExists(output);
-      PressAnyKey(c);
-      return;
-    }
-    shifted.append(result.text).append("\r\n");
+  const FieldPositions positions =
+      lines.empty() ? FieldPositions{} : PositionsFromFirstLine(lines.front());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (ShiftQSOLine(lines, i, positions, hours)) continue;
+    ShowWholeError(c, "Bad date or time in line " + std::to_string(i + 1) + ": " + lines[i]);
+    PressAnyKey(c);
+    return;
   }
-  std::optional<TextWriter> file = OpenTextWrite(p.fs, output);
-  if (!file) throw IoFailure{output, "cannot create file", "No such file or directory"};
-  file->Write(shifted);
-  file->Close();
+  std::string shifted;
+  for (const std::string& line : lines) shifted.append(line).append("\r\n");
+  // Written only now that the whole log is shifted, and in one step: a
+  // refusal leaves the named file as it was.
+  p.fs.WriteFile(output, shifted);
 }
 
 }  // namespace zelk

@@ -1,27 +1,36 @@
-// The time shift of one Cabrillo QSO line, by the fixed columns of the
-// Cabrillo QSO template: columns 1-22 up to and including the month's dash,
-// the day in 23-24, a blank in 25, the hour in 26-27, the minutes and the
-// rest of the line from 28.
+// The time shift of the QSO lines of a Cabrillo log. The date and the time
+// are the words the conversion reads as the QSO's date and time (at the
+// log's field positions, past the words it skips, on into a line that
+// continues a short QSO line), so that blanks, tabs and the width of the
+// other fields do not matter; only the characters of those two words change.
+// The shift is on the calendar: whole hours carry into the day, the month
+// and the year.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "logs/qso_line_words.h"
 
 namespace zelk {
 
-struct ShiftedQSOLine {
-  bool shifted = false;
-  // The shifted line; or, when the columns do not hold a date and time, the
-  // two-character text that is no number (the hour's when it is not two
-  // digits, otherwise the day's).
-  std::string text;
+struct DateAndTime {
+  std::string date, time;
 };
 
-// Moves the hour by `hours`, carrying whole days into the day of the month
-// (which may leave 1..31: month and year are never touched). A line is
-// shifted only when column 22 is "-", column 25 a blank and the day and
-// the hour are two digits each, so a line whose columns do not line up is
-// never turned into garbage.
-ShiftedQSOLine ShiftQSOLineHours(std::string_view line, int hours);
+// A date written YYYY-MM-DD or YYYY/MM/DD and a time written HHMM (00:00 to
+// 23:59), moved by `hours`, written in the same form; nothing when either is
+// no such date or time, or the year would leave 0000 to 9999.
+std::optional<DateAndTime> ShiftDateAndTime(std::string_view date, std::string_view time,
+                                            int hours);
+
+// Shifts the QSO line lines[index] (and the line continuing it that holds
+// its date or time) in place. False, with the lines as they were, when it is
+// a QSO line whose date or time is missing or is no date or time. Other
+// lines are left and give true.
+bool ShiftQSOLine(std::vector<std::string>& lines, size_t index, const FieldPositions& at,
+                  int hours);
 
 }  // namespace zelk

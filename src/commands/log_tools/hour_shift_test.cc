@@ -3,41 +3,114 @@
 #include "commands/log_tools/cabrillo_tool_commands.h"
 #include "commands/log_tools/hour_shift_line.h"
 #include "console/virtual_console.h"
+#include "logs/cabrillo.h"
 #include "platform/exit.h"
 #include "platform/test_directory.h"
 
 namespace zelk {
 namespace {
 
-TEST(ShiftQSOLineHours, DayAndHourColumns) {
+TEST(ShiftDateAndTime, OnTheCalendar) {
   struct Case {
-    const char* line;
+    const char* date;
+    const char* time;
     int hours;
-    bool shifted;
-    const char* text;  // the shifted line, or the text that is no number
+    const char* shifted;  // date and time, or nullptr when refused
   } cases[] = {
-      {"QSO: 14025 CW 2006-07-09 0030 K1ABC 599 8 N2AB 599 5", -1, true,
-       "QSO: 14025 CW 2006-07-08 2330 K1ABC 599 8 N2AB 599 5"},
-      {"QSO: 14025 CW 2006-07-31 2330 K1ABC 599 8 N2AB 599 5", 1, true,
-       "QSO: 14025 CW 2006-07-32 0030 K1ABC 599 8 N2AB 599 5"},  // past the last day
-      {"QSO: 14025 CW 2006-07-08 2300 K1ABC", 49, true, "QSO: 14025 CW 2006-07-11 0000 K1ABC"},
-      {"QSO: 14025 CW 2006-07-01 1200 K1ABC", -48, true, "QSO: 14025 CW 2006-07--1 1200 K1ABC"},
-      {"QSO: 14025 CW 2006-07-09 0030", 0, true, "QSO: 14025 CW 2006-07-09 0030"},
-      {"QSO:  7012 PH 2006-07-09 0959\tW1AW", 3, true, "QSO:  7012 PH 2006-07-09 1259\tW1AW"},
-      // Columns that do not line up: a four-digit frequency, a wider one,
-      // SSB for PH, tabs, slashes in the date, a line cut short.
-      {"QSO: 7005 CW 2024-07-13 1216 N9NB 599 08 ND7K 599 06 0", 1, false, "3 "},
-      {"QSO:   14002 CW 2025-07-12 1348 GB2WR 599 27 ND3T 599 08", 1, false, "2 "},
-      {"QSO: 14200 SSB 2025-07-12 1200 K1ABC 59 8 N2AB 59 5", 1, false, " 1"},
-      {"QSO:\t14025\tCW\t2006-07-09\t0030\tK1ABC", 1, false, "09"},
-      {"QSO: 14025 CW 2006/07/09 0030 K1ABC", 1, false, "09"},
-      {"QSO: 14025 CW 2006-07-09", 1, false, ""},
+      {"2006-07-09", "0030", -1, "2006-07-08 2330"},
+      {"2006-07-31", "2302", 2, "2006-08-01 0102"},  // into the next month
+      {"2006-07-01", "0102", -2, "2006-06-30 2302"},  // back into June's last day
+      {"2006-12-31", "2330", 1, "2007-01-01 0030"},
+      {"2007-01-01", "0030", -1, "2006-12-31 2330"},
+      {"2024-02-28", "2300", 1, "2024-02-29 0000"},  // a leap year
+      {"2023-02-28", "2300", 1, "2023-03-01 0000"},
+      {"2024-03-01", "0000", -1, "2024-02-29 2300"},
+      {"2000-02-28", "1200", 24, "2000-02-29 1200"},
+      {"2100-02-28", "1200", 24, "2100-03-01 1200"},  // not a leap year
+      {"2006-07-08", "1200", -13, "2006-07-07 2300"},
+      {"2006-07-09", "1159", 25, "2006-07-10 1259"},
+      {"2006-07-08", "1200", 0, "2006-07-08 1200"},
+      {"2006-07-08", "1200", 32767, "2010-04-03 1900"},
+      {"2006-07-08", "1200", -32768, "2002-10-12 0400"},
+      {"2006/07/31", "2330", 1, "2006/08/01 0030"},  // the separator is kept
+      {"0000-01-01", "0100", -1, "0000-01-01 0000"},
+      {"0000-01-01", "0000", -1, nullptr},  // before the year 0000
+      {"9999-12-31", "2300", 1, nullptr},   // after the year 9999
+      {"2006-07-32", "1200", 1, nullptr},
+      {"2006-07-00", "1200", 1, nullptr},
+      {"2006-13-01", "1200", 1, nullptr},
+      {"2023-02-29", "1200", 1, nullptr},
+      {"2006-7-08", "1200", 1, nullptr},
+      {"06-07-08", "1200", 1, nullptr},
+      {"2006-07/08", "1200", 1, nullptr},
+      {"2006.07.08", "1200", 1, nullptr},
+      {"2006-07-08", "2400", 1, nullptr},
+      {"2006-07-08", "1260", 1, nullptr},
+      {"2006-07-08", "930", 1, nullptr},
+      {"2006-07-08", "12:00", 1, nullptr},
+      {"2006-07-08", "12O0", 1, nullptr},
+      {"2006-07-08", "+120", 1, nullptr},
+      {"2006-07-08", "", 1, nullptr},
   };
   for (const Case& c : cases) {
-    const ShiftedQSOLine result = ShiftQSOLineHours(c.line, c.hours);
-    EXPECT_EQ(result.shifted, c.shifted) << c.line;
-    EXPECT_EQ(result.text, c.text) << c.line;
+    const std::optional<DateAndTime> result = ShiftDateAndTime(c.date, c.time, c.hours);
+    const std::string line = std::string(c.date) + " " + c.time + " " + std::to_string(c.hours);
+    EXPECT_EQ(result ? result->date + " " + result->time : "refused",
+              c.shifted ? c.shifted : "refused")
+        << line;
   }
+}
+
+TEST(ShiftQSOLine, TheDateAndTimeWordsWhereverTheyStand) {
+  struct Case {
+    std::vector<std::string> lines;
+    int hours;
+    std::vector<std::string> shifted;  // empty when refused
+  } cases[] = {
+      {{"QSO: 7005 CW 2024-07-13 1216 N9NB 599 08 ND7K 599 06 0"}, 1,
+       {"QSO: 7005 CW 2024-07-13 1316 N9NB 599 08 ND7K 599 06 0"}},
+      {{"QSO:   14002 CW 2025-07-12 1348 GB2WR 599 27 ND3T 599 08"}, -14,
+       {"QSO:   14002 CW 2025-07-11 2348 GB2WR 599 27 ND3T 599 08"}},
+      {{"QSO: 14200 SSB 2025-07-31 2300 K1ABC 59 8 N2AB 59 5"}, 1,
+       {"QSO: 14200 SSB 2025-08-01 0000 K1ABC 59 8 N2AB 59 5"}},
+      {{"QSO:\t14025\tCW\t2006-07-09\t0030\tK1ABC\t599\t8\tN2AB\t599\t5\t"}, -1,
+       {"QSO:\t14025\tCW\t2006-07-08\t2330\tK1ABC\t599\t8\tN2AB\t599\t5\t"}},
+      {{" \t QSO:  14025  CW  2006-07-09  0030  K1ABC"}, 2,
+       {" \t QSO:  14025  CW  2006-07-09  0230  K1ABC"}},
+      {{"qso: 14025 cw 2006/07/09 0030 k1abc"}, 1, {"qso: 14025 cw 2006/07/09 0130 k1abc"}},
+      // The words the conversion skips keep the date and time in place.
+      {{"QSO: 14025 ON CW * 2006-07-09 ON/OFF 0030 K1ABC"}, 1,
+       {"QSO: 14025 ON CW * 2006-07-09 ON/OFF 0130 K1ABC"}},
+      // A QSO line cut short goes on in the line after it.
+      {{"QSO: 14025 CW 2006-07-31", "   2330 K1ABC 599 8 N2AB 599 5", "END-OF-LOG:"}, 1,
+       {"QSO: 14025 CW 2006-08-01", "   0030 K1ABC 599 8 N2AB 599 5", "END-OF-LOG:"}},
+      // Everything past the time stays, however long the line.
+      {{"QSO: 14025 CW 2006-07-09 0030 K1ABC 599 8 N2AB 599 5 " + std::string(300, 'x')}, 1,
+       {"QSO: 14025 CW 2006-07-09 0130 K1ABC 599 8 N2AB 599 5 " + std::string(300, 'x')}},
+      {{"START-OF-LOG: 3.0 2006-07-09 0030"}, 1, {"START-OF-LOG: 3.0 2006-07-09 0030"}},
+      {{"X-QSO: 14025 CW 2006-07-09 0030"}, 1, {"X-QSO: 14025 CW 2006-07-09 0030"}},
+      // Refused: no time, no date, and words that are no date or time.
+      {{"QSO: 14025 CW 2006-07-09"}, 1, {}},
+      {{"QSO: 14025 CW 2006-07-09", "QSO: 14025 CW 2006-07-09 0030"}, 1, {}},
+      {{"QSO:"}, 1, {}},
+      {{"QSO: 14025 CW 2006-07-09 0030"}, 1, {"QSO: 14025 CW 2006-07-09 0130"}},
+      {{"QSO: 14025 CW 0030 2006-07-09 K1ABC"}, 1, {}},
+      {{"QSO: 14025 CW 2006-07-32 0030 K1ABC"}, 1, {}},
+      {{"QSO: CW 2006-07-09 0030 K1ABC"}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = c.lines;
+    const bool shifted = ShiftQSOLine(lines, 0, FieldPositions{}, c.hours);
+    EXPECT_EQ(shifted, !c.shifted.empty()) << c.lines[0];
+    EXPECT_EQ(lines, shifted ? c.shifted : c.lines) << c.lines[0];
+  }
+}
+
+TEST(ShiftQSOLine, AtThePositionsOfAFormatLine) {
+  const FieldPositions positions = PositionsFromFirstLine("format 2 3 5 4 6 7 8 9 10 11");
+  std::vector<std::string> lines = {"QSO: 14025 CW 1200 2006-07-08 K1ABC 599 8 N2AB 599 5"};
+  EXPECT_TRUE(ShiftQSOLine(lines, 0, positions, -13));
+  EXPECT_EQ(lines[0], "QSO: 14025 CW 2300 2006-07-07 K1ABC 599 8 N2AB 599 5");
 }
 
 struct HourShiftTest : ::testing::Test {
@@ -92,16 +165,51 @@ TEST_F(HourShiftTest, ShiftsOnlyTheQSOLines) {
   EXPECT_FALSE(Shows("Press any key"));
 }
 
-TEST_F(HourShiftTest, ColumnsThatDoNotLineUpLeaveNoOutput) {
+// A QSO line without a time: the refusal names its line and shows it whole,
+// in red, and the old output stays.
+TEST_F(HourShiftTest, ARefusalNamesTheLineAndShowsIt) {
+  const std::string bad = "QSO: 21008 CW 2024-07-13 12.05 N9NB 599 08 " + std::string(90, 'X');
   dir.Put("logs/N9NB.log",
           "START-OF-LOG: 3.0\r\n"
           "QSO: 21008 CW 2024-07-13 1200 N9NB 599 08 JR1GJP 599 45 1\r\n"
-          "QSO: 7005 CW 2024-07-13 1216 N9NB 599 08 ND7K 599 06 0\r\n");
+          "QSO: 7005 CW 2024-07-13 1216 N9NB 599 08 ND7K 599 06 0\r\n" +
+              bad + "\r\n");
   dir.Put("N9NB.OUT", "an old file\r\n");
   EXPECT_FALSE(Run("logs/N9NB.log\rn9nb.out\r2\r"));
-  EXPECT_EQ(ColourOfRow("Bad numeric value for 3"), kRed);
-  EXPECT_FALSE(dir.Has("N9NB.OUT"));
-  EXPECT_TRUE(Shows("Bad numeric value for 3 \n\nPress any key to continue...")) << vc.Transcript();
+  EXPECT_EQ(ColourOfRow("Bad date or time in line 4: QSO: 21008"), kRed);
+  EXPECT_EQ(dir.Get("N9NB.OUT"), "an old file\r\n");
+  EXPECT_TRUE(Shows("Bad date or time in line 4: " + bad + "\n\nPress any key to continue..."))
+      << vc.Transcript();
+}
+
+// A refused log leaves the file named for the output as it was: a
+// reference file of the contest, or no file at all.
+TEST_F(HourShiftTest, ARefusalLeavesTheNamedOutputAsItWas) {
+  dir.Put("logs/K6SS.log",
+          "START-OF-LOG: 3.0\r\n"
+          "CALLSIGN: K6SS\r\n"
+          "QSO: 7005 CW 2006-07-08 1200 K6SS 599 6 N2AB 599 5\r\n"
+          "QSO: 14025 CW 2006-07-08 12O0 K6SS 599 6 W1AW 599 8\r\n"
+          "END-OF-LOG:\r\n");
+  const struct {
+    const char* name;
+    const char* before;  // nullptr: no such file
+  } outputs[] = {
+      {"TITLE.DAT", "IARU HF Championship 2006\r\n"},
+      {"ZELK.DBA", "K6SS 291 3 \r\nW1AW 291 8 \r\n"},
+      {"K6SS.SHF", nullptr},
+  };
+  for (const auto& output : outputs) {
+    if (output.before) dir.Put(output.name, output.before);
+    EXPECT_FALSE(Run("logs/K6SS.log\r" + std::string(output.name) + "\r2\r")) << output.name;
+    if (output.before)
+      EXPECT_EQ(dir.Get(output.name), output.before);
+    else
+      EXPECT_FALSE(dir.Has(output.name));
+  }
+  EXPECT_TRUE(Shows("Bad date or time in line 4: QSO: 14025 CW 2006-07-08 12O0 K6SS 599 6 W1AW "
+                    "599 8\n\nPress any key to continue..."))
+      << vc.Transcript();
 }
 
 TEST_F(HourShiftTest, OutputNamingTheInputIsRefused) {
