@@ -7,9 +7,6 @@
 
 namespace zelk {
 
-// Room for every report of a contest of 10,000 logs.
-inline constexpr size_t kMaxQSOPointReportEntries = 10000;
-
 struct QSOPointEntry {
   std::string call;  // the report's file name before its first ".", up to 8
   int32_t cw_points = 0;

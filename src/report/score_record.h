@@ -12,9 +12,6 @@
 
 namespace zelk {
 
-// Room for every report of a contest of 10,000 logs.
-inline constexpr size_t kMaxScoreRecords = 10000;
-
 // Every count is held in 32 bits, so that whatever number a report line
 // holds (a whole number read from a file is at most 32 bits) is kept whole.
 struct ScoreRecord {

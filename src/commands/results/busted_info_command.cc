@@ -1,8 +1,8 @@
-#include "report/busts_found_batch.h"
 #include "commands/results/result_commands.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "platform/working_files.h"
+#include "report/busts_found_batch.h"
 #include "report/busts_in_other_logs.h"
 #include "text/callsign.h"
 #include "text/strings.h"
@@ -10,16 +10,19 @@
 namespace zelk {
 namespace {
 
-// Each report named by the operator gets the section, again if it has one;
-// a missing report is created holding the section alone.
+// Each report named by the operator gets the section, again if it has one.
+// A call without a report (a typo, most often) is named and asked again:
+// a report holding the section alone would stop command C later.
 void AppendToNamedReports(Session& p) {
   for (;;) {
     const std::string call(CutCall(UpperCase(AskLine(
         p.console, "Enter report call to append busted info to (none to quit) : "))));
     if (call.empty()) return;
     const std::string path = CallFileName(kReportDirectory, call, ".RPT");
-    // A call that cannot name a file names no report, and none is created.
-    if (p.fs.CanCreate(path)) AppendBustsFoundInOtherLogs(p.fs, call, path);
+    if (p.fs.CanCreate(path) && p.fs.Exists(path))
+      AppendBustsFoundInOtherLogs(p.fs, call, path);
+    else
+      ShowError(p.console, "There is no report for " + call + ".");
   }
 }
 

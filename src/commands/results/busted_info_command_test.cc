@@ -49,8 +49,12 @@ TEST_F(BustedInfoTest, NamedReportsGetTheSectionEveryTime) {
   const std::string section =
       BustsSection("DL1BB:  15CW  JA1CC QSO not found in log.\r\n", "1 (14.3%)");
   EXPECT_EQ(Report("JA1CC"), Expected("CountUniques", "JA1CC.RPT") + section + section);
-  EXPECT_EQ(Report("W9ZZZ"), BustsSection("", "0 (0.0%)"));  // created
-  EXPECT_EQ(dir.fs().List("rpt", "*").size(), 5u);      // nothing for A/B
+  // A call without a report is named and asked again; nothing is made for it.
+  EXPECT_EQ(dir.fs().List("rpt", "*").size(), 4u);
+  EXPECT_TRUE(Shows(": W9ZZZ\nThere is no report for W9ZZZ.\n"
+                    "Enter report call to append busted info to (none to quit) : A/B\n"
+                    "There is no report for A/B.\n"))
+      << vc.Transcript();
   EXPECT_TRUE(Shows("(Y/N) : n\n\nEnter report call to append busted info to (none to quit) : "
                     "jA1cc\n"))
       << vc.Transcript();

@@ -39,8 +39,6 @@ void CollectScores(Session& p) {
   std::vector<ScoreRecord> records;
   ReadChosenReports(c, p.fs, *choice,
                     [&](const ReportFile& file, const std::vector<std::string>& lines) {
-                      if (records.size() == kMaxScoreRecords)
-                        FatalStop(p, "MaxScoreRecords reached");
                       records.push_back(ReadScoreRecord(lines));
                       StopUnlessInDatabase(p, records.back().call, file.name);
                     });

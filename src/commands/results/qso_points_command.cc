@@ -23,8 +23,6 @@ void QSOPointsByModeReport(Session& p) {
   std::vector<QSOPointEntry> entries;
   ReadChosenReports(c, p.fs, *choice,
                     [&](const ReportFile& file, const std::vector<std::string>& lines) {
-                      if (entries.size() == kMaxQSOPointReportEntries)
-                        FatalStop(p, "MaxQSOPointReportEntries reached");
                       QSOPointEntry& entry = entries.emplace_back();
                       entry.call = file.call.substr(0, 8);
                       ReadQSOPoints(lines, entry);

@@ -104,28 +104,24 @@ struct ManyReportsTest : ReportFixture {
   }
 };
 
-TEST_F(ManyReportsTest, CollectScoresHoldsEveryReportOfTenThousandLogs) {
-  PutReports(kMaxScoreRecords);
+// No fixed number of reports stops C or P: a contest of more than 10,000
+// logs is collected whole.
+TEST_F(ManyReportsTest, CollectScoresTakesEveryReport) {
+  PutReports(10001);
   EXPECT_EQ(Run(CollectScores, "YA "), -1);
   const std::string scores = dir.Get("SCORES.TXT");
-  EXPECT_EQ(std::count(scores.begin(), scores.end(), '\n'), 10001);
+  EXPECT_EQ(std::count(scores.begin(), scores.end(), '\n'), 10002);
   EXPECT_NE(scores.find("\r\nK1AA            0    0    0    0    0    0    0    0    0    0"
                         "    0    0      0  0/0   0/0   0/0   0/0   0/0   0/0      0      0"
-                        "     9999   0.0\r\n"),
+                        "    10000   0.0\r\n"),
             std::string::npos);
-  dir.Put("rpt/S.RPT", "TITLE K1AA\r\n");
-  EXPECT_EQ(Run(CollectScores, "YA"), kExitStopped);
-  EXPECT_TRUE(Shows("MaxScoreRecords reached\n"));
 }
 
-TEST_F(ManyReportsTest, QSOPointsByModeReportHoldsEveryReportOfTenThousandLogs) {
-  PutReports(kMaxQSOPointReportEntries);
+TEST_F(ManyReportsTest, QSOPointsByModeReportTakesEveryReport) {
+  PutReports(10001);
   EXPECT_EQ(Run(QSOPointsByModeReport, "YA "), -1);
   const std::string points = dir.Get("QSOPTSUM.TXT");
-  EXPECT_EQ(std::count(points.begin(), points.end(), '\n'), 10002);
-  dir.Put("rpt/S.RPT", "");
-  EXPECT_EQ(Run(QSOPointsByModeReport, "YA"), kExitStopped);
-  EXPECT_TRUE(Shows("MaxQSOPointReportEntries reached\n"));
+  EXPECT_EQ(std::count(points.begin(), points.end(), '\n'), 10003);
 }
 
 }  // namespace
