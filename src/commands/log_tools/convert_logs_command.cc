@@ -10,6 +10,7 @@
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
+#include "logs/log_limit.h"
 #include "platform/ordered_work.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
@@ -67,7 +68,7 @@ void ConvertAllLogs(Session& p) {
     // upper-cased.
     calls.push_back(CallOfFileName(file));
   }
-  int converted = 0, failed = 0, unread = 0;
+  int converted = 0, failed = 0, unread = 0, skipped = 0;
   size_t accepted = 0;
   // With other threads the logs are read a group at a time, on this thread
   // (the only one that touches files and screen), and prepared on the
@@ -103,8 +104,16 @@ void ConvertAllLogs(Session& p) {
           if (all == 'Y' || !current) {
             s.Write("Processing " + call);
             size_t qsos = 0;
-            if (prepared ? ApplyConversion(p, call, *prepared, &qsos)
-                         : ConvertCabrilloLog(p, call, &qsos)) {
+            bool stored;
+            try {
+              stored = prepared ? ApplyConversion(p, call, *prepared, &qsos)
+                                : ConvertCabrilloLog(p, call, &qsos);
+            } catch (const LogLimitMet& limit) {
+              SkipLogAtLimit(p, call, limit);
+              ++skipped;
+              return true;
+            }
+            if (stored) {
               ++converted;
               accepted += qsos;
             } else if (p.fs.Exists(CabrilloLogName(call))) {
@@ -126,6 +135,7 @@ void ConvertAllLogs(Session& p) {
   std::string outcome = std::to_string(converted) + " logs converted, " +
                         std::to_string(accepted) + " QSOs accepted";
   if (failed > 0) outcome += ", " + std::to_string(failed) + " logs without a usable QSO";
+  if (skipped > 0) outcome += ", " + std::to_string(skipped) + " logs skipped";
   if (unread > 0)
     outcome += ", " + std::to_string(unread) + " logs named longer than a call (not read)";
   s.WriteLine(outcome);

@@ -5,6 +5,7 @@
 #include "commands/results/result_commands.h"
 #include "commands/shell/menu.h"
 #include "console/dialogue.h"
+#include "logs/log_limit.h"
 
 namespace zelk {
 namespace {
@@ -33,8 +34,15 @@ std::vector<MenuCommand> MainCommands() {
 }  // namespace
 
 void RunMenuCommand(Session& p, const std::vector<MenuCommand>& commands, char key) {
-  for (const MenuCommand& command : commands)
-    if (command.key == key && command.run) return command.run(p);
+  for (const MenuCommand& command : commands) {
+    if (command.key != key || !command.run) continue;
+    // A limit met by a log that no batch skipped ends the program.
+    try {
+      return command.run(p);
+    } catch (const LogLimitMet& limit) {
+      FatalStop(p, limit.message);
+    }
+  }
   ErrorWarble(p.console);
 }
 
