@@ -8,11 +8,13 @@
 #
 # Each contest is made by zelksim (about 400 QSOs a log) and prepared with
 # K, G, D and A, or taken as run-bench.sh left it in build/bench/contest-SIZE;
-# N runs on a copy of it. Printed: wall time, peak memory and exit status of
-# each run, the size of BADCALLS.DAT after it, then the growth.
+# N runs REPEAT times (5), each on a fresh copy of it. Printed: wall time,
+# peak memory and exit status of each run, the median and the size of
+# BADCALLS.DAT after it, then the growth of the medians.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
+repeat=${REPEAT:-5}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(4000 8000)
 
@@ -32,12 +34,17 @@ for logs in "${sizes[@]}"; do
       timed_step "$contest" "bust_review-${step%%:*}-$logs" "${step#*:}"
     done
   fi
-  rm -rf "$copy"
-  cp -a "$contest" "$copy"
-  # Okay to proceed? Y; ZELK logs only? N; AutoMode? Y; then X at the menu.
-  timed_step "$copy" "bust_review-N-$logs" ' NYNYXX'
-  read -r wall[$logs] _ < <(tail -n 1 "$build/bench/bust_review-N-$logs.time")
-  printf '  %s logs: BADCALLS.DAT %s bytes\n' "$logs" \
+  walls=()
+  for ((run = 1; run <= repeat; ++run)); do
+    rm -rf "$copy"
+    cp -a "$contest" "$copy"
+    # Okay to proceed? Y; ZELK logs only? N; AutoMode? Y; then X at the menu.
+    timed_step "$copy" "bust_review-N-$logs" ' NYNYXX'
+    read -r time _ < <(tail -n 1 "$build/bench/bust_review-N-$logs.time")
+    walls+=("$time")
+  done
+  wall[$logs]=$(printf '%s\n' "${walls[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+  printf '  %s logs: median %s s, BADCALLS.DAT %s bytes\n' "$logs" "${wall[$logs]}" \
     "$(wc -c <"$copy/BADCALLS.DAT" 2>/dev/null || echo 0)"
 done
 for ((i = 1; i < ${#sizes[@]}; ++i)); do
