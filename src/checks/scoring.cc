@@ -47,7 +47,7 @@ void TallyQSO(Program& p, ScoreTally& tally, QSORecord& q) {
         ++tally.zero_point_count;
       } else {
         ++m.valid;
-        AddMultiplier(p, tally, q);
+        AddMultiplier(tally, q);
       }
       break;
     case QSOStatus::QSODupe:

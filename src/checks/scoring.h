@@ -26,8 +26,9 @@ enum class ScoreForm {
 // is read from the log's receipt (ReceiptFileName of the log call, which is
 // what command Q writes, also when the log's own call is a portable one such
 // as EA6ET/M), and the message of a QSO on a non-contest band or mode, a
-// fatal stop, names the log. In TestMode the points of every QSO are listed
-// in TEST.TXT.
+// fatal stop, names the log. A band with more distinct multipliers than it
+// has room for is a limit the log meets (LogLimitMet). In TestMode the
+// points of every QSO are listed in TEST.TXT.
 void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm form);
 
 // "receipt\" + call + ".txt".

@@ -8,17 +8,19 @@
 
 namespace zelk {
 
-struct Program;
-
-inline constexpr size_t kMaxBandMults = 75;
+// A band's room for multipliers: every zone the conversion can give (-1 and
+// 0 to 99), and 75 societies.
+inline constexpr size_t kMaxBandZoneMults = 101;
+inline constexpr size_t kMaxBandSocietyMults = 75;
 
 // The tally of the QSO's band and mode; both must be contest ones.
 ModeTally& TallyOf(ScoreTally& tally, const QSORecord& q);
 
 // Adds the society received in q, or else its zone, to the multipliers of
-// its band unless worked there already. A 76th distinct society or zone of
-// one band is a fatal stop ("Ran out of room for SocietyMults" /
-// "Ran out of room for ITUZoneMults").
-void AddMultiplier(Program& p, ScoreTally& tally, const QSORecord& q);
+// its band unless worked there already. A distinct society or zone beyond
+// the band's room is a limit the log meets (LogLimitMet: "Ran out of room
+// for SocietyMults" / "Ran out of room for ITUZoneMults"); a zone can only
+// go beyond it in a binary log that no conversion wrote.
+void AddMultiplier(ScoreTally& tally, const QSORecord& q);
 
 }  // namespace zelk

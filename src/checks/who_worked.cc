@@ -52,8 +52,12 @@ std::vector<WorkedListEntry> WhoWorkedThisStation(Program& p, std::string_view c
 
 bool WorkedNearTime(Program& p, std::string_view call, BandType band, ModeType mode,
                     int minute) {
+  return WorkedNearTime(p, LoadedTargetList(p), call, band, mode, minute);
+}
+
+bool WorkedNearTime(Program& p, std::span<const QSORecord> list, std::string_view call,
+                    BandType band, ModeType mode, int minute) {
   const std::string root = RootCall(call);
-  const std::span<const QSORecord> list = LoadedTargetList(p);
   AddressRange range{0, int(list.size()) - 1};
   if (int(list.size()) > kNearTimeWholeUpTo)
     range = DetermineAddressRange(p, list, call, minute, kNearTimeWindow);

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "logs/qso_record.h"
 #include "text/bands.h"
 
 namespace zelk {
@@ -36,5 +38,8 @@ std::vector<WorkedListEntry> WhoWorkedThisStation(Program& p, std::string_view c
 // (by the jump search) when it holds more than 20 entries, anywhere otherwise.
 bool WorkedNearTime(Program& p, std::string_view call, BandType band, ModeType mode,
                     int minute);
+// The same on `list`: the entries a log would leave in the TargetList.
+bool WorkedNearTime(Program& p, std::span<const QSORecord> list, std::string_view call,
+                    BandType band, ModeType mode, int minute);
 
 }  // namespace zelk

@@ -5,6 +5,7 @@
 
 #include "logs/binary_log.h"
 #include "logs/log_context.h"
+#include "logs/log_limit.h"
 #include "logs/qso_line_words.h"
 #include "platform/exit.h"
 #include "platform/text_file.h"
@@ -396,7 +397,7 @@ bool ApplyConversion(LogContext& p, std::string_view call, const PreparedConvers
   for (const std::string& line : prepared.problems) problems.Line(line);
   if (prepared.too_many) {
     problems.Close();
-    FatalStop(p, prepared.too_many_call + " has too many calls in this log!!");
+    throw LogLimitMet{prepared.too_many_call + " has too many calls in this log!!"};
   }
   const bool stored = prepared.accepted > 0;
   if (accepted) *accepted = prepared.accepted;

@@ -98,9 +98,10 @@ PreparedConversion PrepareConversion(CabrilloLogFile file, std::string_view call
 // "Converting file ..." first) to ZELKLOG.DAT and deleting rpt\CALL.rpt when
 // present. True when at least one QSO was stored; false for a call beginning
 // with "#", a log that cannot be opened or one without accepted QSOs (no
-// file is written then). A 32001st QSO is a fatal stop. While DATEFILE
-// dates no day, a log that exists is not converted: the refusal is shown
-// (a blank line, the red line, a key wait) and CommandRefused ends the
+// file is written then). A 32001st QSO is a limit the log meets
+// (LogLimitMet, named by the QSO's call): no binary log is written. While
+// DATEFILE dates no day, a log that exists is not converted: the refusal is
+// shown (a blank line, the red line, a key wait) and CommandRefused ends the
 // command.
 // `accepted`, when given, receives the count of QSOs stored.
 bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted = nullptr);
@@ -108,7 +109,7 @@ bool ConvertCabrilloLog(LogContext& p, std::string_view call, size_t* accepted =
 // The effects of ConvertCabrilloLog for a log prepared from the bytes read
 // with the same `call` (upper-cased and cut, not beginning with "#"), in the
 // same order: the line-feed repair, ZELKLOG.DAT, the old report and verdict
-// table, the fatal stop, the .BWR.
+// table, the limit met, the .BWR.
 bool ApplyConversion(LogContext& p, std::string_view call, const PreparedConversion& prepared,
                      size_t* accepted = nullptr);
 

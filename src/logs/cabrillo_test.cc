@@ -1,6 +1,7 @@
 #include "logs/cabrillo.h"
 
 #include "logs/binary_log.h"
+#include "logs/log_limit.h"
 #include "logs/logs_test_fixture.h"
 #include "logs/qso_lists.h"
 #include "text/number_format.h"
@@ -307,14 +308,20 @@ TEST_F(ConvertLogTest, ALogThatVanishesDuringTheRepairIsAnInputOutputFailure) {
             "I/O error: cannot copy file: logs\\K1ABC.log (No such file or directory)");
 }
 
-TEST_F(ConvertLogTest, TooManyQSOsIsFatal) {
+// The conversion tells its caller, which decides whether the program ends.
+TEST_F(ConvertLogTest, TooManyQSOsIsALimitTheLogMeets) {
   std::string text = "START-OF-LOG: 3.0\n";
   for (int i = 0; i <= 32000; ++i)
     text += "QSO: 14025 CW 2006-07-08 1200 K1ABC 599 8 C" + std::to_string(i) + " 599 5\r\n";
   dir.Put("logs/K1ABC.log", text);
-  EXPECT_EQ(StopStatus([&] { ConvertCabrilloLog(context, "K1ABC"); }), kExitStopped);
-  EXPECT_EQ(LastScreenLine(), "C32000 has too many calls in this log!!");
+  try {
+    ConvertCabrilloLog(context, "K1ABC");
+    ADD_FAILURE() << "no limit met";
+  } catch (const LogLimitMet& limit) {
+    EXPECT_EQ(limit.message, "C32000 has too many calls in this log!!");
+  }
   EXPECT_FALSE(dir.Has("bwr/K1ABC.BWR"));
+  EXPECT_EQ(dir.Get("ZELKLOG.DAT"), "Converting file K1ABC.log to binary file.\r\n");
 }
 
 }  // namespace

@@ -125,6 +125,16 @@ std::string RootCall(std::string_view call) {
   return std::string(t);
 }
 
+bool IsCallSign(std::string_view text) {
+  bool letter = false, digit = false;
+  for (char ch : text) {
+    if (ch >= 'A' && ch <= 'Z') letter = true;
+    else if (ch >= '0' && ch <= '9') digit = true;
+    else if (ch != '/') return false;
+  }
+  return letter && digit && text.front() != '/' && text.back() != '/';
+}
+
 bool CallsAreSimilar(std::string_view a, std::string_view b) {
   a = CutCall(a);
   b = CutCall(b);

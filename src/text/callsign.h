@@ -37,6 +37,12 @@ std::string GetPrefix(std::string_view call);
 // FN42/N2AB -> N2AB. A text of at most two characters without "/" gives "".
 std::string RootCall(std::string_view call);
 
+// True when the text can be a call sign: capital letters, digits and "/"
+// only, at least one letter and one digit, no "/" at either end. A typed
+// answer that names a call is checked with it: a call becomes part of file
+// names and lists, so "../../EVIL", "*" or "/TMP/X" must never pass.
+bool IsCallSign(std::string_view text);
+
 // True when the calls (root calls when they hold "/") differ in length by at
 // most one and in at most one position ("?" matches anything, also a missing
 // character), or when one occurs inside the other.

@@ -145,6 +145,14 @@ TEST(CallsignTest, CallsAreSimilar) {
   }
 }
 
+TEST(CallsignTest, IsCallSign) {
+  for (const char* call : {"K1ABC", "DL/K1ABC/P", "4X4A", "K1ABC/2", "3DA0X", "K1//P"})
+    EXPECT_TRUE(IsCallSign(call)) << call;
+  for (const char* text : {"", "../../EVIL", "*", "/TMP/X", "K1ABC/", "/K1ABC", "KABC",
+                           "123", "K1 ABC", "k1abc", "K1-ABC", "K1ABC.LOG", "/", "K1?C"})
+    EXPECT_FALSE(IsCallSign(text)) << text;
+}
+
 TEST(CallsignTest, CutCall) {
   EXPECT_EQ(CutCall("ABCDEFGHIJKLMNOP"), "ABCDEFGHIJKL");
   EXPECT_EQ(CutCall("K1ABC"), "K1ABC");

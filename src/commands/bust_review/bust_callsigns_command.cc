@@ -15,6 +15,17 @@ constexpr int kUniqueField = 12;
 
 enum class Review { kGoOn, kExit };
 
+// The answer, upper-cased and cut to 12 characters: empty, one blank, EXIT
+// or a call sign; anything else is asked again, for it would go into
+// BADCALLS.DAT as the correct call.
+std::string AskCorrectCall(Console& c) {
+  for (;;) {
+    std::string answer(CutCall(UpperCase(AskLine(c, "Enter correct call (or none) : "))));
+    if (answer.empty() || answer == " " || answer == "EXIT" || IsCallSign(answer))
+      return answer;
+  }
+}
+
 // Offers each unique of one report that is neither a listed bad call nor
 // seen before. `entered` becomes true with the first answer that names a
 // call.
@@ -33,7 +44,7 @@ Review ReviewReport(Session& p, ReportText& report, bool& entered) {
     if (SeenBefore(p.fs, p.reference.seen_before, display)) continue;
     c.screen().SetColour(kCyan);
     c.screen().WriteLine(display);
-    const std::string answer(CutCall(UpperCase(AskLine(c, "Enter correct call (or none) : "))));
+    const std::string answer = AskCorrectCall(c);
     if (answer == "EXIT") return Review::kExit;
     if (answer.empty()) continue;
     entered = true;

@@ -24,6 +24,23 @@ struct BustCallsignsTest : BustReviewFixture {
   }
 };
 
+// An answer that is no call sign is asked again: it never becomes the
+// correct call of a pair.
+TEST_F(BustCallsignsTest, AnAnswerThatIsNoCallSignIsAskedAgain) {
+  EXPECT_EQ(Run(BustCallsigns, "YN../../EVIL\n*\n/TMP/X\nQ1AAX\n  \nEXIT\n"), -1);
+  EXPECT_EQ(vc.KeysLeft(), 0u);
+  EXPECT_TRUE(Shows("     Q1AAA   Q1AAB Q1AAC\n"
+                    "Enter correct call (or none) : ../../EVIL\n"
+                    "Enter correct call (or none) : *\n"
+                    "Enter correct call (or none) : /TMP/X\n"
+                    "Enter correct call (or none) : Q1AAX\n"
+                    "     Q1CCC   Q1CCD\n"
+                    "Enter correct call (or none) :   \n"
+                    "Enter correct call (or none) : EXIT\n"))
+      << vc.Transcript();
+  EXPECT_EQ(dir.Get("BADCALLS.DAT"), "Q1AAA         Q1AAX\r\n");
+}
+
 TEST_F(BustCallsignsTest, ShowsEachUniqueWithPossibleCallsAndSavesThePairsOnce) {
   EXPECT_EQ(Run(BustCallsigns, "YN \nQ1CCX\n\nq1eez\n"), -1);
   EXPECT_EQ(vc.KeysLeft(), 0u);

@@ -19,7 +19,9 @@ void BustCallsigns(Session& p);
 
 // Main-menu N: the possible calls classified by the logs and reverse logs
 // of the contest, chosen automatically (AutoMode) or on the colour review
-// screen; BADCALLS.DAT is saved after every choice.
+// screen. BADCALLS.DAT is saved after every choice on the review screen; in
+// AutoMode once, when the command ends (at its end, at Escape, or before the
+// key wait of a full bad-call list), and only when a pair was added.
 void NewBustCallsigns(Session& p);
 
 // Utility L: the table of the calls that the reports judged wrong most often.

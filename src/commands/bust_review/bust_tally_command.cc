@@ -1,5 +1,6 @@
 #include "commands/bust_review/bust_review_commands.h"
 #include "commands/bust_review/bust_tally.h"
+#include "commands/shell/typed_output.h"
 #include "console/dialogue.h"
 #include "platform/text_file.h"
 #include "report/report_lines.h"
@@ -101,13 +102,8 @@ void BustedManyTimesReport(Session& p) {
   SortBustTally(tally, !estimates.empty());
   ShowProgress(s, "Saving results...");
   if (!tally.entries.empty()) {
-    std::optional<TextWriter> file = OpenTextWrite(p.fs, results);
-    if (!file) {
-      s.NewLine();
-      ShowError(c, "Unable to open " + results + " for output.");
-      PressAnyKey(c);
-      return;
-    }
+    std::optional<TextWriter> file = OpenTypedOutput(c, p.fs, results);
+    if (!file) return;
     for (const std::string& line : BustTallyTable(tally, looked_at, !estimates.empty()))
       file->Line(line);
     file->Close();

@@ -6,6 +6,7 @@
 #include "console/dialogue.h"
 #include "console/screen_size.h"
 #include "logs/qso_lists.h"
+#include "reference/bad_call_list.h"
 #include "reference/seen_before.h"
 #include "report/report_lines.h"
 
@@ -46,10 +47,39 @@ bool AnyAboveQuiet(const std::vector<PossibleCall>& calls) {
 
 enum class Review { kGoOn, kStop };
 
-// Classifies and decides each unique of one report. `full_call` is the last
-// full call line read, also from an earlier report.
+// What the review keeps from report to report.
+struct ReviewState {
+  std::string full_call;  // the last full call line read, also from an earlier report
+  // AutoMode's pairs added since BADCALLS.DAT was last written: AutoMode
+  // saves once, when the command ends (or before the wait of a full list),
+  // for a save after each would rewrite the whole file for every call.
+  bool unsaved = false;
+};
+
+void SaveAutoModeChoices(Session& p, ReviewState& state) {
+  if (!state.unsaved) return;
+  SaveBadCalls(p.fs, p.reference.bad_calls);
+  state.unsaved = false;
+}
+
+// Takes the call chosen for the unique: on the review screen saved at once,
+// whether or not it was taken; in AutoMode kept for the save at the end.
+void TakeChosenCall(Session& p, const Choices& choices, std::string_view unique,
+                    std::string_view chosen, ReviewState& state) {
+  if (!choices.auto_mode) {
+    AddBadCallAutomatically(p, unique, chosen);
+    SaveBadCalls(p.fs, p.reference.bad_calls);
+    return;
+  }
+  // A full list waits for a key: the operator may end the program there.
+  if (BadCallListFull(p.reference.bad_calls)) SaveAutoModeChoices(p, state);
+  if (AddBadCallAutomatically(p, unique, chosen)) state.unsaved = true;
+}
+
+// Classifies and decides each unique of one report.
 Review ReviewReport(Session& p, const ReportFile& file, ReportText& report,
-                    const Choices& choices, std::string& full_call) {
+                    const Choices& choices, ReviewState& state) {
+  std::string& full_call = state.full_call;
   std::string line;
   while (NextReportLine(report, line)) {
     if (IsFullCallsignLine(line)) {
@@ -73,13 +103,26 @@ Review ReviewReport(Session& p, const ReportFile& file, ReportText& report,
       stop = ReviewUniqueScreen(p, calls, unique, full_call);
     }
     if (stop) return Review::kStop;
-    for (const PossibleCall& x : calls) {
-      if (x.status != PossibleStatus::Chosen) continue;
-      AddBadCallAutomatically(p, unique.call, x.call);
-      SaveBadCalls(p.fs, p.reference.bad_calls);
-    }
+    for (const PossibleCall& x : calls)
+      if (x.status == PossibleStatus::Chosen) TakeChosenCall(p, choices, unique.call, x.call, state);
   }
   return Review::kGoOn;
+}
+
+// Every report file in turn, until the last or Escape.
+void ReviewReports(Session& p, const Choices& choices, ReviewState& state) {
+  Console& c = p.console;
+  for (const ReportFile& file : ListReportFiles(p.fs, false)) {
+    if (EscapePressed(c)) return;
+    if (choices.zelk_only && !IsZELKStation(file.call)) continue;
+    ReportText report;
+    if (!OpenReport(p.fs, file, report)) continue;
+    // The review screen leaves the cursor at the end of its list.
+    if (c.screen().Column() != 1) c.screen().NewLine();
+    c.screen().SetColour(kRed);
+    c.screen().WriteLine(file.name);
+    if (ReviewReport(p, file, report, choices, state) == Review::kStop) return;
+  }
 }
 
 }  // namespace
@@ -105,18 +148,9 @@ void NewBustCallsigns(Session& p) {
     PressAnyKey(c);
     return;
   }
-  std::string full_call;
-  for (const ReportFile& file : ListReportFiles(p.fs, false)) {
-    if (EscapePressed(c)) return;
-    if (choices->zelk_only && !IsZELKStation(file.call)) continue;
-    ReportText report;
-    if (!OpenReport(p.fs, file, report)) continue;
-    // The review screen leaves the cursor at the end of its list.
-    if (c.screen().Column() != 1) c.screen().NewLine();
-    c.screen().SetColour(kRed);
-    c.screen().WriteLine(file.name);
-    if (ReviewReport(p, file, report, *choices, full_call) == Review::kStop) return;
-  }
+  ReviewState state;
+  ReviewReports(p, *choices, state);
+  SaveAutoModeChoices(p, state);
 }
 
 }  // namespace zelk

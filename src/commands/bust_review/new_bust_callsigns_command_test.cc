@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "commands/bust_review/bust_review_commands.h"
 #include "commands/bust_review/bust_review_test_fixture.h"
 #include "reference/bad_call_list.h"
+#include "text/strings.h"
 
 namespace zelk {
 namespace {
@@ -26,7 +30,7 @@ struct NewBustCallsignsTest : BustReviewFixture {
   }
 };
 
-TEST_F(NewBustCallsignsTest, AutoModeAddsTheObviousCallsAndSavesAfterEach) {
+TEST_F(NewBustCallsignsTest, AutoModeAddsTheObviousCalls) {
   EXPECT_EQ(Run(NewBustCallsigns, "YNY"), -1);
   EXPECT_EQ(vc.KeysLeft(), 0u);
   EXPECT_EQ(TranscriptFrom("ZELK logs only?"),
@@ -39,6 +43,57 @@ TEST_F(NewBustCallsignsTest, AutoModeAddsTheObviousCallsAndSavesAfterEach) {
   EXPECT_FALSE(dir.Has("SEENB4.DAT"));  // AutoMode neither asks nor records it
   EXPECT_FALSE(dir.Has("brc/W1NOL.BRC"));
   EXPECT_TRUE(vc.Transcript().starts_with("                             NEW BUST CALLSIGNS\n"));
+}
+
+// Counts the writes of BADCALLS.DAT.
+class CountingFileSystem : public FileSystem {
+ public:
+  using FileSystem::FileSystem;
+  int bad_call_writes = 0;
+
+ protected:
+  bool RawWrite(int fd, const std::filesystem::path& path, std::string_view bytes) override {
+    if (UpperCase(path.filename().string()) == "BADCALLS.DAT") ++bad_call_writes;
+    return FileSystem::RawWrite(fd, path, bytes);
+  }
+};
+
+// AutoMode writes the file once, at its end, however many calls it chose;
+// the review screen after each choice.
+TEST_F(NewBustCallsignsTest, AutoModeSavesOnceAndTheReviewScreenAfterEachChoice) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    int writes;
+  };
+  const Case cases[] = {
+      {"AutoMode", "YNY", 1},
+      {"review screen", std::string("YNNN\r ") + std::string("\0M", 2) + "\r", 2},
+  };
+  for (const Case& c : cases) {
+    dir.fs().DeleteIfExists("BADCALLS.DAT");
+    dir.fs().DeleteIfExists("SEENB4.DAT");
+    CountingFileSystem counting(dir.path());
+    VirtualConsole keys;
+    Session on_counting{counting, keys};
+    keys.Keys(c.keys);
+    NewBustCallsigns(on_counting);
+    EXPECT_EQ(keys.KeysLeft(), 0u) << c.what;
+    EXPECT_EQ(counting.bad_call_writes, c.writes) << c.what;
+    EXPECT_EQ(dir.Get("BADCALLS.DAT").substr(0, 21), "Q1AAA         W1QSO\r\n") << c.what;
+  }
+}
+
+// The wait of a full list is a place where the operator may end the
+// program: AutoMode's pairs so far are saved before it.
+TEST_F(NewBustCallsignsTest, AutoModeSavesBeforeTheWaitOfAFullList) {
+  BadCallList& list = program.reference.bad_calls;
+  while (list.pairs.size() + 1 < BadCallList::kCapacity)
+    AddBadCallPair(list, "X" + std::to_string(list.pairs.size()), "K1AA");
+  // Q1AAA fills the list; Q1BBB meets it full, and the keys end at its wait.
+  EXPECT_EQ(Run(NewBustCallsigns, "YNY"), kExitInputEnded);
+  EXPECT_TRUE(Shows("Bad call arrays full."));
+  EXPECT_TRUE(dir.Get("BADCALLS.DAT").ends_with("\r\nQ1AAA         W1QSO\r\n"));
 }
 
 // Escape typed ahead: seen before each report file and, in AutoMode, after

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "checks/search_windows.h"
 #include "checks/target_search.h"
@@ -62,13 +63,31 @@ bool ActiveInReverseLog(Session& p, std::string_view call, BandType band, ModeTy
 
 void ClassifyPossibleCalls(Session& p, std::string_view report_call,
                            std::vector<PossibleCall>& calls, const UniqueLine& unique) {
+  // Each call's binary log is searched where the cache keeps it; the
+  // TargetList is left as loading the logs one after the other would leave
+  // it, filled only before a reverse log is loaded and at the end: copying
+  // every log into it would be most of the work.
+  std::vector<std::shared_ptr<const BinaryLog>> loads;
+  const auto fill_target_list = [&] {
+    FillTargetListAsLoaded(p.lists, loads);
+    loads.clear();
+  };
   for (PossibleCall& x : calls) {
-    if (p.fs.Exists(BinaryLogName(x.call))) {
-      LoadPossibleCallLog(p, x.call);
-      x.status = WorkedNearTime(p, report_call, unique.band, unique.mode, unique.minute)
+    bool missing = false;
+    const std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, x.call, &missing);
+    if (!missing) {
+      if (log) {
+        loads.push_back(log);
+      } else {  // not current: the list is emptied, as LoadPossibleCallLog does
+        fill_target_list();
+        p.lists.target_list_count = 0;
+      }
+      x.status = log && WorkedNearTime(p, log->records, report_call, unique.band, unique.mode,
+                                       unique.minute)
                      ? PossibleStatus::HaveLogWithQSO
                      : PossibleStatus::HaveLog;
     } else if (p.fs.Exists(ReverseLogName(x.call))) {
+      fill_target_list();
       x.status = ActiveInReverseLog(p, x.call, unique.band, unique.mode, unique.minute)
                      ? PossibleStatus::ReverseLogActive
                      : PossibleStatus::ReverseLogQuiet;
@@ -76,6 +95,7 @@ void ClassifyPossibleCalls(Session& p, std::string_view report_call,
       x.status = PossibleStatus::NoLogNoReverseLog;
     }
   }
+  fill_target_list();
   std::stable_sort(calls.begin(), calls.end(), [](const PossibleCall& a, const PossibleCall& b) {
     return a.status > b.status;
   });

@@ -11,6 +11,7 @@
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
 #include "logs/cabrillo_log_files.h"
+#include "logs/log_limit.h"
 #include "platform/ordered_work.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
@@ -63,15 +64,15 @@ void ConvertAllLogs(Session& p) {
     if (remove == 'Y') p.fs.DeleteIfExists(kProblemFile);
   }
   // Each turn converts a log, or says in ZELKLOG.DAT why a file is none.
-  std::vector<std::string> calls, skipped;
+  std::vector<std::string> calls, skip_lines;
   for (const LogFile& file : ListLogFiles(p.fs)) {
     if (file.kind == LogFileKind::kAside) continue;
     // Names as the directory search of the original platform gives them:
     // upper-cased.
     calls.push_back(file.kind == LogFileKind::kLog ? CallOfFileName(file.name) : "");
-    skipped.push_back(SkippedLogLine(file));
+    skip_lines.push_back(SkippedLogLine(file));
   }
-  int converted = 0, failed = 0, unread = 0;
+  int converted = 0, failed = 0, unread = 0, skipped = 0;
   size_t accepted = 0;
   // With other threads the logs are read a group at a time, on this thread
   // (the only one that touches files and screen), and prepared on the
@@ -102,9 +103,9 @@ void ConvertAllLogs(Session& p) {
           return PrepareConversion(std::move(*files[i]), calls[first + i], p.dates);
         },
         [&](size_t i, const std::optional<PreparedConversion>& prepared) {
-          if (!skipped[first + i].empty()) {
+          if (!skip_lines[first + i].empty()) {
             TextWriter problems = OpenTextAppend(p.fs, kProblemFile);
-            problems.Line(skipped[first + i]);
+            problems.Line(skip_lines[first + i]);
             problems.Close();
             return true;
           }
@@ -113,8 +114,16 @@ void ConvertAllLogs(Session& p) {
           if (all == 'Y' || !current) {
             s.Write("Processing " + call);
             size_t qsos = 0;
-            if (prepared ? ApplyConversion(p, call, *prepared, &qsos)
-                         : ConvertCabrilloLog(p, call, &qsos)) {
+            bool stored;
+            try {
+              stored = prepared ? ApplyConversion(p, call, *prepared, &qsos)
+                                : ConvertCabrilloLog(p, call, &qsos);
+            } catch (const LogLimitMet& limit) {
+              SkipLogAtLimit(p, call, limit);
+              ++skipped;
+              return true;
+            }
+            if (stored) {
               ++converted;
               accepted += qsos;
             } else if (p.fs.Exists(CabrilloLogName(call))) {
@@ -136,6 +145,7 @@ void ConvertAllLogs(Session& p) {
   std::string outcome = std::to_string(converted) + " logs converted, " +
                         std::to_string(accepted) + " QSOs accepted";
   if (failed > 0) outcome += ", " + std::to_string(failed) + " logs without a usable QSO";
+  if (skipped > 0) outcome += ", " + std::to_string(skipped) + " logs skipped";
   if (unread > 0)
     outcome += ", " + std::to_string(unread) + " logs named longer than a call (not read)";
   s.WriteLine(outcome);

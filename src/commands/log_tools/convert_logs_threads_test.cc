@@ -155,16 +155,25 @@ TEST(ConvertLogsThreadsTest, SeveralThreadsLeaveWhatOneThreadLeaves) {
   }
 }
 
-// The stop for a log with too many calls comes at its turn: the logs before
-// it are converted, none after it.
-TEST(ConvertLogsThreadsTest, TooManyCallsStopsAtThatLogsTurn) {
-  const Outcome three = ConvertWith({.keys = "Y ", .too_many = true}, 3);
-  EXPECT_EQ(three.ending, "exit " + std::to_string(kExitStopped));
-  EXPECT_TRUE(three.files.contains("bwr/S249.BWR"));
-  EXPECT_FALSE(three.files.contains("bwr/S251.BWR"));
-  EXPECT_NE(three.screen.find("Processing S250W3AB has too many calls in this log!!\n"),
-            std::string::npos);
-  EXPECT_EQ(three.screen.find("Processing S251"), std::string::npos);
+// A log with too many calls is skipped at its turn, on one thread as on
+// several: the logs after it are converted all the same, and the closing
+// line counts it.
+TEST(ConvertLogsThreadsTest, ALogWithTooManyCallsIsSkippedAndTheBatchGoesOn) {
+  for (int threads : {1, 3}) {
+    const Outcome outcome = ConvertWith({.keys = "Y ", .too_many = true}, threads);
+    EXPECT_EQ(outcome.ending, "finished") << threads;
+    EXPECT_TRUE(outcome.files.contains("bwr/S249.BWR")) << threads;
+    EXPECT_FALSE(outcome.files.contains("bwr/S250.BWR")) << threads;
+    EXPECT_TRUE(outcome.files.contains("bwr/S299.BWR")) << threads;
+    const std::string skipped = "S250.log skipped: W3AB has too many calls in this log!!";
+    EXPECT_NE(outcome.screen.find("\n" + skipped + "\n"), std::string::npos) << threads;
+    EXPECT_NE(outcome.files.at("ZELKLOG.DAT").find("\r\n" + skipped + "\r\n"),
+              std::string::npos)
+        << threads;
+    EXPECT_NE(outcome.screen.find(" logs without a usable QSO, 1 logs skipped, 1 logs named"),
+              std::string::npos)
+        << threads;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "commands/log_tools/log_commands.h"
+#include "commands/shell/typed_output.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
-#include "platform/exit.h"
 #include "platform/text_file.h"
 #include "text/callsign.h"
 
@@ -29,8 +29,8 @@ void DumpBinaryLog(Session& p) {
     return;
   }
   const std::string text_name = CallFileName("", call, ".TXT");
-  std::optional<TextWriter> text = OpenTextWrite(p.fs, text_name);
-  if (!text) throw IoFailure{text_name, "cannot create file", "No such file or directory"};
+  std::optional<TextWriter> text = OpenTypedOutput(c, p.fs, text_name);
+  if (!text) return;
   const BinaryLog log = ReadBinaryLog(p.fs, file, INT16_MAX);
   const std::string count_line = "This file has " + std::to_string(log.qso_count) + " calls in it.";
   text->Line(count_line);

@@ -1,7 +1,7 @@
 #include "commands/log_tools/cabrillo_tool_commands.h"
 #include "commands/shell/command_dialogue.h"
+#include "commands/shell/typed_output.h"
 #include "console/dialogue.h"
-#include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "text/strings.h"
@@ -36,8 +36,8 @@ void GuestOpList(Session& p) {
                     "of the log.  Saves the results to a file.", ""});
   const std::string file_name = AskLine(c, "Enter filename to save results to (none to abort) : ");
   if (file_name.empty()) return;
-  std::optional<TextWriter> file = OpenTextWrite(p.fs, file_name);
-  if (!file) throw IoFailure{file_name, "cannot create file", "No such file or directory"};
+  std::optional<TextWriter> file = OpenTypedOutput(c, p.fs, file_name);
+  if (!file) return;
   for (const std::string& name : StationLogBaseNames(p.fs)) {
     const std::string call(Cut(name, kShortText));
     std::vector<std::string> lines;

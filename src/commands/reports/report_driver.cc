@@ -16,6 +16,7 @@
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/binary_log.h"
+#include "logs/log_limit.h"
 #include "logs/qso_list_loaders.h"
 #include "logs/qso_lists.h"
 #include "platform/ordered_work.h"
@@ -79,8 +80,9 @@ void StopIfOperatorAborts(Session& p, CrossCheckLogs& other_logs) {
 }
 
 // Shows what a report command did and keeps it for the main menu.
-void ShowOutcome(Session& p, int written, int already_current, int skipped) {
-  p.last_outcome = ReportOutcome(written, already_current, skipped);
+void ShowOutcome(Session& p, int written, int already_current, int without_qsos,
+                 int at_limit = 0) {
+  p.last_outcome = ReportOutcome(written, already_current, without_qsos, at_limit);
   Screen& s = p.console.screen();
   s.SetColour(kYellow);
   s.WriteLine(p.last_outcome);
@@ -124,31 +126,44 @@ struct BatchRun {
   FileWrites writes;
   CrossCheckLogs other_logs{};
   BatchReportTexts report_texts{};
-  int written = 0, skipped = 0;
+  int written = 0, without_qsos = 0, at_limit = 0;
 
   // Returns the log loaded for the check (null when none was).
   std::shared_ptr<const BinaryLog> Check(const LogListEntry& entry, const PreparedLog& prepared) {
     Screen& s = p.console.screen();
     s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
                 " QSOs...");
-    const bool loaded = LoadLogIntoQSOArray(p, entry.call);
-    ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
-    if (loaded && p.lists.qso_list_count > 0) {
-      const std::string report_file = ReportFileName(entry.call);
-      TextBuffer report;
-      if (StartReport(p, report_file, report, false, report_texts.Current(other_logs)))
-        ForgetFreshness(other_logs);
-      if (batch == Batch::kAllLogs)
-        s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
-      const PreparedFor prepared_for(p, prepared);
-      CheckLoadedLog(p, report, entry.call, other_logs, writes);
-      FinishReport(p, report_file, report, writes);
-      ++written;
-    } else {
-      ++skipped;
+    bool loaded = false;
+    // A log that meets a limit gets no report; the batch goes on.
+    try {
+      loaded = LoadLogIntoQSOArray(p, entry.call);
+      ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
+      if (loaded && p.lists.qso_list_count > 0) {
+        WriteReport(entry.call, prepared);
+        ++written;
+      } else {
+        ++without_qsos;
+      }
+    } catch (const LogLimitMet& limit) {
+      ForgetLogFreshness(other_logs, entry.call);
+      SkipLogAtLimit(p, entry.call, limit);
+      ++at_limit;
     }
     StopIfOperatorAborts(p, other_logs);
     return loaded ? p.lists.qso_list_log : nullptr;
+  }
+
+  void WriteReport(const std::string& call, const PreparedLog& prepared) {
+    const std::string report_file = ReportFileName(call);
+    TextBuffer report;
+    if (StartReport(p, report_file, report, false, report_texts.Current(other_logs)))
+      ForgetFreshness(other_logs);
+    if (batch == Batch::kAllLogs)
+      p.console.screen().WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
+                                   " calls found.");
+    const PreparedFor prepared_for(p, prepared);
+    CheckLoadedLog(p, report, call, other_logs, writes);
+    FinishReport(p, report_file, report, writes);
   }
 };
 
@@ -176,9 +191,9 @@ void RunBatch(Session& p, Batch batch) {
   if (key == kEscape) return;
   Screen& s = p.console.screen();
   s.NewLine();
-  int already_current = 0;
-  const LogList logs =
-      GatherLogList(p, key == 'W', batch == Batch::kTeamLogs, &already_current);
+  int already_current = 0, skipped_in_gathering = 0;
+  const LogList logs = GatherLogList(p, key == 'W', batch == Batch::kTeamLogs,
+                                     &already_current, &skipped_in_gathering);
   // The database, when it is not loaded yet.
   if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(p.console);
   // With more than one thread, the checks' per-QSO work of the next logs is
@@ -186,6 +201,7 @@ void RunBatch(Session& p, Batch batch) {
   // waits, so it makes none ahead), and the files are written behind.
   const bool ahead = p.threads > 1 && logs.size() > 1 && !p.settings.test_mode;
   BatchRun run{p, batch, ahead ? FileWrites::kBehind : FileWrites::kNow};
+  run.at_limit = skipped_in_gathering;
   const CheckBatchLogs batch_logs = ahead ? ReadBatchLogs(p, CallsOf(logs)) : CheckBatchLogs{};
   const bool clock_file = batch == Batch::kAllLogs && key == 'A';
   const std::optional<ClockPlan> clock_plan =
@@ -216,15 +232,17 @@ void RunBatch(Session& p, Batch batch) {
     WriteClockFile(p, logs, clock_plan ? &*clock_plan : nullptr, clock_contacts, loads);
   SaveBadCalls(p.fs, p.reference.bad_calls);
   PlayDoneTune(p.console);
-  ShowOutcome(p, run.written, already_current, run.skipped);
+  ShowOutcome(p, run.written, already_current, run.without_qsos, run.at_limit);
 }
 
 }  // namespace
 
-std::string ReportOutcome(int written, int already_current, int skipped) {
+std::string ReportOutcome(int written, int already_current, int without_qsos, int at_limit) {
   std::string line = std::to_string(written) + " reports written to rpt, " +
                      std::to_string(already_current) + " logs already current";
-  if (skipped > 0) line += ", " + std::to_string(skipped) + " logs skipped (no usable QSOs)";
+  const int skipped = without_qsos + at_limit;
+  if (skipped > 0) line += ", " + std::to_string(skipped) + " logs skipped";
+  if (skipped > 0 && at_limit == 0) line += " (no usable QSOs)";
   return line;
 }
 

@@ -36,9 +36,10 @@ void CheckLoadedLog(Session& p, TextBuffer& report, std::string_view log_call,
                     CrossCheckLogs& other_logs, FileWrites writes = FileWrites::kNow);
 
 // "N reports written to rpt, M logs already current", and the count of logs
-// that got no report when there are any. No timings, so that screens stay
-// comparable from run to run.
-std::string ReportOutcome(int written, int already_current, int skipped);
+// that got no report when there are any: those without usable QSOs and
+// those that met a limit, "(no usable QSOs)" when no log met one. No
+// timings, so that screens stay comparable from run to run.
+std::string ReportOutcome(int written, int already_current, int without_qsos, int at_limit);
 
 // A named log that is not there: "No log found for " + call + "!!" as an
 // error line, and "No log found for " + call in ZELKLOG.DAT.

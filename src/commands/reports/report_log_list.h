@@ -30,8 +30,9 @@ bool ReportNeedsUpdate(Session& p, std::string_view call);
 // count of its binary log (converting the Cabrillo log when needed), and the
 // list is sorted by count, largest first, equal counts in directory order.
 // `already_current`, when given, receives the count of logs left out for
-// their current report.
+// their current report. A log whose conversion meets a limit is skipped
+// (SkipLogAtLimit) and left out; `skipped`, when given, receives their count.
 LogList GatherLogList(Session& p, bool only_without_current_reports, bool zelk_only,
-                      int* already_current = nullptr);
+                      int* already_current = nullptr, int* skipped = nullptr);
 
 }  // namespace zelk

@@ -5,6 +5,7 @@
 #include "commands/results/result_commands.h"
 #include "commands/shell/menu.h"
 #include "console/dialogue.h"
+#include "logs/log_limit.h"
 #include "platform/exit.h"
 
 namespace zelk {
@@ -36,10 +37,13 @@ std::vector<MenuCommand> MainCommands() {
 void RunMenuCommand(Session& p, const std::vector<MenuCommand>& commands, char key) {
   for (const MenuCommand& command : commands) {
     if (command.key != key || !command.run) continue;
+    // A refusal is shown already: back to the menu. A limit met by a log
+    // that no batch skipped ends the program.
     try {
       command.run(p);
     } catch (const CommandRefused&) {
-      // Its refusal is shown: back to the menu.
+    } catch (const LogLimitMet& limit) {
+      FatalStop(p, limit.message);
     }
     return;
   }

@@ -1,9 +1,9 @@
 #include "commands/station_lists/station_list_steps.h"
 
 #include "commands/shell/command_dialogue.h"
+#include "commands/shell/typed_output.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
-#include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "text/callsign.h"
@@ -57,8 +57,8 @@ void SaveStationList(Session& p, int logs, const std::string& file_name,
   s.GotoXY(1, s.Row());
   s.WriteLine("There were " + std::to_string(logs) + " logs processed.");
   s.Write("Saving results to " + file_name + "...");
-  std::optional<TextWriter> file = OpenTextWrite(p.fs, file_name);
-  if (!file) throw IoFailure{file_name, "cannot create file"};
+  std::optional<TextWriter> file = OpenTypedOutput(p.console, p.fs, file_name);
+  if (!file) return;
   for (const std::string& line : lines) file->Line(line);
   file->Close();
   s.ClearLine();

@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "commands/shell/command_dialogue.h"
+#include "commands/shell/typed_output.h"
 #include "commands/station_lists/station_list_commands.h"
 #include "console/dialogue.h"
 #include "database/candidate_list.h"
 #include "logs/cabrillo_log_files.h"
 #include "logs/qso_lists.h"
-#include "platform/exit.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "reference/country_lookup.h"
@@ -69,8 +69,8 @@ void UnstableReport(Session& p) {
   if (output.empty()) return;
   std::vector<std::string> lines;
   if (!OpenTextRead(p.fs, input, lines)) return;
-  std::optional<TextWriter> report = OpenTextWrite(p.fs, output);
-  if (!report) throw IoFailure{output, "cannot create file"};
+  std::optional<TextWriter> report = OpenTypedOutput(c, p.fs, output);
+  if (!report) return;
 
   CandidateList list;
   for (const std::string& line : lines) {

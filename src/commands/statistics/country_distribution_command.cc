@@ -1,9 +1,9 @@
 #include "commands/shell/command_dialogue.h"
+#include "commands/shell/typed_output.h"
 #include "commands/statistics/report_countries.h"
 #include "commands/statistics/statistics_commands.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
-#include "platform/exit.h"
 #include "platform/text_file.h"
 #include "reference/country_lookup.h"
 #include "text/callsign.h"
@@ -45,8 +45,8 @@ void CountryDistributionReport(Session& p) {
   std::vector<int64_t> percentages;
   for (int32_t count : counts) percentages.push_back(WholePercentage(count, qsos));
 
-  std::optional<TextWriter> file = OpenTextWrite(p.fs, file_name);
-  if (!file) throw IoFailure{file_name, "cannot create file", "No such file or directory"};
+  std::optional<TextWriter> file = OpenTypedOutput(c, p.fs, file_name);
+  if (!file) return;
   const int countries = int(percentages.size());
   if (sort == 'N') {
     for (int country = 0; country < countries; ++country)
