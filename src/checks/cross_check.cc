@@ -19,6 +19,7 @@ struct CrossCheckCounts {
   int cross_checked = 0;   // of those, the ones whose other log was there
   int not_in_log = 0;
   int bad_cross_checks = 0;  // QSOs the cross check removed
+  int credited = 0;          // found where the other station busted the own call
 };
 
 // True when the own station's database entry holds an exchange.
@@ -48,6 +49,11 @@ void WriteSummary(TextBuffer& report, const CrossCheckCounts& n) {
   else if (n.not_in_log > 1)
     report.Line("You had " + std::to_string(n.not_in_log) + " NILs.  A penalty of " +
                 std::to_string(n.not_in_log) + " QSOs will be assessed.");
+  if (n.credited == 1)
+    report.Line("One QSO was credited where the other station busted your call.");
+  else if (n.credited > 1)
+    report.Line("There were " + std::to_string(n.credited) +
+                " QSOs credited where the other station busted your call.");
   report.Line();
 }
 
@@ -80,6 +86,9 @@ void CrossCheckWith(Program& p, TextBuffer* report,
     ++n.considered;
     const QSORecord* found_at = nullptr;
     switch (lookup(p, i, qso, own_root, &found_at)) {
+      case CrossCheckResult::kCredited:
+        ++n.credited;
+        [[fallthrough]];
       case CrossCheckResult::kFound:
         ++n.cross_checked;
         NoteFoundAt(p.scratch.findings, i, found_at);
@@ -126,7 +135,7 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                    const std::span<const QSORecord> other = LastLoadedLog(logs);
                    if (const SearchOutcome* outcome =
                            PreparedSearch(p, position, own.root, logs.loads.back().log))
-                     return ApplySearchOutcome(p, other, own.root, *outcome, found_at);
+                     return ApplySearchOutcome(p, other, qso, own.root, *outcome, found_at);
                    return FindQSOInIndexedLog(p, other, LastLoadedIndex(p, logs), qso, own,
                                               found_at);
                  });
