@@ -68,6 +68,7 @@ bool IsIgnoreCrossCheckCall(const Program& p, std::string_view call) {
 void CrossCheckWith(Program& p, TextBuffer* report,
                     std::string_view log_call, const OtherLogLookup& lookup) {
   p.notices.Line("Performing cross check");
+  p.scratch.passed_over.clear();
   if (log_call.starts_with('#') || p.lists.qso_list_count <= 0) return;
 
   if (report) report->Line("CROSS CHECK RESULTS").Line("-------------------");

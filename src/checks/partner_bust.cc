@@ -36,13 +36,14 @@ bool ShowsOwnCallBusted(const Program& p, std::string_view call, std::string_vie
 }
 
 int PartnerBustEntry(const Program& p, std::span<const QSORecord> other, const QSORecord& qso,
-                     std::string_view own_root) {
+                     std::string_view own_root, std::vector<ShortText<12>>* passed_over) {
   for (size_t k = 0; k < other.size(); ++k) {
     const QSORecord& entry = other[k];
-    if (entry.band == qso.band && entry.mode == qso.mode &&
-        std::abs(entry.minute - qso.minute) <= kPartnerBustWindow &&
-        ShowsOwnCallBusted(p, entry.call.view(), own_root))
-      return int(k);
+    if (entry.band != qso.band || entry.mode != qso.mode ||
+        std::abs(entry.minute - qso.minute) > kPartnerBustWindow)
+      continue;
+    if (ShowsOwnCallBusted(p, entry.call.view(), own_root)) return int(k);
+    if (passed_over) passed_over->push_back(entry.call);
   }
   return -1;
 }

@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "logs/qso_record.h"
 
@@ -27,8 +28,10 @@ bool ShowsOwnCallBusted(const Program& p, std::string_view call, std::string_vie
 
 // For a QSO that the search found not in `other`: the first entry of `other`
 // in list order, of the QSO's band and mode and at most 10 minutes from it,
-// that shows the own call busted; -1 when there is none.
+// that shows the own call busted; -1 when there is none. The calls of the
+// entries looked at before it go to `passed_over` when given.
 int PartnerBustEntry(const Program& p, std::span<const QSORecord> other, const QSORecord& qso,
-                     std::string_view own_root);
+                     std::string_view own_root,
+                     std::vector<ShortText<12>>* passed_over = nullptr);
 
 }  // namespace zelk

@@ -55,6 +55,9 @@ struct CheckScratch {
   QSOFindings findings;
   // The work made ahead for the log under check by a batch's threads, if any.
   const PreparedLog* prepared = nullptr;
+  // The calls of the other logs that the partner-bust credit passed over in
+  // the last cross check (see BadCallDependence).
+  std::vector<ShortText<12>> passed_over;
 };
 
 // The settings of the utility menu; not saved between runs.

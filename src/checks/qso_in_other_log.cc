@@ -165,7 +165,7 @@ CrossCheckResult ApplySearchOutcome(Program& p, std::span<const QSORecord> other
   if (outcome.found >= 0 && found_at) *found_at = &other[size_t(outcome.found)];
   if (outcome.result != CrossCheckResult::kNotInLog || !p.reference.rules.partner_bust_credit)
     return outcome.result;
-  const int credit = PartnerBustEntry(p, other, qso, own_root);
+  const int credit = PartnerBustEntry(p, other, qso, own_root, &p.scratch.passed_over);
   if (credit < 0) return CrossCheckResult::kNotInLog;
   if (found_at) *found_at = &other[size_t(credit)];
   return CrossCheckResult::kCredited;
