@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -47,9 +48,11 @@ bool ProblemFileIsWhole(const std::string& before, const std::string& after,
 }
 
 // Every file after a kill is as it was before the command or as the command
-// leaves it (absent only where one of those lacks it); logs never go missing.
+// leaves it (absent only where one of those lacks it), or as its first pass
+// leaves it (`first_pass`: A's reports before it checks logs again); logs
+// never go missing.
 void ExpectWhole(const Files& before, const Files& after, const Files& killed,
-                 const std::string& where) {
+                 const std::string& where, const Files& first_pass = {}) {
   std::map<std::string, int> paths;
   for (const Files* files : {&before, &after, &killed})
     for (const auto& [path, bytes] : *files) ++paths[path];
@@ -67,8 +70,10 @@ void ExpectWhole(const Files& before, const Files& after, const Files& killed,
       EXPECT_FALSE(path.starts_with("logs/") && b != before.end()) << where << ": " << path;
       EXPECT_TRUE(b == before.end() || a == after.end()) << where << ": " << path;
     } else {
+      const auto f = first_pass.find(path);
       EXPECT_TRUE((b != before.end() && k->second == b->second) ||
-                  (a != after.end() && k->second == a->second))
+                  (a != after.end() && k->second == a->second) ||
+                  (f != first_pass.end() && k->second == f->second))
           << where << ": " << path << " is neither old nor new";
     }
   }
@@ -109,6 +114,15 @@ TEST(InterruptedSave, EveryFileStaysWholeWhereverTheProgramIsKilled) {
     Copy(scratch, "state", "again");
     ASSERT_EQ(RunZelkcheck(scratch.path() / "again", keys).status, 0) << command;
     const Files again = Snapshot(scratch, "again");
+    // What A writes before it checks logs again: its single pass.
+    Files first_pass;
+    if (std::string(command) == "A") {
+      Copy(scratch, "before", "single");
+      std::ofstream(scratch.path() / "single" / "RULES.DAT") << "recheck = no\r\n";
+      ASSERT_EQ(RunZelkcheck(scratch.path() / "single", keys).status, 0);
+      first_pass = Snapshot(scratch, "single");
+      first_pass.erase("RULES.DAT");
+    }
     bool finished = false;
     int changes = 1;
     for (; !finished && changes <= kMostChanges; ++changes) {
@@ -126,7 +140,7 @@ TEST(InterruptedSave, EveryFileStaysWholeWhereverTheProgramIsKilled) {
         break;
       }
       ASSERT_EQ(run.signal, SIGKILL) << where;
-      ExpectWhole(before, after, Snapshot(scratch, "trial"), where);
+      ExpectWhole(before, after, Snapshot(scratch, "trial"), where, first_pass);
       // Run again, the command cleans up after the kill and ends as an
       // uninterrupted run, or as a second one (G may also decide its
       // batches in another order).

@@ -127,7 +127,16 @@ TEST_F(SimulatedContestTest, KAndASayWhatTheyDid) {
   const std::string reported =
       std::to_string(contest.calls.size()) + " reports written to rpt, 0 logs already current\n";
   const std::string& a = contest.runs.at("A").output;
-  EXPECT_NE(a.find("Performing cross check\n" + reported), std::string::npos);
+  // The last log's cross check, then the logs checked again for the bad
+  // calls the run learned, silently but for that one line.
+  const std::string again = " logs again for the bad calls this run learned.\n";
+  const size_t checking = a.find("Performing cross check\nChecking ");
+  ASSERT_NE(checking, std::string::npos) << a;
+  const size_t count = checking + std::string("Performing cross check\nChecking ").size();
+  const size_t count_end = a.find(again, count);
+  ASSERT_NE(count_end, std::string::npos);
+  EXPECT_GT(std::stoi(a.substr(count, count_end - count)), 0);
+  EXPECT_EQ(a.substr(count_end + again.size(), reported.size()), reported);
   EXPECT_NE(a.find("Log Check Reports.\n\n" + reported + "\n  Enter desired command : X"),
             std::string::npos);
 }

@@ -35,6 +35,7 @@ bool IsIgnoreCrossCheckCall(const Program& p, std::string_view call) {
 void CrossCheckWith(Program& p, TextBuffer* report,
                     std::string_view log_call, const OtherLogLookup& lookup) {
   p.notices.Line("Performing cross check");
+  p.scratch.passed_over.clear();
   if (log_call.starts_with('#') || p.lists.qso_list_count <= 0) return;
 
   if (report) WriteSectionHeading(*report, kCrossCheckHeading);
@@ -53,6 +54,9 @@ void CrossCheckWith(Program& p, TextBuffer* report,
     ++n.considered;
     const QSORecord* found_at = nullptr;
     switch (lookup(p, i, qso, own_root, &found_at)) {
+      case CrossCheckResult::kCredited:
+        ++n.credited;
+        [[fallthrough]];
       case CrossCheckResult::kFound:
         ++n.cross_checked;
         NoteFoundAt(p.scratch.findings, i, found_at);
@@ -98,7 +102,7 @@ void CrossCheck(Program& p, TextBuffer* report, std::string_view log_call,
                    const std::span<const QSORecord> other = LastLoadedLog(logs);
                    if (const SearchOutcome* outcome =
                            PreparedSearch(p, position, own.root, logs.loads.back().log))
-                     return ApplySearchOutcome(p, other, own.root, *outcome, found_at);
+                     return ApplySearchOutcome(p, other, qso, own.root, *outcome, found_at);
                    return FindQSOInIndexedLog(p, other, LastLoadedIndex(p, logs), qso, own,
                                               found_at);
                  });

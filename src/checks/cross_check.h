@@ -1,6 +1,7 @@
 // The cross check: every remaining good QSO of the log under check is looked
 // up in the log of the station worked. A QSO missing there becomes
-// QSONotInLog; a slightly wrong own call found there goes on the bad-call
+// QSONotInLog, unless the partner-bust credit finds the own call busted
+// near its time; a slightly wrong own call found there goes on the bad-call
 // list. Writes the "CROSS CHECK RESULTS" section of the report.
 #pragma once
 

@@ -101,6 +101,48 @@ TEST(CrossCheck, SummaryLines) {
   }
 }
 
+// G3AAA logged K1ABC twice with two errors (K1AXD at 103, K1BAC? at 152):
+// the QSOs stand with the partner-bust credit, and are not-in-log without.
+TEST(CrossCheck, CreditedQSOsStandAndGetTheirSummaryLine) {
+  struct Case {
+    const char* name;
+    bool credit;
+    std::vector<QSORecord> log;
+    std::vector<QSOStatus> statuses;
+    std::string summary;  // the section after its two title lines
+  };
+  const QSORecord first = Cw20(100, "G3AAA"), second = Cw20(150, "G3AAA");
+  const QSORecord nil = Qso(BandType::Band80, ModeType::CW, 100, "G3AAA");
+  const std::string all_checked = "\r\n100.0% of your remaining good QSOs were cross checked.\r\n\r\n";
+  const std::vector<Case> cases = {
+      {"one credited", true, {first}, {S::QSOValid},
+       all_checked + "There were no cross check errors found - congratulations!\r\n"
+                     "One QSO was credited where the other station busted your call.\r\n\r\n"},
+      {"two credited and a not-in-log", true, {first, second, nil},
+       {S::QSOValid, S::QSOValid, S::QSONotInLog},
+       " 80CW  G3AAA QSO not found in log.\r\n" + all_checked +
+           "There was one bad cross check QSO removed.\r\n"
+           "You had one not-in-log.  There will be a penalty of one QSO for this.\r\n"
+           "There were 2 QSOs credited where the other station busted your call.\r\n\r\n"},
+      {"without the credit", false, {first, second},
+       {S::QSONotInLog, S::QSONotInLog},
+       " 20CW  G3AAA QSO not found in log.\r\n 20CW  G3AAA QSO not found in log.\r\n" +
+           all_checked + "There were 2 bad cross check QSOs removed.\r\n"
+                         "You had 2 NILs.  A penalty of 2 QSOs will be assessed.\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SmallContest f;
+    f.p.reference.rules.partner_bust_credit = c.credit;
+    f.OtherLog("G3AAA", With(Background(30, 0, 10), {Cw20(103, "K1AXD"), Cw20(152, "K1BAC?")}));
+    f.LogUnderCheck(c.log);
+    CrossCheck(f.p, &f.report, "K1ABC");
+    EXPECT_EQ(f.report.Text(), "CROSS CHECK RESULTS\r\n-------------------\r\n" + c.summary)
+        << c.name;
+    EXPECT_EQ(f.Statuses(), c.statuses) << c.name;
+    EXPECT_TRUE(f.BadCalls().empty()) << c.name;
+  }
+}
+
 TEST(CrossCheck, TheSectionFollowsWhatTheReportHolds) {
   SmallContest f;
   f.report.Line("HEADER");

@@ -12,6 +12,7 @@
 #include "checks/possible_call_index.h"
 #include "checks/prepared_log.h"
 #include "checks/qso_findings.h"
+#include "checks/rules_file.h"
 #include "database/call_database.h"
 #include "logs/log_context.h"
 #include "logs/qso_list_loaders.h"
@@ -42,6 +43,7 @@ struct ReferenceData {
   IgnoreCrossCheckList ignore_cross_check; // IGNORECC.DAT
   ZeroPointList zero_point_calls;          // ZEROPT.DAT
   SeenTexts seen_before;                   // SEENB4.DAT as last read
+  Rules rules;                             // RULES.DAT
 };
 
 // What the checks keep between and within the logs they check.
@@ -53,6 +55,9 @@ struct CheckScratch {
   QSOFindings findings;
   // The work made ahead for the log under check by a batch's threads, if any.
   const PreparedLog* prepared = nullptr;
+  // The calls of the other logs that the partner-bust credit passed over in
+  // the last cross check (see BadCallDependence).
+  std::vector<ShortText<12>> passed_over;
 };
 
 // The settings of the utility menu; not saved between runs.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checks/bad_calls.h"
+#include "checks/partner_bust.h"
 #include "checks/program.h"
 #include "checks/search_windows.h"
 #include "checks/target_search.h"
@@ -151,18 +152,23 @@ SearchOutcome Search(Program& p, const View& other, const QSORecord& qso) {
 template <class View>
 CrossCheckResult SearchAndApply(Program& p, std::span<const QSORecord> records, const View& other,
                                 const QSORecord& qso, const QSORecord** found_at) {
-  return ApplySearchOutcome(p, records, other.own_root, Search(p, other, qso), found_at);
+  return ApplySearchOutcome(p, records, qso, other.own_root, Search(p, other, qso), found_at);
 }
 
 }  // namespace
 
 CrossCheckResult ApplySearchOutcome(Program& p, std::span<const QSORecord> other,
-                                    std::string_view own_root, const SearchOutcome& outcome,
-                                    const QSORecord** found_at) {
+                                    const QSORecord& qso, std::string_view own_root,
+                                    const SearchOutcome& outcome, const QSORecord** found_at) {
   if (outcome.bust >= 0)
     AddBadCallAutomatically(p, other[size_t(outcome.bust)].call.view(), own_root);
   if (outcome.found >= 0 && found_at) *found_at = &other[size_t(outcome.found)];
-  return outcome.result;
+  if (outcome.result != CrossCheckResult::kNotInLog || !p.reference.rules.partner_bust_credit)
+    return outcome.result;
+  const int credit = PartnerBustEntry(p, other, qso, own_root, &p.scratch.passed_over);
+  if (credit < 0) return CrossCheckResult::kNotInLog;
+  if (found_at) *found_at = &other[size_t(credit)];
+  return CrossCheckResult::kCredited;
 }
 
 CrossCheckResult FindQSOInLoadedLog(Program& p, std::span<const QSORecord> other,

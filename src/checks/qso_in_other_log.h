@@ -17,6 +17,9 @@ enum class CrossCheckResult : int {
   kNotAvailable = 0,  // the other station's binary log is missing or not current
   kFound = 1,
   kNotInLog = 2,
+  // Found where it was not in log, the other station having busted the own
+  // call (partner-bust-credit): counted as found.
+  kCredited = 3,
 };
 
 // What a search found: the entry that decided (-1 for none) and the entry
@@ -60,11 +63,13 @@ CrossCheckResult FindQSOInIndexedLog(Program& p, std::span<const QSORecord> othe
 SearchOutcome SearchIndexedLog(const LogIndex& index, const CallTexts& calls,
                                const QSORecord& qso, const OwnCall& own);
 
-// What a search's outcome does, in the order the search itself does it: the
-// bust put on the bad-call list, then `found_at` set. Returns the result.
+// What a search's outcome for `qso` does, in the order the search itself
+// does it: the bust put on the bad-call list, then `found_at` set. With the
+// partner-bust credit, a QSO not in log is credited here, on the program's
+// thread, for the bad-call list as it stands now. Returns the result.
 CrossCheckResult ApplySearchOutcome(Program& p, std::span<const QSORecord> other,
-                                    std::string_view own_root, const SearchOutcome& outcome,
-                                    const QSORecord** found_at);
+                                    const QSORecord& qso, std::string_view own_root,
+                                    const SearchOutcome& outcome, const QSORecord** found_at);
 
 // Loads the worked station's log (its root call) into the TargetList and
 // looks for `qso` in it.

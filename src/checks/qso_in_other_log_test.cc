@@ -15,6 +15,7 @@ using Bad = std::vector<std::string>;
 
 constexpr CrossCheckResult kFound = CrossCheckResult::kFound;
 constexpr CrossCheckResult kNIL = CrossCheckResult::kNotInLog;
+constexpr CrossCheckResult kCredited = CrossCheckResult::kCredited;
 
 struct FindCase {
   const char* name;
@@ -35,9 +36,12 @@ struct Searched {
   std::string transcript;
 };
 
-Searched Search(const std::vector<QSORecord>& other, const QSORecord& qso, bool indexed) {
+Searched Search(const std::vector<QSORecord>& other, const QSORecord& qso, bool indexed,
+                bool credit) {
   CrossCheckFixture f;
+  f.p.reference.rules.partner_bust_credit = credit;
   f.InDatabase("K1ABC", 8);
+  f.InDatabase("K1ABE", 8);
   const LogIndex index = MakeLogIndex(f.p.lists.indexes.Calls(), other);
   SimilarCalls similar;
   similar.Begin("K1ABC");
@@ -51,12 +55,18 @@ Searched Search(const std::vector<QSORecord>& other, const QSORecord& qso, bool 
 }
 
 // Each case is searched in the records and in their compact index alike;
-// both find the QSO at the same entry.
-void RunCases(const std::vector<FindCase>& cases) {
-  for (const FindCase& c : cases) {
+// both find the QSO at the same entry. Without `credit`, the document's
+// search; `at`, when given, is the minute of the entry that decided.
+void RunCases(const std::vector<FindCase>& cases, bool credit = false,
+              const std::vector<int>& at = {}) {
+  for (size_t n = 0; n < cases.size(); ++n) {
+    const FindCase& c = cases[n];
     std::vector<const QSORecord*> found_at;
     for (const bool indexed : {false, true}) {
-      const Searched searched = Search(c.other, kQso, indexed);
+      const Searched searched = Search(c.other, kQso, indexed, credit);
+      if (n < at.size() && at[n] >= 0) {
+        EXPECT_TRUE(searched.at && searched.at->minute == at[n]) << c.name;
+      }
       found_at.push_back(searched.at);
       EXPECT_EQ(searched.result, c.expected) << c.name << (indexed ? " (indexed)" : "");
       EXPECT_EQ(searched.added, c.added) << c.name << (indexed ? " (indexed)" : "");
@@ -100,6 +110,35 @@ TEST(FindQSOInLoadedLog, LargeOtherLog) {
       {"exactly 20 entries: bust 8 minutes away not listed",
        With(Background(19, 100, 10), {Cw20(208, "K1ABD")}), kFound, {}},
   });
+}
+
+// With the partner-bust credit, a QSO not in log stands where a call near
+// its time shows the own call K1ABC busted; nothing is listed for it.
+// (K1ABE is a database call.)
+TEST(FindQSOInLoadedLog, PartnerBustCredit) {
+  const std::vector<QSORecord> big = Background(60, 140, 2);
+  const std::vector<QSORecord> small = Background(17, 100, 10);
+  RunCases(
+      {
+          {"two similar calls in the window: the first in list order",
+           With(big, {Cw20(198, "K1ABX"), Cw20(203, "K1ABD")}), kCredited, {}},
+          {"two differences", With(big, {Cw20(203, "K1AXD")}), kCredited, {}},
+          {"a letter dropped, another changed", With(big, {Cw20(207, "K1BD")}), kCredited, {}},
+          {"neighbours swapped and a letter added", With(big, {Cw20(190, "K1BACX")}), kCredited,
+           {}},
+          {"three differences", With(big, {Cw20(203, "K1XYZ")}), kNIL, {}},
+          {"a call of the database is no bust", With(big, {Cw20(203, "K1ABE"), Cw20(204, "K1ABE")}),
+           kNIL, {}},
+          {"eleven minutes away", With(big, {Cw20(189, "K1AXD")}), kNIL, {}},
+          {"another band", With(big, {Qso(BandType::Band40, ModeType::CW, 200, "K1AXD")}), kNIL,
+           {}},
+          {"small log: two differences ten minutes away", With(small, {Cw20(210, "K1AXD")}),
+           kCredited, {}},
+          {"small log: eleven minutes away", With(small, {Cw20(211, "K1ABD")}), kNIL, {}},
+          {"a found QSO is left as the search found it", With(big, {Cw20(203, "K1ABD")}), kFound,
+           {"K1ABD K1ABC"}},
+      },
+      /*credit=*/true, {198, 203, 207, 190, -1, -1, -1, -1, 210, -1, 203});
 }
 
 TEST(FindQSOInLoadedLog, SmallOtherLog) {
@@ -174,13 +213,16 @@ TEST(FindQSOInIndexedLog, CallsAtTheRangeEndsAreFoundAsGoingThroughTheEntriesFin
           other[size_t((placed.end == kFirst ? range.first_address : range.second_address) +
                        placed.offset)]
               .call.Set(placed.call);
-        const Searched loaded = Search(other, qso, false);
-        const Searched indexed = Search(other, qso, true);
-        const std::string name = std::string(c.name) + " at minute " + std::to_string(minute);
-        EXPECT_EQ(indexed.result, loaded.result) << name;
-        const auto entry = [&](const QSORecord* at) { return at ? at - other.data() : -1; };
-        EXPECT_EQ(entry(indexed.at), entry(loaded.at)) << name;
-        EXPECT_EQ(indexed.added, loaded.added) << name;
+        for (const bool credit : {false, true}) {
+          const Searched loaded = Search(other, qso, false, credit);
+          const Searched indexed = Search(other, qso, true, credit);
+          const std::string name = std::string(c.name) + " at minute " +
+                                   std::to_string(minute) + (credit ? " with the credit" : "");
+          EXPECT_EQ(indexed.result, loaded.result) << name;
+          const auto entry = [&](const QSORecord* at) { return at ? at - other.data() : -1; };
+          EXPECT_EQ(entry(indexed.at), entry(loaded.at)) << name;
+          EXPECT_EQ(indexed.added, loaded.added) << name;
+        }
       }
     }
 }

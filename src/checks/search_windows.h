@@ -11,6 +11,11 @@ inline constexpr int kCrossCheckWindow = 10;
 inline constexpr int kBustWindow = 5;
 // Cross check: entries below which the other log is searched whole.
 inline constexpr int kCrossCheckWholeBelow = 20;
+// Cross check: minutes either side of a QSO found not in log that the other
+// log is looked at again for the own call busted, and the edits at most that
+// make a call not in the database a bust of the own call.
+inline constexpr int kPartnerBustWindow = 10;
+inline constexpr int kPartnerBustEdits = 2;
 
 // Jump search: entries a range holds at least (when the list holds as many).
 inline constexpr int kLeastRangeEntries = 11;

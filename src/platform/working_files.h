@@ -20,6 +20,7 @@ inline constexpr std::string_view kZeroPointFile = "ZEROPT.DAT";
 inline constexpr std::string_view kSeenBeforeFile = "SEENB4.DAT";
 inline constexpr std::string_view kTitleFile = "TITLE.DAT";
 inline constexpr std::string_view kIntroFile = "INTRO.DAT";
+inline constexpr std::string_view kRulesFile = "RULES.DAT";  // optional
 
 // A list rewrite goes to REMOVE.TMP first; UNSTABLE.DAT's last version is kept.
 inline constexpr std::string_view kRewriteFile = "REMOVE.TMP";

@@ -134,6 +134,11 @@ void WriteCrossCheckSummary(TextBuffer& report, const CrossCheckCounts& n) {
   else if (n.not_in_log > 1)
     report.Line("You had " + std::to_string(n.not_in_log) + " NILs.  A penalty of " +
                 std::to_string(n.not_in_log) + " QSOs will be assessed.");
+  if (n.credited == 1)
+    report.Line("One QSO was credited where the other station busted your call.");
+  else if (n.credited > 1)
+    report.Line("There were " + std::to_string(n.credited) +
+                " QSOs credited where the other station busted your call.");
   report.Line();
 }
 

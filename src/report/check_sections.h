@@ -53,7 +53,9 @@ struct CrossCheckCounts {
   int cross_checked = 0;     // of those, the ones whose other log was there
   int not_in_log = 0;
   int bad_cross_checks = 0;  // QSOs the cross check removed
+  int credited = 0;          // found where the other station busted the own call
 };
+// The summary; the credited line only when a QSO was credited so.
 void WriteCrossCheckSummary(TextBuffer& report, const CrossCheckCounts& n);
 
 }  // namespace zelk

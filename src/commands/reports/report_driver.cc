@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/bad_call_dependence.h"
 #include "checks/callsign_check.h"
 #include "checks/cross_check.h"
 #include "checks/dupe_check.h"
@@ -119,6 +120,21 @@ struct PreparedFor {
   Session& p;
 };
 
+// A log a batch wrote a report for, for checking it again: what its
+// verdicts depend on of the bad-call list, and its report's header, which
+// stays as it was (so that no title is asked for again).
+struct CheckedLog {
+  BadCallDependence dependence;
+  std::string header;
+};
+
+// While a batch checks logs again, the checks show nothing and wait for no key.
+struct QuietChecks {
+  explicit QuietChecks(Session& p) : p(p) { p.console_notices.quiet = true; }
+  ~QuietChecks() { p.console_notices.quiet = false; }
+  Session& p;
+};
+
 // One log of a batch after the other, with what the batch keeps between them.
 struct BatchRun {
   Session& p;
@@ -127,9 +143,38 @@ struct BatchRun {
   CrossCheckLogs other_logs{};
   BatchReportTexts report_texts{};
   int written = 0, without_qsos = 0, at_limit = 0;
+  std::vector<std::optional<CheckedLog>> checked{};  // by position in the log list
+
+  // Notes what the verdicts of the log just checked depend on, as `checked[i]`.
+  void Note(size_t i, std::string_view call, std::string header, size_t pairs_at_start) {
+    if (checked.size() <= i) checked.resize(i + 1);
+    checked[i] = CheckedLog{{pairs_at_start, RootCall(call), p.lists.qso_list_log,
+                             std::move(p.scratch.passed_over)},
+                            std::move(header)};
+  }
+
+  // Checks the i-th log of the list again, quietly, its report rewritten.
+  void CheckAgain(size_t i, const LogListEntry& entry, const PreparedLog& prepared) {
+    {
+      const QuietChecks quiet(p);
+      const bool loaded = LoadLogIntoQSOArray(p, entry.call);
+      ForgetLogFreshness(other_logs, entry.call);
+      if (loaded && p.lists.qso_list_count > 0) {
+        TextBuffer report;
+        report.Write(checked[i]->header);
+        const size_t pairs_at_start = BadCallCount(p.reference.bad_calls);
+        const PreparedFor prepared_for(p, prepared);
+        CheckLoadedLog(p, report, entry.call, other_logs, writes);
+        FinishReport(p, ReportFileName(entry.call), report, writes);
+        Note(i, entry.call, std::move(checked[i]->header), pairs_at_start);
+      }
+    }
+    StopIfOperatorAborts(p, other_logs);
+  }
 
   // Returns the log loaded for the check (null when none was).
-  std::shared_ptr<const BinaryLog> Check(const LogListEntry& entry, const PreparedLog& prepared) {
+  std::shared_ptr<const BinaryLog> Check(size_t i, const LogListEntry& entry,
+                                         const PreparedLog& prepared) {
     Screen& s = p.console.screen();
     s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
                 " QSOs...");
@@ -139,7 +184,7 @@ struct BatchRun {
       loaded = LoadLogIntoQSOArray(p, entry.call);
       ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
       if (loaded && p.lists.qso_list_count > 0) {
-        WriteReport(entry.call, prepared);
+        WriteReport(i, entry.call, prepared);
         ++written;
       } else {
         ++without_qsos;
@@ -153,7 +198,9 @@ struct BatchRun {
     return loaded ? p.lists.qso_list_log : nullptr;
   }
 
-  void WriteReport(const std::string& call, const PreparedLog& prepared) {
+  // Writes the report of the i-th log of the list, and notes what its
+  // verdicts depend on.
+  void WriteReport(size_t i, const std::string& call, const PreparedLog& prepared) {
     const std::string report_file = ReportFileName(call);
     TextBuffer report;
     if (StartReport(p, report_file, report, false, report_texts.Current(other_logs)))
@@ -161,9 +208,12 @@ struct BatchRun {
     if (batch == Batch::kAllLogs)
       p.console.screen().WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
                                    " calls found.");
+    std::string header = report.Text();
+    const size_t pairs_at_start = BadCallCount(p.reference.bad_calls);
     const PreparedFor prepared_for(p, prepared);
     CheckLoadedLog(p, report, call, other_logs, writes);
     FinishReport(p, report_file, report, writes);
+    Note(i, call, std::move(header), pairs_at_start);
   }
 };
 
@@ -173,6 +223,35 @@ struct BatchItem {
   PreparedLog prepared;
   std::optional<PlannedContacts> clock;
 };
+
+// Checks again, in the batch's order, the logs whose verdicts the pairs
+// learned since their check could change, until none is left: the files
+// are then those that checking every log again until a pass learns no pair
+// would write. The work for them is made ahead again when it was the first
+// time.
+void RecheckChangedLogs(BatchRun& run, const LogList& logs, const CheckBatchLogs* ahead,
+                        SimilarCallsPool& similar_pool) {
+  Session& p = run.p;
+  for (;;) {
+    std::vector<size_t> again;
+    for (size_t i = 0; i < run.checked.size(); ++i)
+      if (run.checked[i] &&
+          PairsSinceCouldChange(p.reference.bad_calls, run.checked[i]->dependence))
+        again.push_back(i);
+    if (again.empty()) return;
+    p.console.screen().WriteLine("Checking " + std::to_string(again.size()) +
+                                 " logs again for the bad calls this run learned.");
+    RunInOrder<PreparedLog>(
+        ahead ? p.threads : 1, again.size(),
+        [&](size_t k) {
+          return ahead ? PrepareLog(*ahead, similar_pool, logs[again[k]].call) : PreparedLog{};
+        },
+        [&](size_t k, PreparedLog& prepared) {
+          run.CheckAgain(again[k], logs[again[k]], prepared);
+          return true;
+        });
+  }
+}
 
 std::vector<std::string> CallsOf(const LogList& logs) {
   std::vector<std::string> calls;
@@ -223,10 +302,12 @@ void RunBatch(Session& p, Batch batch) {
         return item;
       },
       [&](size_t i, BatchItem& item) {
-        loads.logs[i] = run.Check(logs[i], item.prepared);
+        loads.logs[i] = run.Check(i, logs[i], item.prepared);
         if (item.clock) clock_contacts.Keep(std::move(*item.clock));
         return true;
       });
+  if (p.reference.rules.recheck)
+    RecheckChangedLogs(run, logs, ahead ? &batch_logs : nullptr, similar_pool);
   p.fs.FinishWrites();
   if (clock_file)
     WriteClockFile(p, logs, clock_plan ? &*clock_plan : nullptr, clock_contacts, loads);

@@ -28,6 +28,17 @@ TEST_F(VerdictFileTest, EveryQSOGetsARowWithWhatTheChecksDecided) {
   EXPECT_TRUE(dir.Has("verdicts/W1BB.csv"));
 }
 
+// W1CC logged K1AA busted two ways at 12:10: the QSO stands, shown with
+// the entry that credited it.
+TEST_F(VerdictFileTest, ACreditedQSOIsValidWithTheEntryThatCreditedIt) {
+  Put("W1CC", "8", {"14025 CW 2025-07-12 1200 DL1AA 599 8", "14025 CW 2025-07-12 1210 K1AXZ 599 8"});
+  EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
+  EXPECT_NE(dir.Get("verdicts/K1AA.csv")
+                .find("\r\n7,20,CW,14025,2025-07-12,1206,W1CC,8,8,valid,yes,0,,K1AXZ,10,1\r\n"),
+            std::string::npos)
+      << dir.Get("verdicts/K1AA.csv");
+}
+
 TEST_F(VerdictFileTest, AUniqueCountedAsADupeIsStillAUnique) {
   program.settings.score_mode = ScoreMode::kDoNotCountUniques;
   EXPECT_EQ(Run(CheckAllLogs, "A"), -1);

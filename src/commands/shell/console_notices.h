@@ -24,6 +24,11 @@ class ConsoleNotices : public Notices {
   void Stop(const StopNotice& stop) override;
   KeyWait WaitForKey() override;
 
+  // While quiet (a batch checking logs again), only error lines are shown,
+  // the lines a fatal stop ends the program with; a stop shows nothing and
+  // no key is awaited.
+  bool quiet = false;
+
  private:
   Console& console_;
 };

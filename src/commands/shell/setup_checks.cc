@@ -58,6 +58,7 @@ void ShowSetUpProblems(Session& p) {
   for (std::string_view name : kSubdirectories)
     if (!p.fs.DirectoryExists(name))
       ShowError(c, MissingDirectoryLine(name) + "; the program never creates it");
+  for (const std::string& line : p.reference.rules.unusable_lines) ShowWholeError(c, line);
 }
 
 bool RefuseWithoutCountries(Session& p) {

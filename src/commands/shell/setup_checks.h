@@ -5,7 +5,8 @@
 // The problems: no country file, or one that gives fewer countries than a
 // real one; each DATEFILE line whose day number is not a whole number (it
 // dates nothing); a DATEFILE that gives no day number; a missing subdirectory
-// (logs, bwr, brc, rpt, receipt), which the program never creates.
+// (logs, bwr, brc, rpt, receipt), which the program never creates; a line
+// of RULES.DAT that gives no rule.
 #pragma once
 
 #include <string_view>

@@ -25,9 +25,10 @@ void StartUp(Session& p) {
   LoadIgnoreCrossCheck(p.notices, p.fs, p.reference.ignore_cross_check);
   LoadDateFile(p.notices, p.fs, p.dates);
   LoadZeroPointCalls(p.notices, p.fs, p.reference.zero_point_calls);
+  p.reference.rules = LoadRules(p.notices, p.fs);
   ShowSetUpProblems(p);
   PressAnyKey(p.console);
-  p.settings.score_mode = ScoreMode::kCountUniques;
+  p.settings.score_mode = p.reference.rules.score_mode;
   p.last_command = 0;
 }
 

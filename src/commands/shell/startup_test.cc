@@ -152,6 +152,17 @@ TEST(StartUpTest, EachProblemOfTheSetUpIsOneLineBeforeTheKeyWait) {
        },
        "No CTY.DAT could be read; searched DIR/brc, /\n" + no_day +
            "The subdirectory rpt is missing; the program never creates it\n"},
+      {"rules", put("RULES.DAT", "recheck = no\r\n"),
+       "Rules in force: partner-bust-credit = yes, recheck = no, score-mode = CountUniques\n"},
+      {"rules with lines that give none",
+       [&](StartUpRun& run) {
+         put("RULES.DAT", "credit = no\r\nrecheck = no\r\nrecheck = yes # again\r\n")(run);
+         remove({"brc"})(run);
+       },
+       "Rules in force: partner-bust-credit = yes, recheck = yes, score-mode = CountUniques\n"
+       "The subdirectory brc is missing; the program never creates it\n"
+       "RULES.DAT line 1 cannot be used: credit = no\n"
+       "RULES.DAT line 2 cannot be used: recheck = no\n"},
   };
   for (const SetUpCase& c : cases) {
     StartUpRun run;
@@ -165,6 +176,16 @@ TEST(StartUpTest, EachProblemOfTheSetUpIsOneLineBeforeTheKeyWait) {
     EXPECT_EQ(t.substr(start), run.WithDirectory(c.lines) + "\nPress any key to continue...\n")
         << c.name;
   }
+}
+
+TEST(StartUpTest, RulesGiveTheScoreModeItsStartValue) {
+  StartUpRun plain;
+  EXPECT_EQ(plain.Run("abc"), std::nullopt);  // no BADCALLS.DAT, no ZELK.DBA
+  EXPECT_EQ(plain.program.settings.score_mode, ScoreMode::kCountUniques);
+  StartUpRun ruled;
+  ruled.dir.Put("Rules.Dat", "SCORE-MODE = DoNotCountUniques\n");
+  EXPECT_EQ(ruled.Run("abc"), std::nullopt);
+  EXPECT_EQ(ruled.program.settings.score_mode, ScoreMode::kDoNotCountUniques);
 }
 
 TEST(StartUpTest, MissingDatefileStopsBeforeTheZeroPointCalls) {
