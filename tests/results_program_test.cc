@@ -3,6 +3,7 @@
 // traced back to the reports, SCORES.TXT and the logs' headers, and the
 // results directory written whole without touching anything else.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,21 @@ std::string HeaderCategory(const std::string& log) {
   const std::map<std::string, std::string> powers = {
       {"HIGH", "High Power"}, {"LOW", "Low Power"}, {"QRP", "QRP"}};
   return "Single Operator " + modes.at(mode) + " " + powers.at(power);
+}
+
+// The whole numbers a query gives, row by row.
+std::vector<long long> Numbers(const fs::path& database, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::vector<long long> numbers;
+  if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW)
+      numbers.push_back(sqlite3_column_int64(statement, 0));
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return numbers;
 }
 
 struct Contest {
@@ -161,6 +177,37 @@ TEST_F(ResultsProgramTest, EveryRowTracesBackToItsReportScoresAndHeader) {
     at = json.find("{\"call\": \"" + row.at("call") + "\"", at);
     EXPECT_NE(at, std::string::npos) << row.at("call");
   }
+}
+
+TEST_F(ResultsProgramTest, TheDatabaseHoldsEveryReportAndEveryVerdictRow) {
+  ASSERT_EQ(Results().status, 0);
+  const fs::path database = contest_->dir / "results" / "contest.sqlite";
+  EXPECT_EQ(Numbers(database, "SELECT COUNT(*) FROM stations"),
+            std::vector<long long>{(long long)contest_->calls.size()});
+  long long all = 0;
+  for (const std::string& call : contest_->calls) {
+    SCOPED_TRACE(call);
+    const long long rows =
+        (long long)ReadCsvRecords(Slurp(contest_->dir / "verdicts" / (call + ".csv"))).size();
+    all += rows;
+    EXPECT_EQ(Numbers(database, "SELECT COUNT(*) FROM qsos WHERE log = '" + call + "'"),
+              std::vector<long long>{rows});
+    EXPECT_EQ(Numbers(database, "SELECT final_score FROM stations WHERE call = '" + call + "'"),
+              std::vector<long long>{std::stoll(WordAfter(
+                  Slurp(contest_->dir / "rpt" / (call + ".RPT")), "Final score = "))});
+  }
+  EXPECT_GT(all, 1000);
+  EXPECT_EQ(Numbers(database, "SELECT COUNT(*) FROM qsos"), std::vector<long long>{all});
+  const long long clocks =
+      (long long)ReadCsvRecords(Slurp(contest_->dir / "verdicts" / "CLOCKS.csv")).size();
+  EXPECT_EQ(clocks, (long long)contest_->calls.size());
+  EXPECT_EQ(Numbers(database, "SELECT COUNT(*) FROM clocks"), std::vector<long long>{clocks});
+  // The views answer: each busted call counted once per QSO that busted it.
+  EXPECT_EQ(Numbers(database, "SELECT SUM(times_busted) FROM busted_calls"),
+            Numbers(database, "SELECT COUNT(*) FROM qsos WHERE status = 'bad_call' "
+                              "AND correct IS NOT NULL"));
+  EXPECT_EQ(Numbers(database, "SELECT SUM(not_in_log) FROM not_in_logs"),
+            Numbers(database, "SELECT SUM(not_in_log) FROM stations"));
 }
 
 TEST_F(ResultsProgramTest, TheResultsDirectoryIsWrittenWholeAndNothingElseChanges) {
