@@ -224,6 +224,35 @@ TEST_F(ResultsProgramTest, TheResultsDirectoryIsWrittenWholeAndNothingElseChange
   EXPECT_EQ(Snapshot(contest_->dir, contest_->dir / "results"), before);
 }
 
+TEST_F(ResultsProgramTest, EveryStationHasItsPageAndTheCommitteesTemplatesAreTaken) {
+  ASSERT_EQ(Results().status, 0);
+  const fs::path out = contest_->dir / "results";
+  const std::string index = Slurp(out / "index.html");
+  for (const std::string& call : contest_->calls) {
+    SCOPED_TRACE(call);
+    EXPECT_NE(index.find("href=\"stations/" + call + ".html\""), std::string::npos);
+    const std::string page = Slurp(out / "stations" / (call + ".html"));
+    EXPECT_NE(page.find("<svg"), std::string::npos);
+    EXPECT_NE(page.find("     Final score = "), std::string::npos);  // the report's text
+  }
+
+  const fs::path own = contest_->scratch->path() / "templates";
+  fs::create_directories(own);
+  std::ofstream(own / "index.mustache") << "{{#stations}}{{call}} {{final_score}}\n{{/stations}}";
+  std::ofstream(own / "station.mustache") << "{{call}}: {{category}}";
+  const fs::path mine = contest_->scratch->path() / "mine";
+  ASSERT_EQ(Results({"--templates", own.string(), "--out", mine.string()}).status, 0);
+  EXPECT_EQ(Lines(Slurp(mine / "index.html")).size(), contest_->calls.size());
+  EXPECT_TRUE(Slurp(mine / "stations" / (contest_->calls[0] + ".html"))
+                  .starts_with(contest_->calls[0] + ": "));
+
+  std::ofstream(own / "station.mustache") << "{{#unclosed}}";
+  const ProgramRun broken = Results({"--templates", own.string(), "--out", mine.string()});
+  EXPECT_EQ(broken.status, 2);
+  EXPECT_NE(broken.errors.find("station.mustache"), std::string::npos) << broken.errors;
+  EXPECT_TRUE(fs::exists(mine / "index.html"));  // the last results stay
+}
+
 TEST(ResultsProgramErrors, ADirectoryWithoutReportsNamesTheStepToRun) {
   TestDirectory dir{{"contest", "contest/logs", "contest/rpt"}};
   const ProgramRun run = RunProgram(ZELKRESULTS_BINARY, dir.path() / "contest", "");

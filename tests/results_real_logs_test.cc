@@ -69,6 +69,11 @@ TEST(ResultsRealLogs, BothHeaderFormsGiveTheirRows) {
     for (const CsvRecord& row : rows) {
       SCOPED_TRACE(row.at("call"));
       const std::string report = Slurp(dir.path() / "rpt" / (row.at("call") + ".RPT"));
+      const std::string page =
+          Slurp(dir.path() / "results" / "stations" / (row.at("call") + ".html"));
+      EXPECT_NE(page.find("<h1>" + row.at("call") + "</h1>"), std::string::npos);
+      EXPECT_NE(page.find("id=\"chart-hours\"><svg"), std::string::npos);
+      EXPECT_NE(page.find("Your full callsign is = "), std::string::npos);
       EXPECT_NE(report.find("     Final score = " + row.at("final_score") + "\r\n"),
                 std::string::npos);
       EXPECT_EQ(row.at("continent"), year.calls.size() == 2 ? "NA" : "EU");

@@ -9,21 +9,13 @@
 #include "results/parallel_for.h"
 
 namespace zelk {
-namespace {
-
-std::string ReportName(std::string_view call) {
-  return std::string(kReportDirectory) + "/" + std::string(call) + ".RPT";
-}
-
-}  // namespace
-
-std::vector<std::string> ReadReportLines(const FileSystem& fs, std::string_view call) {
+std::vector<std::string> ReadReportLines(const FileSystem& fs, const FileStatus& report) {
   std::string bytes;
-  if (!fs.ReadFile(ReportName(call), bytes)) throw IoFailure{ReportName(call), "cannot read file"};
+  if (!fs.ReadFileAt(report, bytes)) throw IoFailure{report.path.string(), "cannot read file"};
   return SplitLines(bytes);
 }
 
-std::vector<StationRow> ReadContestStations(const FileSystem& fs, const CountryTable& countries,
+ContestStations ReadContestStations(const FileSystem& fs, const CountryTable& countries,
                                             int threads) {
   const std::vector<ReportFile> files = ListReportFiles(fs, false);
   // Found on this thread; the reading, on every thread, needs no look at
@@ -39,17 +31,18 @@ std::vector<StationRow> ReadContestStations(const FileSystem& fs, const CountryT
     if (!source.report) throw IoFailure{ReportPath(file), "cannot read file"};
     sources.push_back(std::move(source));
   }
-  std::vector<StationRow> rows(sources.size());
+  ContestStations stations;
+  stations.rows.resize(sources.size());
   ParallelFor(sources.size(), threads, [&](size_t i) {
     const Source& source = sources[i];
-    std::string report, log;
-    if (!fs.ReadFileAt(*source.report, report))
-      throw IoFailure{source.report->path.string(), "cannot read file"};
+    std::string log;
     if (source.log && !fs.ReadFileAt(*source.log, log))
       throw IoFailure{source.log->path.string(), "cannot read file"};
-    rows[i] = MakeStationRow(source.call, SplitLines(report), log, countries);
+    stations.rows[i] =
+        MakeStationRow(source.call, ReadReportLines(fs, *source.report), log, countries);
   });
-  return rows;
+  for (Source& source : sources) stations.reports.emplace(source.call, std::move(*source.report));
+  return stations;
 }
 
 }  // namespace zelk

@@ -2,6 +2,7 @@
 
 #include "logs/date_table.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "reference/country_file.h"
 #include "reference/country_file_search.h"
@@ -11,6 +12,8 @@
 #include "results/quiet_notices.h"
 #include "results/ranking.h"
 #include "results/results_files.h"
+#include "results/site.h"
+#include "results/site_templates.h"
 #include "results/verdict_tables.h"
 
 namespace zelk {
@@ -24,11 +27,15 @@ int RunResults(const ResultsOptions& options, std::FILE* progress, std::FILE* er
                  options.work_directory.string().c_str());
     return 1;
   }
+  // The committee's templates are checked before anything is read.
+  const SiteTemplates templates =
+      options.templates ? ReadTemplates(*options.templates) : ShippedTemplates();
   QuietNotices notices;
   CountryTable countries;
   LoadCountryTable(notices, CountryFilePlaces(options.work_directory), countries);
 
-  std::vector<StationRow> rows = ReadContestStations(fs, countries, options.threads);
+  ContestStations stations = ReadContestStations(fs, countries, options.threads);
+  std::vector<StationRow>& rows = stations.rows;
   std::fprintf(progress, "zelkresults: %zu reports read\n", rows.size());
   RankStations(rows);
 
@@ -59,6 +66,14 @@ int RunResults(const ResultsOptions& options, std::FILE* progress, std::FILE* er
   out.Write("results.json", ResultsJson(rows));
   WriteContestDatabase(out.path() / "contest.sqlite", rows, table_of_row, clocks);
   std::fprintf(progress, "zelkresults: contest.sqlite written\n");
+  std::string title;
+  if (std::string bytes; fs.ReadFile(kTitleFile, bytes)) {
+    const std::vector<std::string> lines = SplitLines(bytes);
+    if (!lines.empty()) title = lines[0];
+  }
+  WriteSite(fs, out, templates, {title, rows, tables, clocks, stations.reports, with_verdicts},
+            options.threads);
+  std::fprintf(progress, "zelkresults: index.html and %zu station pages written\n", rows.size());
   out.Commit();
   std::fprintf(progress, "zelkresults: results written to %s\n", options.out.string().c_str());
   return 0;
