@@ -72,8 +72,20 @@ std::string IndexPage(const SiteTemplates& templates, const SiteInput& input) {
   Data stations = List(), categories = List(), continents = List();
   std::set<std::string> continent_names;
   std::string last_category;
+  // The team and HQ stations' tables by final score, highest first.
+  std::vector<const StationRow*> by_score;
+  for (const StationRow& row : input.rows) by_score.push_back(&row);
+  std::stable_sort(by_score.begin(), by_score.end(), [](const StationRow* a, const StationRow* b) {
+    return a->final_score > b->final_score;
+  });
   Data team = List(), hq = List();
   bool any_team = false, any_hq = false;
+  for (const StationRow* row : by_score) {
+    Data station = StationData(*row);
+    if (const std::string page = StationPageName(row->call); !page.empty()) station.set("page", page);
+    if (row->station_kind == kTeamStation) team.push_back(station), any_team = true;
+    if (row->station_kind == kHQStation) hq.push_back(station), any_hq = true;
+  }
   for (const StationRow& row : input.rows) {
     Data station = StationData(row);
     const std::string page = StationPageName(row.call);
@@ -86,8 +98,6 @@ std::string IndexPage(const SiteTemplates& templates, const SiteInput& input) {
       last_category = row.category;
     }
     if (!row.continent.empty()) continent_names.insert(row.continent);
-    if (row.station_kind == kTeamStation) team.push_back(station), any_team = true;
-    if (row.station_kind == kHQStation) hq.push_back(station), any_hq = true;
   }
   for (const std::string& name : continent_names) continents.push_back(Data(name));
   d.set("stations", stations);
