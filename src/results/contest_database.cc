@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -53,9 +55,14 @@ using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 class Writer {
  public:
   explicit Writer(const std::filesystem::path& path) : path_(path.string()) {
+    // SQLite's count of its memory takes a lock at every allocation: not
+    // wanted (refused, harmlessly, once SQLite is in use).
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(path_.c_str(), &db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // One connection on one thread: no locks of its own either.
+    const int opened = sqlite3_open_v2(
+        path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+        nullptr);
     db_.reset(db);
     if (opened != SQLITE_OK) Fail("cannot create database");
   }
@@ -97,11 +104,24 @@ std::string Places(size_t count) {
   return places + ")";
 }
 
+// The text stays where it is until the row is inserted: SQLite need not
+// copy it.
 void BindText(sqlite3_stmt* statement, int place, std::string_view text) {
   if (text.empty())
     sqlite3_bind_null(statement, place);
   else
-    sqlite3_bind_text(statement, place, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, place, text.data(), int(text.size()), SQLITE_STATIC);
+}
+
+// A whole number as one, without SQLite's reading of the text; anything
+// else as its text.
+void BindNumber(sqlite3_stmt* statement, int place, std::string_view text) {
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (!text.empty() && error == std::errc() && end == text.data() + text.size())
+    sqlite3_bind_int64(statement, place, number);
+  else
+    BindText(statement, place, text);
 }
 
 void WriteStations(Writer& w, const std::vector<StationRow>& rows) {
@@ -125,7 +145,10 @@ void WriteStations(Writer& w, const std::vector<StationRow>& rows) {
         case Cell::Kind::kReal:
           sqlite3_bind_double(insert.get(), place, std::stod(RealText(cell.real)));
           break;
-        case Cell::Kind::kText: BindText(insert.get(), place, cell.text); break;
+        case Cell::Kind::kText:
+          sqlite3_bind_text(insert.get(), place, cell.text.data(), int(cell.text.size()),
+                            SQLITE_TRANSIENT);
+          break;
       }
     }
     w.Step(insert.get());
@@ -146,7 +169,12 @@ void WriteQsos(Writer& w, const std::vector<StationRow>& rows,
     for (size_t r = 0; r < table.rows.size(); ++r) {
       ReadVerdictRow(table, r, scratch, fields);
       BindText(insert.get(), 1, rows[t].call);
-      for (int f = 0; f < kVerdictFields; ++f) BindText(insert.get(), f + 2, fields[f]);
+      for (int f = 0; f < kVerdictFields; ++f) {
+        if (kQsoColumnTypes[f] == std::string_view("INTEGER"))
+          BindNumber(insert.get(), f + 2, fields[f]);
+        else
+          BindText(insert.get(), f + 2, fields[f]);
+      }
       w.Step(insert.get());
     }
   }
@@ -176,15 +204,16 @@ void WriteContestDatabase(const std::filesystem::path& path, const std::vector<S
                           const std::vector<const VerdictTable*>& tables,
                           const ClockTable& clocks) {
   Writer w(path);
-  // A new file that only becomes the results once whole: no journal needed.
-  w.Run("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN");
+  // A new file that only becomes the results once whole: no journal needed;
+  // big pages and the sorter's threads make the indexes sooner.
+  w.Run("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA locking_mode = EXCLUSIVE;"
+        "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536; PRAGMA page_size = 32768; PRAGMA threads = 2; BEGIN");
   WriteStations(w, rows);
   WriteQsos(w, rows, tables);
   WriteClocks(w, clocks);
   w.Run("CREATE INDEX stations_call ON stations (call);"
         "CREATE INDEX qsos_log ON qsos (log);"
-        "CREATE INDEX qsos_call ON qsos (call);"
-        "CREATE INDEX qsos_correct ON qsos (correct);");
+        "CREATE INDEX qsos_call ON qsos (call);");
   if (clocks.header.empty() ||
       std::find(clocks.header.begin(), clocks.header.end(), "call") != clocks.header.end())
     w.Run("CREATE INDEX clocks_call ON clocks (call)");

@@ -70,7 +70,7 @@ TEST(ContestDatabaseTest, TablesViewsAndTheOptionalPenaltyPoints) {
   EXPECT_EQ(Query(path, "SELECT call, matched, median_minutes, flagged FROM clocks"),
             "K1AA|12|-3.5|yes\n");
   EXPECT_EQ(Query(path, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"),
-            "clocks_call\nqsos_call\nqsos_correct\nqsos_log\nstations_call\n");
+            "clocks_call\nqsos_call\nqsos_log\nstations_call\n");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "results/results_run.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
+
 #include "logs/date_table.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -17,6 +21,15 @@
 #include "results/verdict_tables.h"
 
 namespace zelk {
+namespace {
+
+// A progress line, out at once.
+void Tell(std::FILE* progress, const std::string& line) {
+  std::fprintf(progress, "zelkresults: %s\n", line.c_str());
+  std::fflush(progress);
+}
+
+}  // namespace
 
 int RunResults(const ResultsOptions& options, std::FILE* progress, std::FILE* errors) {
   FileSystem fs(options.work_directory);
@@ -36,7 +49,7 @@ int RunResults(const ResultsOptions& options, std::FILE* progress, std::FILE* er
 
   ContestStations stations = ReadContestStations(fs, countries, options.threads);
   std::vector<StationRow>& rows = stations.rows;
-  std::fprintf(progress, "zelkresults: %zu reports read\n", rows.size());
+  Tell(progress, std::to_string(rows.size()) + " reports read");
   RankStations(rows);
 
   // The verdict tables need DATEFILE only to place the other station's QSO.
@@ -53,10 +66,10 @@ int RunResults(const ResultsOptions& options, std::FILE* progress, std::FILE* er
     if (fs.ReadFile(kClockFile, bytes)) clocks = ReadClockTable(bytes);
     size_t qsos = 0;
     for (const VerdictTable& table : tables) qsos += table.rows.size();
-    std::fprintf(progress, "zelkresults: %zu verdict rows read\n", qsos);
+    Tell(progress, std::to_string(qsos) + " verdict rows read");
   } else {
     tables.resize(rows.size());
-    std::fprintf(progress, "zelkresults: no verdicts/: the database and pages have no QSO rows\n");
+    Tell(progress, "no verdicts/: the database and the pages have no QSO rows");
   }
   std::vector<const VerdictTable*> table_of_row;
   for (const VerdictTable& table : tables) table_of_row.push_back(&table);
@@ -64,18 +77,34 @@ int RunResults(const ResultsOptions& options, std::FILE* progress, std::FILE* er
   StagedDirectory out(options.out);
   out.Write("results.csv", ResultsCsv(rows));
   out.Write("results.json", ResultsJson(rows));
-  WriteContestDatabase(out.path() / "contest.sqlite", rows, table_of_row, clocks);
-  std::fprintf(progress, "zelkresults: contest.sqlite written\n");
   std::string title;
   if (std::string bytes; fs.ReadFile(kTitleFile, bytes)) {
     const std::vector<std::string> lines = SplitLines(bytes);
     if (!lines.empty()) title = lines[0];
   }
-  WriteSite(fs, out, templates, {title, rows, tables, clocks, stations.reports, with_verdicts},
-            options.threads);
-  std::fprintf(progress, "zelkresults: index.html and %zu station pages written\n", rows.size());
+  // The database on a thread of its own while the other threads make the
+  // pages: they share nothing but what both only read.
+  std::exception_ptr database_failure;
+  std::thread database([&] {
+    try {
+      WriteContestDatabase(out.path() / "contest.sqlite", rows, table_of_row, clocks);
+    } catch (...) {
+      database_failure = std::current_exception();
+    }
+  });
+  try {
+    WriteSite(fs, out, templates, {title, rows, tables, clocks, stations.reports, with_verdicts},
+              std::max(1, options.threads - 1));
+  } catch (...) {
+    database.join();
+    throw;
+  }
+  database.join();
+  if (database_failure) std::rethrow_exception(database_failure);
+  Tell(progress,
+       "contest.sqlite, index.html and " + std::to_string(rows.size()) + " station pages written");
   out.Commit();
-  std::fprintf(progress, "zelkresults: results written to %s\n", options.out.string().c_str());
+  Tell(progress, "results written to " + options.out.string());
   return 0;
 }
 

@@ -259,9 +259,8 @@ std::string StationPage(const FileSystem& fs, const SiteTemplates& templates,
     bool any = false;
     std::vector<std::string> scratch;
     VerdictRow qso;
-    for (size_t r = 0; r < table.rows.size(); ++r) {
+    for (uint32_t r : table.lost) {
       ReadVerdictRow(table, r, scratch, qso);
-      if (qso[kCountedField] == "yes") continue;
       Data line;
       for (VerdictField f : {kPositionField, kBandField, kModeField, kDateField, kTimeField,
                              kCallField, kSentField, kReceivedField, kCorrectField})

@@ -71,6 +71,7 @@ VerdictTable ReadVerdictTable(std::string bytes, const DateTable& dates) {
       return column >= 0 && size_t(column) < fields.size() ? std::string_view(fields[column])
                                                            : std::string_view();
     };
+    if (field(kCountedField) != "yes") table.lost.push_back(uint32_t(table.rows.size() - 1));
     const int32_t minute = ContestMinute(dates, field(kDateField), field(kTimeField));
     if (minute < 0) continue;
     table.by_minute.emplace_back(minute, uint32_t(table.rows.size() - 1));

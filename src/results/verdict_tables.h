@@ -33,6 +33,7 @@ struct VerdictTable {
   std::string bytes;
   std::vector<int> columns;       // by VerdictField: its column, -1 when missing
   std::vector<uint32_t> rows;     // where each row after the header starts
+  std::vector<uint32_t> lost;     // the rows whose QSO does not count (counted is not "yes")
   // The minute (from the contest start) of each row with a date known to
   // DATEFILE and a time, and the row, by minute.
   std::vector<std::pair<int32_t, uint32_t>> by_minute;

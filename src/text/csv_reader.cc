@@ -1,6 +1,18 @@
 #include "text/csv_reader.h"
 
+#include <array>
+
 namespace zelk {
+namespace {
+
+// The characters that end an unquoted run.
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> special{};
+  for (char c : {',', '"', '\r', '\n'}) special[static_cast<unsigned char>(c)] = true;
+  return special;
+}();
+
+}  // namespace
 
 bool ReadCsvRow(std::string_view text, size_t& at, std::vector<std::string>& fields) {
   size_t count = 0;
@@ -36,8 +48,8 @@ bool ReadCsvRow(std::string_view text, size_t& at, std::vector<std::string>& fie
       break;
     } else {
       // Unquoted runs are copied whole up to the next special character.
-      const size_t end = text.find_first_of(",\"\r\n", at + 1);
-      const size_t stop = end == std::string_view::npos ? text.size() : end;
+      size_t stop = at + 1;
+      while (stop < text.size() && !kSpecial[static_cast<unsigned char>(text[stop])]) ++stop;
       field->append(text.substr(at, stop - at));
       at = stop - 1;
     }
