@@ -37,7 +37,7 @@ function chromiumOnPath() {
 const stations = JSON.parse(readFileSync(join(siteDir, "results.json"), "utf8"));
 mkdirSync(screenshotDir, { recursive: true });
 const profile = mkdtempSync(join(tmpdir(), "zelkresults-chromium-"));
-const args = ["--disable-gpu", "--disable-quic", "--no-first-run",
+const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
               "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
 const context = await chromium.launchPersistentContext(profile, {
