@@ -28,8 +28,9 @@ targets=(fuzz_cabrillo fuzz_binary_log fuzz_country_file fuzz_call_database
 seconds=$(( total / ${#targets[@]} ))
 [ "$seconds" -ge 1 ] || seconds=1
 
-# libclang-rt-dev: the libFuzzer and sanitizer run-time libraries of clang.
-install_missing clang libclang-rt-dev cmake make
+# libclang-rt-dev: the libFuzzer and sanitizer run-time libraries of clang;
+# SQLite and the Mustache templates: the build configures zelkresults too.
+install_missing clang libclang-rt-dev cmake make libsqlite3-dev libkainjow-mustache-dev
 step "configuring ($build)" env CXX=clang++ cmake -S . -B "$build" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELK_FUZZ=ON -DZELK_TESTS=OFF
 step "building the fuzz targets" cmake --build "$build" -j "$jobs" \

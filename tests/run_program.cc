@@ -23,6 +23,12 @@ ProgramRun RunZelkcheck(const std::filesystem::path& directory,
                         const std::string& keys,
                         const std::vector<std::string>& arguments,
                         const Environment& environment) {
+  return RunProgram(ZELKCHECK_BINARY, directory, keys, arguments, environment);
+}
+
+ProgramRun RunProgram(const char* binary, const std::filesystem::path& directory,
+                      const std::string& keys, const std::vector<std::string>& arguments,
+                      const Environment& environment) {
   std::filesystem::path scratch = directory.parent_path();
   std::string base = directory.filename().string();
   std::filesystem::path in = scratch / (base + ".keys");
@@ -30,7 +36,7 @@ ProgramRun RunZelkcheck(const std::filesystem::path& directory,
   std::filesystem::path err = scratch / (base + ".err");
   std::ofstream(in, std::ios::binary) << keys;
   ProgramRun run;
-  std::vector<std::string> words = {"zelkcheck"};
+  std::vector<std::string> words = {std::filesystem::path(binary).filename().string()};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -42,7 +48,7 @@ ProgramRun RunZelkcheck(const std::filesystem::path& directory,
     if (!freopen(in.c_str(), "rb", stdin) || !freopen(out.c_str(), "wb", stdout) ||
         !freopen(err.c_str(), "wb", stderr))
       _exit(127);
-    execv(ZELKCHECK_BINARY, argv.data());
+    execv(binary, argv.data());
     _exit(127);
   }
   int wait_status = 0;

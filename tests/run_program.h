@@ -1,4 +1,5 @@
-// Runs the built zelkcheck in a directory with keys on its standard input.
+// Runs the built zelkcheck (or another of the built programs) in a directory
+// with keys on its standard input.
 #pragma once
 
 #include <filesystem>
@@ -22,5 +23,10 @@ ProgramRun RunZelkcheck(const std::filesystem::path& directory,
                         const std::string& keys,
                         const std::vector<std::string>& arguments = {},
                         const Environment& environment = {});
+
+// The same for the program at `binary`.
+ProgramRun RunProgram(const char* binary, const std::filesystem::path& directory,
+                      const std::string& keys, const std::vector<std::string>& arguments = {},
+                      const Environment& environment = {});
 
 }  // namespace zelk

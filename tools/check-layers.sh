@@ -7,7 +7,7 @@
 set -uo pipefail
 cd "${1:-$(dirname "$0")/../src}" || exit 2
 
-layers=(platform text reference logs database report checks console commands)
+layers=(platform text reference logs database report checks results console commands)
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 failed=0

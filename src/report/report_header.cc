@@ -13,11 +13,10 @@ std::string CentreTitle(std::string_view title) {
 
 void WriteOwnExchange(TextBuffer& out, const OwnExchange& exchange) {
   if (exchange.sent_zone <= 0) {
-    out.Line("Your sent HQ multiplier was " + exchange.sent_society);
-    out.Line("For scoring purposes, we will count you in ITU Zone " +
-             std::to_string(exchange.scoring_zone));
+    out.Line(std::string(kSentSociety) + exchange.sent_society);
+    out.Line(std::string(kScoringZone) + std::to_string(exchange.scoring_zone));
   } else {
-    out.Line("Your ITU zone was " + std::to_string(exchange.sent_zone));
+    out.Line(std::string(kSentZone) + std::to_string(exchange.sent_zone));
   }
 }
 

@@ -19,8 +19,13 @@ inline constexpr std::string_view kBustsFoundHeading = "BUSTS FOUND IN OTHER LOG
 inline constexpr std::string_view kCrossCheck = kCrossCheckHeading.substr(0, 11);
 inline constexpr std::string_view kBustsFound = kBustsFoundHeading.substr(0, 11);
 
-// The header: "Your full callsign is = K1ABC/P".
+// The header: "Your full callsign is = K1ABC/P", then the own exchange:
+// "Your sent HQ multiplier was DARC" and "For scoring purposes, we will
+// count you in ITU Zone 28", or "Your ITU zone was 8".
 inline constexpr std::string_view kFullCallsign = "full callsign";
+inline constexpr std::string_view kSentSociety = "Your sent HQ multiplier was ";
+inline constexpr std::string_view kScoringZone = "For scoring purposes, we will count you in ITU Zone ";
+inline constexpr std::string_view kSentZone = "Your ITU zone was ";
 
 // The call sign check's lines, each after the QSO's band, mode and call:
 // "20CW  Q1AAA is unique.  Freq = 14025  Time = 1234" (or "... is unique
@@ -49,7 +54,8 @@ inline constexpr std::string_view kWereCross = "were cross";
 // The score section: the multiplier lines "160 Meters Zones (3 mults): 5 8 14"
 // and "20 Meters Societies (2 mults): DARC ARRL", the score table after its
 // header "BAND/MODE   RAW  ..." up to its "  TOTAL  ..." row, and the
-// closing block's "     Final score = 1234", "      Error rate = 2.5% ...",
+// closing block's "   Claimed score = 1500" (when the receipt gave one),
+// "     Final score = 1234", "      Error rate = 2.5% ...",
 // "   CW QSO Points = 600 ...", "Phone QSO Points = 400 ..." and
 // "      Valid QSOs = 250"; each figure stands after kFigureMark.
 inline constexpr std::string_view kMeters = " Meters";
@@ -58,6 +64,7 @@ inline constexpr std::string_view kSocieties = "Societies";
 inline constexpr std::string_view kMults = " mults";
 inline constexpr std::string_view kScoreTableHeader = "BAND/MODE";
 inline constexpr std::string_view kTotalRow = "TOTAL";
+inline constexpr std::string_view kClaimedScore = "Claimed score";
 inline constexpr std::string_view kFinalScore = "Final score";
 inline constexpr std::string_view kErrorRate = "Error rate";
 inline constexpr std::string_view kCWQSOPoints = "CW QSO Points";

@@ -110,7 +110,7 @@ std::vector<std::string> FinalReportLines(const ScoreTotals& totals,
                                           int32_t claimed_score) {
   std::vector<std::string> lines;
   if (claimed_score > 0)
-    lines.push_back(FigureLead("Claimed score") + std::to_string(claimed_score));
+    lines.push_back(FigureLead(kClaimedScore) + std::to_string(claimed_score));
   lines.push_back(FigureLead(kFinalScore) + std::to_string(totals.final_score));
   // 0 when every QSO is a dupe.
   const int32_t errors = totals.bad_exchange + totals.bad_call + totals.nil;
