@@ -8,7 +8,10 @@ source tools/lib/setup.sh
 
 # hamradio-files: the real country file and call list that some tests read.
 install_missing cmake g++ make libgtest-dev hamradio-files
-step "configuring (build/)" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELK_TESTS=ON
+# Warnings are errors here (ZELK_WERROR=OFF in the environment turns that off
+# for a compiler newer than the project's).
+step "configuring (build/)" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELK_TESTS=ON \
+  -DZELK_WERROR="${ZELK_WERROR:-ON}"
 step "building everything" cmake --build build -j "$jobs"
 step "running the tests" ctest --test-dir build -j "$jobs" --output-on-failure --no-tests=error
 echo "$script: every test passed"
