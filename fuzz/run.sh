@@ -30,9 +30,10 @@ seconds=$(( total / ${#targets[@]} ))
 
 # libclang-rt-dev: the libFuzzer and sanitizer run-time libraries of clang;
 # SQLite and the Mustache templates: the build configures zelkresults too.
-install_missing clang libclang-rt-dev cmake make libsqlite3-dev libkainjow-mustache-dev
+install_missing clang libclang-rt-dev "${program_packages[@]}"
 step "configuring ($build)" env CXX=clang++ cmake -S . -B "$build" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELK_FUZZ=ON -DZELK_TESTS=OFF
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELK_FUZZ=ON -DZELK_TESTS=OFF \
+  -DZELK_WERROR="${ZELK_WERROR:-ON}"
 step "building the fuzz targets" cmake --build "$build" -j "$jobs" \
   --target "${targets[@]}" zelkcheck zelksim
 

@@ -16,7 +16,7 @@ esac
 
 # hamradio-files: the real country file that zelkcheck finds for a real contest;
 # SQLite and the Mustache templates: the build configures zelkresults too.
-install_missing cmake g++ make hamradio-files libsqlite3-dev libkainjow-mustache-dev
+install_missing "${program_packages[@]}" hamradio-files
 step "configuring (build/)" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELK_TESTS=AUTO
 step "building zelkcheck and zelksim" cmake --build build -j "$jobs" --target zelkcheck zelksim
 

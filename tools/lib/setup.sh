@@ -46,5 +46,11 @@ install_missing() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# What building the programs needs (SQLite and the Mustache templates: the
+# contest database and the web site of zelkresults), and what the tests need
+# beside (hamradio-files: the real country file and call list some tests read).
+program_packages=(cmake g++ make libsqlite3-dev libkainjow-mustache-dev)
+test_packages=("${program_packages[@]}" libgtest-dev hamradio-files)
+
 # Build jobs: every processor, or JOBS when set.
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
