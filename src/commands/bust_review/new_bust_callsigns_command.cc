@@ -54,6 +54,8 @@ struct ReviewState {
   // saves once, when the command ends (or before the wait of a full list),
   // for a save after each would rewrite the whole file for every call.
   bool unsaved = false;
+  // AutoMode's looks at the possible calls' files, until a key wait.
+  PossibleCallLooks looks;
 };
 
 void SaveAutoModeChoices(Session& p, ReviewState& state) {
@@ -71,8 +73,12 @@ void TakeChosenCall(Session& p, const Choices& choices, std::string_view unique,
     SaveBadCalls(p.fs, p.reference.bad_calls);
     return;
   }
-  // A full list waits for a key: the operator may end the program there.
-  if (BadCallListFull(p.reference.bad_calls)) SaveAutoModeChoices(p, state);
+  // A full list waits for a key: the operator may end the program there,
+  // or change files.
+  if (BadCallListFull(p.reference.bad_calls)) {
+    SaveAutoModeChoices(p, state);
+    ForgetPossibleCallLooks(state.looks);
+  }
   if (AddBadCallAutomatically(p, unique, chosen)) state.unsaved = true;
 }
 
@@ -94,7 +100,8 @@ Review ReviewReport(Session& p, const ReportFile& file, ReportText& report,
     if (!NextReportLine(report, next)) return Review::kGoOn;
     std::vector<PossibleCall> calls = Unclassified(ReadPossibleCalls(next));
     if (calls.empty()) continue;
-    ClassifyPossibleCalls(p, file.call, calls, unique);
+    ClassifyPossibleCalls(p, file.call, calls, unique,
+                          choices.auto_mode ? &state.looks : nullptr);
     bool stop = false;
     if (choices.auto_mode) {
       ChooseObviousCall(calls);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "commands/bust_review/bust_review_commands.h"
@@ -94,6 +95,51 @@ TEST_F(NewBustCallsignsTest, AutoModeSavesBeforeTheWaitOfAFullList) {
   EXPECT_EQ(Run(NewBustCallsigns, "YNY"), kExitInputEnded);
   EXPECT_TRUE(Shows("Bad call arrays full."));
   EXPECT_TRUE(dir.Get("BADCALLS.DAT").ends_with("\r\nQ1AAA         W1QSO\r\n"));
+}
+
+// Scripted keys; reading the last one also runs `change`, as the operator
+// may change files while the program waits for that key.
+class KeysThatChangeFiles : public Keyboard {
+ public:
+  KeysThatChangeFiles(std::string keys, std::function<void()> change)
+      : keys_(std::move(keys)), change_(std::move(change)) {}
+  bool KeyWaiting() override { return false; }
+  int ReadKey() override {
+    if (keys_.empty()) throw ProgramExit{kExitInputEnded};
+    if (keys_.size() == 1) change_();
+    const int key = static_cast<unsigned char>(keys_.front());
+    keys_.erase(0, 1);
+    return key;
+  }
+
+ private:
+  std::string keys_;
+  std::function<void()> change_;
+};
+
+// AutoMode remembers what it found of the possible calls' files only up to
+// a key wait: after the wait of the full list, W1QSO's log, made out of
+// date meanwhile, is looked at again (and told of), so Q1GGG gets no pair
+// and no second wait.
+TEST_F(NewBustCallsignsTest, AutoModeLooksAfreshAfterTheWaitOfAFullList) {
+  PutReportWith("K1AA", {Unique("Q1EEE", 100, "W1QSO"), Unique("Q1FFF", 100, "W1QSO"),
+                         Unique("Q1GGG", 100, "W1QSO")});
+  auto sink = std::make_unique<BufferSink>(50);
+  const BufferSink& screen = *sink;
+  Console console(Screen(std::move(sink)), std::make_unique<KeysThatChangeFiles>("YNY ", [&] {
+                    MakeOlder("bwr/W1QSO.BWR", "logs/W1QSO.log");
+                  }));
+  Session waiting{dir.fs(), console};
+  BadCallList& list = waiting.reference.bad_calls;
+  while (list.pairs.size() + 1 < BadCallList::kCapacity)
+    AddBadCallPair(list, "X" + std::to_string(list.pairs.size()), "K1AA");
+  EXPECT_NO_THROW(NewBustCallsigns(waiting));  // no key is asked for after the last
+  const std::string& t = screen.Transcript();
+  const size_t full = t.find("Bad call arrays full.");
+  ASSERT_NE(full, std::string::npos);
+  EXPECT_EQ(t.find("Bad call arrays full.", full + 1), std::string::npos);
+  EXPECT_NE(t.find("Found older .BWR file for W1QSO.", full), std::string::npos);
+  EXPECT_TRUE(dir.Get("BADCALLS.DAT").ends_with("\r\nQ1EEE         W1QSO\r\n"));
 }
 
 // Escape typed ahead: seen before each report file and, in AutoMode, after

@@ -62,7 +62,8 @@ bool ActiveInReverseLog(Session& p, std::string_view call, BandType band, ModeTy
 }
 
 void ClassifyPossibleCalls(Session& p, std::string_view report_call,
-                           std::vector<PossibleCall>& calls, const UniqueLine& unique) {
+                           std::vector<PossibleCall>& calls, const UniqueLine& unique,
+                           PossibleCallLooks* looks) {
   // Each call's binary log is searched where the cache keeps it; the
   // TargetList is left as loading the logs one after the other would leave
   // it, filled only before a reverse log is loaded and at the end: copying
@@ -73,9 +74,9 @@ void ClassifyPossibleCalls(Session& p, std::string_view report_call,
     loads.clear();
   };
   for (PossibleCall& x : calls) {
-    bool missing = false;
-    const std::shared_ptr<const BinaryLog> log = CurrentTargetLog(p, x.call, &missing);
-    if (!missing) {
+    const PossibleCallFiles files = LookAtPossibleCall(p, x.call, looks);
+    const std::shared_ptr<const BinaryLog>& log = files.log;
+    if (files.binary_log) {
       if (log) {
         loads.push_back(log);
       } else {  // not current: the list is emptied, as LoadPossibleCallLog does
@@ -86,7 +87,7 @@ void ClassifyPossibleCalls(Session& p, std::string_view report_call,
                                        unique.minute)
                      ? PossibleStatus::HaveLogWithQSO
                      : PossibleStatus::HaveLog;
-    } else if (p.fs.Exists(ReverseLogName(x.call))) {
+    } else if (files.reverse_log) {
       fill_target_list();
       x.status = ActiveInReverseLog(p, x.call, unique.band, unique.mode, unique.minute)
                      ? PossibleStatus::ReverseLogActive

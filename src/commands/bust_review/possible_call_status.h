@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/bust_review/possible_call_files.h"
 #include "commands/shell/session.h"
 #include "report/report_lines.h"
 
@@ -50,9 +51,11 @@ void LoadPossibleCallReverseLog(Session& p, std::string_view call);
 
 // Sets every status from the files of the contest (a binary log first, then
 // a reverse log) and sorts the list by status, highest first, equal statuses
-// keeping their order. `report_call` is the checked station.
+// keeping their order. `report_call` is the checked station. The files are
+// looked at afresh, or through `looks` when given.
 void ClassifyPossibleCalls(Session& p, std::string_view report_call,
-                           std::vector<PossibleCall>& calls, const UniqueLine& unique);
+                           std::vector<PossibleCall>& calls, const UniqueLine& unique,
+                           PossibleCallLooks* looks = nullptr);
 
 // AutoMode: the only call whose log shows the QSO, or else, when no log
 // shows it, the only call active in its reverse log, becomes Chosen.
