@@ -4,6 +4,7 @@
 #include "commands/reports/report_driver.h"
 #include "commands/results/result_commands.h"
 #include "commands/shell/menu.h"
+#include "commands/shell/outcome.h"
 #include "console/dialogue.h"
 #include "logs/log_limit.h"
 #include "platform/exit.h"
@@ -71,11 +72,7 @@ void MainMenu(Session& p) {
     s.NewLine();
     for (const MenuCommand& command : commands) s.WriteLine(command.line);
     s.NewLine();
-    if (!p.last_outcome.empty()) {
-      s.SetColour(kYellow);
-      s.WriteLine(p.last_outcome);
-      s.NewLine();
-    }
+    WriteLastOutcome(p);
     char key = ReadMenuKey(p);
     p.last_outcome.clear();
     if (key == 'X') {

@@ -3,6 +3,7 @@
 #include "commands/log_tools/cabrillo_tool_commands.h"
 #include "commands/log_tools/log_commands.h"
 #include "commands/shell/menu.h"
+#include "commands/shell/outcome.h"
 #include "commands/station_lists/station_list_commands.h"
 #include "commands/statistics/statistics_commands.h"
 #include "console/dialogue.h"
@@ -61,7 +62,9 @@ void UtilityMenu(Session& p) {
     const std::vector<MenuCommand> commands = UtilityCommands(p.settings);
     for (const MenuCommand& command : commands) p.console.screen().WriteLine(command.line);
     p.console.screen().NewLine();
+    WriteLastOutcome(p);
     char key = ReadMenuKey(p);
+    p.last_outcome.clear();
     own_last = key;
     if (key == 'X') return;
     RunMenuCommand(p, commands, key);
