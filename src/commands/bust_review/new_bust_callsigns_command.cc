@@ -3,6 +3,7 @@
 #include "commands/bust_review/possible_call_status.h"
 #include "commands/bust_review/review_screen.h"
 #include "commands/shell/command_dialogue.h"
+#include "commands/shell/outcome.h"
 #include "console/dialogue.h"
 #include "console/screen_size.h"
 #include "logs/qso_lists.h"
@@ -54,6 +55,7 @@ struct ReviewState {
   // saves once, when the command ends (or before the wait of a full list),
   // for a save after each would rewrite the whole file for every call.
   bool unsaved = false;
+  int pairs_added = 0, reports = 0;  // for the outcome line
 };
 
 void SaveAutoModeChoices(Session& p, ReviewState& state) {
@@ -67,13 +69,16 @@ void SaveAutoModeChoices(Session& p, ReviewState& state) {
 void TakeChosenCall(Session& p, const Choices& choices, std::string_view unique,
                     std::string_view chosen, ReviewState& state) {
   if (!choices.auto_mode) {
-    AddBadCallAutomatically(p, unique, chosen);
+    state.pairs_added += AddBadCallAutomatically(p, unique, chosen);
     SaveBadCalls(p.fs, p.reference.bad_calls);
     return;
   }
   // A full list waits for a key: the operator may end the program there.
   if (BadCallListFull(p.reference.bad_calls)) SaveAutoModeChoices(p, state);
-  if (AddBadCallAutomatically(p, unique, chosen)) state.unsaved = true;
+  if (AddBadCallAutomatically(p, unique, chosen)) {
+    state.unsaved = true;
+    ++state.pairs_added;
+  }
 }
 
 // Classifies and decides each unique of one report.
@@ -117,6 +122,7 @@ void ReviewReports(Session& p, const Choices& choices, ReviewState& state) {
     if (choices.zelk_only && !IsZELKStation(file.call)) continue;
     ReportText report;
     if (!OpenReport(p.fs, file, report)) continue;
+    ++state.reports;
     // The review screen leaves the cursor at the end of its list.
     if (c.screen().Column() != 1) c.screen().NewLine();
     c.screen().SetColour(kRed);
@@ -151,6 +157,8 @@ void NewBustCallsigns(Session& p) {
   ReviewState state;
   ReviewReports(p, *choices, state);
   SaveAutoModeChoices(p, state);
+  ShowOutcome(p, std::to_string(state.pairs_added) + " pairs added to BADCALLS.DAT from " +
+                     std::to_string(state.reports) + " reports");
 }
 
 }  // namespace zelk
