@@ -144,8 +144,10 @@ TEST_F(ClaimedScoreTest, EveryReceiptIsRankedHighestFirstEqualScoresInDirectoryO
                     "I found 6 logs.\n"
                     "I found 5 score entries (it is good if same as # logs)\n"
                     "Sorting results by score.\n"
-                    "Results saved to ZELKCLM.TXT\n\nPress any key to continue..."))
+                    "Results saved to ZELKCLM.TXT\n"
+                    "5 rows written to ZELKCLM.TXT\n\nPress any key to continue..."))
       << vc.Transcript();
+  EXPECT_EQ(program.last_outcome, "5 rows written to ZELKCLM.TXT");
   EXPECT_EQ(program.last_command, 'N');
   EXPECT_EQ(vc.KeysLeft(), 0u);
 }
