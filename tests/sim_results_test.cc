@@ -323,7 +323,7 @@ TEST_F(SimulatedResultsTest, BustsFoundInOtherLogsOncePerReport) {
       if (line.find("QSO not found in log.") != std::string::npos) ++kinds["nil"];
       if (line.find(" should be ") != std::string::npos) ++kinds["exchange"];
     }
-    EXPECT_TRUE(section.back().starts_with("Number busts found in other logs = " +
+    EXPECT_TRUE(section.back().starts_with("Number of busts found in other logs = " +
                                            std::to_string(matches) + " ("))
         << call;
   }

@@ -26,7 +26,7 @@ std::vector<MenuCommand> MainCommands() {
       {'P', "   P - Report showing percentage of CW/Phone QSOs.", QSOPointsByModeReport},
       {'Q', "   Q - Generate receipt for a log with scoring summary.", GenerateReceipt},
       {'R', "   R - Generate Log Check Report for single station.", CheckOneLog},
-      {'U', "   U - Utililty Menu.", UtilityMenu},
+      {'U', "   U - Utility Menu.", UtilityMenu},
       {'W', "   W - Generate Log Check Reports for ZELK stations.", CheckTeamLogs},
       {'X', "   X - Exit Program.", nullptr},
       {'Y', "   Y - Append busted information to Log Check Reports.", AppendBustedQSOInfo},

@@ -36,7 +36,7 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
       {'I', "   I - QSOs / hour in the whole contest report.", QSOByHourReport},
       {'J', "   J - List non-USA calls in database with unexpected ITU zone.", CheckDatabaseZones},
       {'K', "   K - Filter calls not in database out of UNSTABLE.DAT.", FilterUnstableFile},
-      {'L', "   L - Look for calls that were busted a lot times in .RPT files.", BustedManyTimesReport},
+      {'L', "   L - Look for calls that were busted a lot of times in .RPT files.", BustedManyTimesReport},
       {'M', "   M - Make list of ZELK QSO Champions.", MakeListOfChampions},
       {'N', "   N - Global country report.", CountryPercentageReport},
       {'P', "   P - Generate Soapbox file from Cabrillo logs.", GenerateSoapboxFile},
