@@ -84,19 +84,4 @@ void MainMenu(Session& p) {
   }
 }
 
-void HelpScreen(Session& p) {
-  ShowTitle(p.console, "HELP!!!");
-  Screen& s = p.console.screen();
-  s.WriteLine("Welcome to the ZELK Log Checking Program by VARN.");
-  s.NewLine();
-  s.WriteLine("To get help with this program - follow these steps: ");
-  s.NewLine();
-  s.WriteLine("   1. Go buy a cold beer.");
-  s.WriteLine("   2. Find VARN.");
-  s.WriteLine("   3. Give him the beer.");
-  s.WriteLine("   4. Quickly ask your question before he drinks the beer.");
-  s.NewLine();
-  PressAnyKey(p.console);
-}
-
 }  // namespace zelk
