@@ -50,6 +50,10 @@ void ReadQsoLine(Section section, std::string_view line, ReportVerdicts& verdict
     if (tail.starts_with(" is a busted call.") ||
         tail.starts_with(" is logged in the wrong country.")) {
       entry.verdict = Verdict::BadCall;
+      // "...  The correct call is Q1AAB." or "...  The correct country is K."
+      const size_t is = tail.rfind(" is ");
+      if (EndsWith(tail, ".") && is != std::string_view::npos)
+        entry.correct = tail.substr(is + 4, tail.size() - is - 5);
     } else if (tail.starts_with(" is unique.")) {
       entry.verdict = Verdict::Unique;
       size_t time = tail.find("Time = ");
@@ -87,6 +91,8 @@ ReportVerdicts ReadReportVerdicts(std::string_view report) {
     if (section == Section::Header && line.starts_with("There were ") &&
         EndsWith(line, " calls found.")) {
       verdicts.qsos = std::stoi(text.substr(11));
+    } else if (section == Section::Other && line.starts_with("  TOTAL  ")) {
+      verdicts.total_qso_points = std::stoi(text.substr(text.find_last_of(' ') + 1));
     } else if (section == Section::Dupes) {
       size_t at = line.find(" is a dupe on ");
       if (at != std::string_view::npos && line.size() >= at + 17) {

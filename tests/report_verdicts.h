@@ -16,11 +16,13 @@ struct VerdictLine {
   std::string call;  // as the line shows it (the root call for a bad exchange)
   int minute = -1;                          // a unique's "Time ="
   std::string received;                     // a bad exchange's received value
+  std::string correct;                      // a bad call's correct call or country
   std::vector<std::string> possible_calls;  // a unique's "Possible calls :"
 };
 
 struct ReportVerdicts {
   int qsos = -1;  // "There were N calls found."
+  int total_qso_points = 0;  // the last figure of the score table's TOTAL row
   std::vector<VerdictLine> lines;
 };
 

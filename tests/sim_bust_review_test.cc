@@ -134,6 +134,7 @@ class BustReviewContestTest : public ::testing::Test {
     int pairs_on_true_uniques = 0;
     int busts_removed_first = 0, busts_removed_second = 0;
     int true_uniques_busted_first = 0, true_uniques_busted_second = 0;
+    std::string review_output;  // what the review command showed
   };
 
   // Runs the review with its keys in a copy of the contest, then A; prints
@@ -149,6 +150,7 @@ class BustReviewContestTest : public ::testing::Test {
     for (const std::string& call : BadCalls(dir))
       if (!before.contains(call)) added.push_back(call);
     f.pairs_added = added.size();
+    f.review_output = review.output;
     for (const std::string& call : added)
       f.pairs_on_true_uniques += contest_->true_uniques.contains(call);
     EXPECT_EQ(RunZelkcheck(dir, std::string(kCheckAll) + "XXXX").status, 0);
@@ -182,6 +184,11 @@ Contest* BustReviewContestTest::contest_ = nullptr;
 TEST_F(BustReviewContestTest, AutoModeMakesTheNextCheckRemoveMoreBusts) {
   const Figures f = ReviewAndCheckAgain("automode", kAutoMode);
   EXPECT_GT(f.pairs_added, 0u);
+  // N says what it added: the new lines of BADCALLS.DAT, from every report.
+  EXPECT_NE(f.review_output.find("\n" + std::to_string(f.pairs_added) +
+                                 " pairs added to BADCALLS.DAT from " +
+                                 std::to_string(contest_->first_reports.size()) + " reports\n"),
+            std::string::npos);
   EXPECT_GT(f.busts_removed_second, f.busts_removed_first);
   EXPECT_LE(f.pairs_on_true_uniques * 100, int(f.pairs_added)) << "more than 1 % of the pairs";
   EXPECT_LE((f.true_uniques_busted_second - f.true_uniques_busted_first) * 100,

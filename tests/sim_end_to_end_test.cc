@@ -310,7 +310,9 @@ TEST_F(SimulatedContestTest, ReportsRemoveAtLeast95PercentOfTheFindableFaults) {
 // Each verdict table says what its report says: one row per QSO, and the
 // QSOs that the report's sections name, by verdict, band and call as the
 // line shows it, are the rows of that status; the counted rows are the
-// report's valid QSOs.
+// report's valid QSOs; the points less the penalty points are its TOTAL
+// QSO points, and a bad call's correct call or country is the one its line
+// names.
 TEST_F(SimulatedContestTest, EveryTableAgreesWithItsReport) {
   const Contest& contest = *contest_;
   using Named = std::multiset<std::tuple<Verdict, int, std::string>>;
@@ -318,19 +320,25 @@ TEST_F(SimulatedContestTest, EveryTableAgreesWithItsReport) {
       {"dupe", Verdict::Dupe},           {"bad_call", Verdict::BadCall},
       {"unique", Verdict::Unique},       {"bad_exchange", Verdict::BadExchange},
       {"not_in_log", Verdict::NotInLog}};
-  int uniques = 0, found_elsewhere = 0;
+  int uniques = 0, found_elsewhere = 0, penalised = 0;
   for (const auto& [call, report] : contest.reports) {
     ASSERT_TRUE(contest.tables.contains(call)) << call;
     const std::vector<CsvRecord> rows = ReadCsvRecords(contest.tables.at(call));
     EXPECT_EQ(static_cast<int>(rows.size()), report.qsos) << call;
     Named in_report, in_table;
-    for (const VerdictLine& line : report.lines)
+    std::multiset<std::pair<std::string, std::string>> correct_in_report, correct_in_table;
+    for (const VerdictLine& line : report.lines) {
       in_report.insert({line.verdict, line.band, line.call});
-    int counted = 0;
+      if (line.verdict == Verdict::BadCall) correct_in_report.insert({line.call, line.correct});
+    }
+    int counted = 0, points = 0, penalty_points = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
       const CsvRecord& row = rows[i];
       EXPECT_EQ(row.at("position"), std::to_string(i + 1)) << call;
       counted += row.at("counted") == "yes";
+      points += std::stoi(row.at("points"));
+      penalty_points += std::stoi(row.at("penalty_points"));
+      penalised += row.at("penalty_points") != "0";
       found_elsewhere += !row.at("other_call").empty();
       auto verdict = kVerdictOf.find(row.at("status"));
       if (verdict == kVerdictOf.end()) {
@@ -346,15 +354,22 @@ TEST_F(SimulatedContestTest, EveryTableAgreesWithItsReport) {
       if (verdict->second == Verdict::BadCall && shown.size() > 6 && shown.ends_with("/MM"))
         shown.resize(shown.size() - 3);
       in_table.insert({verdict->second, std::stoi(row.at("band")), shown});
+      if (verdict->second == Verdict::BadCall) {
+        correct_in_table.insert({shown, row.at("correct")});
+        EXPECT_FALSE(row.at("correct").empty()) << call << " " << shown;
+      }
     }
     EXPECT_EQ(in_table, in_report) << call;
+    EXPECT_EQ(correct_in_table, correct_in_report) << call;
     const std::string& text = contest.report_texts.at(call);
+    EXPECT_EQ(points - penalty_points, report.total_qso_points) << call;
     const size_t valid = text.find("      Valid QSOs = ");
     ASSERT_NE(valid, std::string::npos) << call;
     EXPECT_EQ(std::stoi(text.substr(valid + 19)), counted) << call;
   }
   EXPECT_GT(uniques, 20);
   EXPECT_GT(found_elsewhere, 1000);
+  EXPECT_GT(penalised, 100);
 }
 
 TEST(ReportVerdictsTest, ReadsEachSectionsQsoLines) {

@@ -66,6 +66,9 @@ struct Contest {
   std::map<std::string, ProgramRun> runs;     // by step
   std::map<std::string, std::string> files;   // by step: the file it wrote
   std::map<std::string, std::string> reports_after_first_y;
+  std::map<std::string, std::string> receipts_one_at_a_time;  // by call
+  ProgramRun a_after_y;  // A run again on a copy of the contest after Y
+
 
   std::string Get(const std::string& name) const { return scratch->Get("contest/" + name); }
   std::string Report(const std::string& call) const { return Get("rpt/" + call + ".RPT"); }
@@ -89,11 +92,19 @@ Contest* MakeContest() {
       {"K", " KY"},    {"G", " GY2\n"}, {"D", " DY"},  {"Q", receipts + "\r"},
       {"A", " AA"},    {"C", " CYA"},   {"P1", " PYA"}, {"P2", " PYA"},
       {"MN", " MN"},   {"MY", " MY"},   {"Y1", " YY"},  {"Y2", " YY"},
+      {"QALL", " QALL\r\r"},
   };
   const std::map<std::string, std::string> written = {
-      {"C", "SCORES.TXT"}, {"P1", "QSOPTSUM.TXT"}, {"P2", "QSOPTSUM.TXT"},
+      {"G", "ZELK.DBA"}, {"C", "SCORES.TXT"}, {"P1", "QSOPTSUM.TXT"}, {"P2", "QSOPTSUM.TXT"},
       {"MN", "ZELKCLM.TXT"}, {"MY", "ZELKCLM.TXT"}};
   for (const auto& [step, keys] : steps) {
+    if (step == "QALL") {
+      for (const std::string& call : contest->receipt_calls)
+        contest->receipts_one_at_a_time[call] = contest->Get("receipt/" + call + ".txt");
+      const fs::path after_y = contest->scratch->path() / "after-y";
+      fs::copy(contest->dir, after_y, fs::copy_options::recursive);
+      contest->a_after_y = RunZelkcheck(after_y, " AAXX");
+    }
     if (step == "Y1") fs::copy(contest->dir, contest->before_y, fs::copy_options::recursive);
     contest->runs[step] = RunZelkcheck(contest->dir, keys + "XX");
     if (written.contains(step)) contest->files[step] = contest->Get(written.at(step));
@@ -175,6 +186,43 @@ TEST_F(SimulatedResultsTest, ClaimedScoresOfEveryReceiptInBothModes) {
               std::string::npos);
   }
   EXPECT_GT(Lines(c.files.at("MN")).size(), 51u);
+}
+
+// Each command's outcome line under the menu, its figures those of the files
+// it wrote.
+TEST_F(SimulatedResultsTest, EachCommandSaysWhatItDidWithTheFilesFigures) {
+  const Contest& c = *contest_;
+  auto shows = [&](const std::string& step, const std::string& line) {
+    EXPECT_NE(c.runs.at(step).output.find("\n" + line + "\n"), std::string::npos)
+        << step << ": " << line;
+  };
+  shows("G", std::to_string(Lines(c.files.at("G")).size()) + " calls added to ZELK.DBA from " +
+                 std::to_string(c.calls.size()) + " logs");
+  shows("C", std::to_string(Lines(c.files.at("C")).size() - 1) + " rows written to SCORES.TXT");
+  shows("P1", std::to_string(Lines(c.files.at("P1")).size() - 2) + " rows written to QSOPTSUM.TXT");
+  shows("MN", std::to_string(Lines(c.files.at("MN")).size()) + " rows written to ZELKCLM.TXT");
+  shows("MY", std::to_string(Lines(c.files.at("MY")).size()) + " rows written to ZELKCLM.TXT");
+  shows("Y1", std::to_string(c.calls.size()) + " reports given a busts-found section");
+  shows("Y2", "0 reports given a busts-found section");
+  shows("Q", std::to_string(c.receipt_calls.size()) + " receipts written to receipt");
+  shows("QALL", std::to_string(c.calls.size()) + " receipts written to receipt");
+  EXPECT_NE(c.a_after_y.output.find("\n" + std::to_string(c.calls.size()) +
+                                    " reports written to rpt, 0 logs already current, " +
+                                    std::to_string(c.calls.size()) +
+                                    " reports lost their busts-found section: run Y again\n"),
+            std::string::npos);
+}
+
+// Q ALL writes a receipt for every binary log, each byte for byte the one Q
+// wrote for that call alone.
+TEST_F(SimulatedResultsTest, ReceiptsOfAllAreThoseWrittenOneAtATime) {
+  const Contest& c = *contest_;
+  for (const std::string& call : c.calls)
+    EXPECT_TRUE(fs::exists(c.dir / "receipt" / (call + ".txt"))) << call;
+  EXPECT_EQ(c.scratch->fs().List("contest/receipt", "*").size(), c.calls.size());
+  ASSERT_GT(c.receipts_one_at_a_time.size(), 50u);
+  for (const auto& [call, receipt] : c.receipts_one_at_a_time)
+    EXPECT_EQ(c.Get("receipt/" + call + ".txt"), receipt) << call;
 }
 
 // Every number of every SCORES.TXT line, traced back to the report of its
@@ -275,7 +323,7 @@ TEST_F(SimulatedResultsTest, BustsFoundInOtherLogsOncePerReport) {
       if (line.find("QSO not found in log.") != std::string::npos) ++kinds["nil"];
       if (line.find(" should be ") != std::string::npos) ++kinds["exchange"];
     }
-    EXPECT_TRUE(section.back().starts_with("Number busts found in other logs = " +
+    EXPECT_TRUE(section.back().starts_with("Number of busts found in other logs = " +
                                            std::to_string(matches) + " ("))
         << call;
   }

@@ -60,9 +60,10 @@ void JudgeCountry(Run& run, int i, const QSORecord& qso, int database_index) {
   if (logged == country) return;
   SetQSOListStatus(run.p, i, QSOStatus::QSOBadCall);
   ++run.counters.judged_incorrect;
+  const std::string correct = GetCountryID(run.p.reference.countries, country);
+  if (QSOFinding* note = FindingOf(run.p.scratch.findings, i)) note->correct.Set(correct);
   if (!run.report) return;
-  run.report->Line(WrongCountryLine(qso.band, qso.mode, call,
-                                    GetCountryID(run.p.reference.countries, country)));
+  run.report->Line(WrongCountryLine(qso.band, qso.mode, call, correct));
   run.report->Line();
 }
 
@@ -95,7 +96,7 @@ void JudgeCall(Run& run, int i) {
   if (std::optional<std::string> correct = FindBustedCall(run.p, qso)) {
     SetQSOListStatus(run.p, i, QSOStatus::QSOBadCall);
     ++run.counters.judged_incorrect;
-    if (QSOFinding* note = FindingOf(run.p.scratch.findings, i)) note->correct_call.Set(*correct);
+    if (QSOFinding* note = FindingOf(run.p.scratch.findings, i)) note->correct.Set(*correct);
     if (run.report) {
       run.report->Line(BustedCallLine(qso.band, qso.mode, qso.call, *correct));
       run.report->Line();

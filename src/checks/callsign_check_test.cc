@@ -62,7 +62,7 @@ TEST_F(CallsignCheckTest, EachVerdictWithItsLines) {
           "You had 4 calls in your log which were not found in the database of good\r\n"
           "callsigns.  3 of them have been judged to be incorrect.  These will be\r\n"
           "removed from your score - along with an additional penalty of one QSO per\r\n"
-          "per busted callsign.\r\n"
+          "busted callsign.\r\n"
           "Unique percentage = 33.3\r\n"
           "\r\n");
   using S = QSOStatus;
@@ -94,7 +94,7 @@ TEST_F(CallsignCheckTest, Summaries) {
        "You had 2 calls in your log which were not found in the database of good\r\n"
        "callsigns.  1 of them have been judged to be incorrect.  These will be\r\n"
        "removed from your score - along with an additional penalty of one QSO per\r\n"
-       "per busted callsign.\r\n"
+       "busted callsign.\r\n"
        "Unique percentage = 50.0\r\n"},
       // A wrong country counts as incorrect without being missing from the
       // database, so one unique and one wrong country read as all busted.

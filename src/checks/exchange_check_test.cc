@@ -87,7 +87,7 @@ TEST_F(ExchangeCheckTest, OnlyValidQSOsOfStableStationsAreJudged) {
                 "75.0% of your non dupe QSOs had their exchanges checked.\r\n"
                 "\r\n"
                 "There was only one exchange error found.  This QSO will be removed from your\r\n"
-                "your score with no penalty.\r\n"
+                "score with no penalty.\r\n"
                 "\r\n");
   using S = QSOStatus;
   EXPECT_EQ(Statuses(), (std::vector<S>{S::QSOValid, S::QSOBadExchange, S::QSODupe,

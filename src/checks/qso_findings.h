@@ -15,7 +15,10 @@ namespace zelk {
 
 struct QSOFinding {
   bool unique = false;          // the callsign check found the call in no list
-  ShortText<12> correct_call;   // a busted call's correct call
+  // A busted call's correct call, or the correct country of a call logged
+  // in the wrong one, as the report names it.
+  ShortText<12> correct;
+  int16_t penalty_points = 0;   // the QSO points a penalised QSO costs
   bool found_in_other_log = false;
   ShortText<12> other_call;     // as the other station logged the own call
   int16_t other_minute = -1;    // that QSO's minute in the other log

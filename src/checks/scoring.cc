@@ -5,6 +5,7 @@
 
 #include "checks/prepared_log.h"
 #include "checks/program.h"
+#include "checks/qso_findings.h"
 #include "checks/scoring_points.h"
 #include "checks/scoring_tally.h"
 #include "logs/qso_lists.h"
@@ -36,10 +37,12 @@ void StopOnImproperQSO(Program& p, const QSORecord& q, std::string_view log_call
   FreeMemoryAndHalt(p);
 }
 
-// Counts one QSO by its status and leaves in it the points it scores.
-void TallyQSO(Program& p, ScoreTally& tally, QSORecord& q) {
+// Counts one QSO by its status and leaves in it the points it scores;
+// returns the points a penalised QSO costs.
+int32_t TallyQSO(Program& p, ScoreTally& tally, QSORecord& q) {
   ModeTally& m = TallyOf(tally, q);
   ++m.raw;
+  int32_t cost = 0;
   switch (q.status) {
     case QSOStatus::QSOValid:
       if (IsZeroPointCall(p.reference.zero_point_calls, q.call)) {
@@ -62,11 +65,13 @@ void TallyQSO(Program& p, ScoreTally& tally, QSORecord& q) {
     case QSOStatus::QSONotInLog:
       ++(q.status == QSOStatus::QSOBadCall ? m.bad_call : m.nil);
       ++m.penalty;
-      m.penalty_points += q.qso_points;
+      cost = q.qso_points;
+      m.penalty_points += cost;
       q.qso_points = 0;
       break;
   }
   m.points_sum += q.qso_points;
+  return cost;
 }
 
 void WriteLines(TextBuffer& out, const std::vector<std::string>& lines) {
@@ -116,7 +121,8 @@ void ScoreLog(Program& p, TextBuffer* out, std::string_view log_call, ScoreForm 
     ComputeQSOPoints(p.reference.countries, q, own_continent, own_zone,
                      prepared ? std::optional(prepared->continent) : std::nullopt);
     if (test_list) test_list->Line(q.call.str() + " " + std::to_string(q.qso_points));
-    TallyQSO(p, tally, q);
+    const int32_t cost = TallyQSO(p, tally, q);
+    if (QSOFinding* note = FindingOf(p.scratch.findings, i)) note->penalty_points = int16_t(cost);
   }
   if (test_list) test_list->Close();
 

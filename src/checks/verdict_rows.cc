@@ -20,7 +20,7 @@ bool Counted(const QSORecord& qso) {
 void CorrectField(CsvText& row, const QSORecord& qso, const QSOFinding& note,
                   const DatabaseExchange* exchange) {
   if (qso.status == QSOStatus::QSOBadCall) {
-    row.Field(note.correct_call.view());
+    row.Field(note.correct.view());
   } else if (qso.status == QSOStatus::QSOBadExchange && exchange) {
     ExchangeField(row, exchange->zone, exchange->society);
   } else {
@@ -31,13 +31,14 @@ void CorrectField(CsvText& row, const QSORecord& qso, const QSOFinding& note,
 CsvText& AppendHeader(CsvText& row) {
   for (std::string_view column :
        {"position", "band", "mode", "frequency", "date", "time", "call", "sent", "received",
-        "status", "counted", "penalty", "correct", "other_call", "other_minute", "points"})
+        "status", "counted", "penalty", "correct", "other_call", "other_minute", "points",
+        "penalty_points"})
     row.Field(column);
   return row.End();
 }
 
 // What the checks decided about the QSO: status, counted, penalty, correct,
-// other_call, other_minute and points.
+// other_call, other_minute, points and penalty_points.
 void AppendVerdict(CsvText& row, const QSORecord& qso, const QSOFinding& note,
                    const DatabaseExchange* exchange) {
   const bool penalised =
@@ -48,7 +49,7 @@ void AppendVerdict(CsvText& row, const QSORecord& qso, const QSOFinding& note,
   CorrectField(row, qso, note, exchange);
   if (note.found_in_other_log) row.Field(note.other_call.view()).Field(note.other_minute);
   else row.Field("").Field("");
-  row.Field(Counted(qso) ? qso.qso_points : 0).End();
+  row.Field(Counted(qso) ? qso.qso_points : 0).Field(note.penalty_points).End();
 }
 
 // The fixed columns of the log in the QSOList: those the batch made ahead

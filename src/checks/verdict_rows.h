@@ -20,7 +20,7 @@ struct Program;
 
 // The header row: position, band, mode, frequency, date, time, call, sent,
 // received, status, counted, penalty, correct, other_call, other_minute,
-// points.
+// points, penalty_points.
 std::string VerdictHeaderRow();
 
 // A QSO's status in the table: valid, dupe, bad_call, bad_exchange,

@@ -9,7 +9,17 @@ void Screen::Write(std::string_view text) {
   for (char& c : shown)
     if (static_cast<unsigned char>(c) < 32) c = ' ';
   sink_->Text(shown);
-  column_ += int(shown.size());
+  // A terminal wraps a line longer than its width onto the rows below; the
+  // cursor that a full row leaves after its last column goes down only with
+  // the next character.
+  const int end = column_ + int(shown.size());
+  if (end - 1 <= columns_) {
+    column_ = end;
+    return;
+  }
+  const int wraps = (end - 2) / columns_;
+  column_ = end - wraps * columns_;
+  row_ = std::min(row_ + wraps, rows_);
 }
 
 void Screen::NewLine() {

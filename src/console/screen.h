@@ -39,7 +39,8 @@ class Screen {
 
   // `rows` and `columns`: the size of the terminal (the laid-out 80 x 50 when
   // the output is no terminal). Output is laid out for 80 columns whatever
-  // the terminal has.
+  // the terminal has; text beyond the terminal's last column goes on in the
+  // row below, as the terminal wraps it, and the cursor follows.
   explicit Screen(std::unique_ptr<ScreenSink> sink, int rows = 50, int columns = kWidth)
       : sink_(std::move(sink)), rows_(rows), columns_(columns) {}
 

@@ -14,29 +14,37 @@ BufferSink::BufferSink(int rows)
 void BufferSink::Text(std::string_view text) {
   plain_.Text(text);
   for (char c : text) {
-    if (column_ <= Screen::kWidth) {
-      cells_[size_t(row_ - 1)][size_t(column_ - 1)] = c;
-      colours_[size_t(row_ - 1)][size_t(column_ - 1)] = colour_;
-      blinks_[size_t(row_ - 1)][size_t(column_ - 1)] = blink_;
+    // A character after the last column wraps to the next row, as on a
+    // terminal.
+    if (column_ > Screen::kWidth) {
+      column_ = 1;
+      Down();
     }
+    cells_[size_t(row_ - 1)][size_t(column_ - 1)] = c;
+    colours_[size_t(row_ - 1)][size_t(column_ - 1)] = colour_;
+    blinks_[size_t(row_ - 1)][size_t(column_ - 1)] = blink_;
     ++column_;
   }
+}
+
+void BufferSink::Down() {
+  if (row_ < rows_) {
+    ++row_;
+    return;
+  }
+  // The last row scrolls the screen up by one line.
+  cells_.erase(cells_.begin());
+  cells_.emplace_back(Screen::kWidth, ' ');
+  colours_.erase(colours_.begin());
+  colours_.emplace_back(Screen::kWidth, 7);
+  blinks_.erase(blinks_.begin());
+  blinks_.emplace_back(Screen::kWidth, false);
 }
 
 void BufferSink::LineEnd() {
   plain_.LineEnd();
   column_ = 1;
-  if (row_ < rows_) {
-    ++row_;
-  } else {
-    // The last row scrolls the screen up by one line.
-    cells_.erase(cells_.begin());
-    cells_.emplace_back(Screen::kWidth, ' ');
-    colours_.erase(colours_.begin());
-    colours_.emplace_back(Screen::kWidth, 7);
-    blinks_.erase(blinks_.begin());
-    blinks_.emplace_back(Screen::kWidth, false);
-  }
+  Down();
 }
 
 void BufferSink::ClearScreen() {

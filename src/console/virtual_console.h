@@ -30,6 +30,8 @@ class BufferSink : public ScreenSink {
   bool BlinkAt(int column, int row) const;
 
  private:
+  void Down();  // to the next row, scrolling at the last
+
   int rows_;
   int column_ = 1, row_ = 1, colour_ = 7;
   bool blink_ = false;

@@ -85,8 +85,8 @@ void IndexLines(CallLines& calls, size_t report, const std::vector<std::string>&
 
 }  // namespace
 
-void AppendBustsFoundToAllReports(FileSystem& fs,
-                                  const std::function<void(const std::string&)>& on_report) {
+int AppendBustsFoundToAllReports(FileSystem& fs,
+                                 const std::function<void(const std::string&)>& on_report) {
   const std::vector<ReportFile> reports = ListReportFiles(fs, false);
   // Which calls get a section is known only once every report was read, so
   // the one reading pass indexes the lines for every report's call and then
@@ -112,6 +112,7 @@ void AppendBustsFoundToAllReports(FileSystem& fs,
     return !getting_section.contains(entry.first);
   });
   index.wanted = std::move(getting_section);
+  int given = 0;
   for (size_t r = 0; r < reports.size(); ++r) {
     const std::string& call = reports[r].call;
     on_report(call);
@@ -133,7 +134,9 @@ void AppendBustsFoundToAllReports(FileSystem& fs,
     // stay as they were and the section's lines follow them (its first,
     // empty one concerns no call).
     IndexLines(index, r, SplitLines(section), line_counts[r]);
+    ++given;
   }
+  return given;
 }
 
 }  // namespace zelk

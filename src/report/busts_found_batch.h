@@ -18,7 +18,8 @@ namespace zelk {
 // written again with its section, instead of every report once for every
 // station, and the lines are kept only for the calls that get a section.
 // `on_report` hears the call of each report before it is looked at.
-void AppendBustsFoundToAllReports(FileSystem& fs,
-                                  const std::function<void(const std::string&)>& on_report);
+// Returns the number of reports given the section.
+int AppendBustsFoundToAllReports(FileSystem& fs,
+                                 const std::function<void(const std::string&)>& on_report);
 
 }  // namespace zelk

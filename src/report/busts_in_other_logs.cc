@@ -18,11 +18,11 @@ bool Holds(std::string_view line, std::string_view piece) {
   return line.find(piece) != std::string_view::npos;
 }
 
-// "Number busts found in other logs = 5 (2.5%)": the share of the valid
+// "Number of busts found in other logs = 5 (2.5%)": the share of the valid
 // QSOs, 0.0 without any.
 std::string CountLine(int matches, int32_t valid_qsos) {
   const double share = valid_qsos <= 0 ? 0.0 : double(matches) * 100 / double(valid_qsos);
-  return "Number busts found in other logs = " + std::to_string(matches) + " (" +
+  return std::string(kBustsFoundCount) + std::to_string(matches) + " (" +
          FormatReal(share, 3, 1) + "%)";
 }
 

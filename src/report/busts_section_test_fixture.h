@@ -12,7 +12,7 @@ inline std::string BustsSection(const std::string& matches, const std::string& c
          "The following information shows contacts you made that were removed from the\r\n"
          "other station's log.  These are not deducted from your score.  They are listed\r\n"
          "for your information only.\r\n\r\n" +
-         matches + "\r\nNumber busts found in other logs = " + count + "\r\n";
+         matches + "\r\nNumber of busts found in other logs = " + count + "\r\n";
 }
 
 }  // namespace zelk

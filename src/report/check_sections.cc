@@ -80,7 +80,7 @@ void WriteCallsignSummary(TextBuffer& report, const CallsignCheckCounts& c, int 
       report.Line(std::to_string(c.judged_incorrect) +
                   " of them have been judged to be incorrect.  These will be")
           .Line("removed from your score - along with an additional penalty of one QSO per")
-          .Line("per busted callsign.");
+          .Line("busted callsign.");
     }
   }
   report.Line("Unique percentage = " + FormatReal(PercentOf(c.uniques, qso_count), 4, 1));
@@ -102,7 +102,7 @@ void WriteExchangeSummary(TextBuffer& report, const ExchangeCheckCounts& c) {
     report.Line("Your ITU Zones and Societies are all correct.  Congratulations!!");
   } else if (c.errors == 1) {
     report.Line("There was only one exchange error found.  This QSO will be removed from your")
-        .Line("your score with no penalty.");
+        .Line("score with no penalty.");
   } else {
     report.Line("There were " + std::to_string(c.errors) +
                 " exchange errors found.  These QSOs will be removed from your")

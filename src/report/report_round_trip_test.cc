@@ -186,7 +186,7 @@ TEST(ReportRoundTripTest, TheBustsFoundSectionIsSeenAndKeepsTheValidQSOs) {
   EXPECT_FALSE(HasBustsFoundSection(dir.fs(), "rpt\\Q1AAA.RPT"));
   const std::string section = AppendBustsFoundSection(
       dir.fs(), "rpt\\Q1AAA.RPT", {"Q1BBB: 20CW  Q1AAA QSO not found in log."});
-  EXPECT_TRUE(section.ends_with("Number busts found in other logs = 1 (0.5%)\r\n"));
+  EXPECT_TRUE(section.ends_with("Number of busts found in other logs = 1 (0.5%)\r\n"));
   EXPECT_TRUE(HasBustsFoundSection(dir.fs(), "rpt\\Q1AAA.RPT"));
   EXPECT_EQ(ReadValidQSOs(dir.fs(), "rpt\\Q1AAA.RPT"), 200);
 }

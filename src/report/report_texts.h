@@ -19,6 +19,11 @@ inline constexpr std::string_view kBustsFoundHeading = "BUSTS FOUND IN OTHER LOG
 inline constexpr std::string_view kCrossCheck = kCrossCheckHeading.substr(0, 11);
 inline constexpr std::string_view kBustsFound = kBustsFoundHeading.substr(0, 11);
 
+// The busts-found section's count line, "Number of busts found in other
+// logs = 5 (2.5%)" (reports written before have "Number busts found in
+// other logs = "; no reader looks for either).
+inline constexpr std::string_view kBustsFoundCount = "Number of busts found in other logs = ";
+
 // The header: "Your full callsign is = K1ABC/P", then the own exchange:
 // "Your sent HQ multiplier was DARC" and "For scoring purposes, we will
 // count you in ITU Zone 28", or "Your ITU zone was 8".

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks zelkcheck in a real terminal (tmux): the start-up after a screen full
 # of text, the shell's screen brought back after X, after Ctrl-C and after a
-# fatal stop or an input/output failure (its line still readable), the size notice at 80x25, and an
-# arrow key at a line prompt.
+# fatal stop or an input/output failure (its line still readable), the size notice at 80x25, an
+# arrow key at a line prompt, and the start-up lines whole from a directory whose path is longer
+# than the screen is wide.
 #
 #   tests/terminal/check-terminal.sh [path/to/zelkcheck]   (default build/zelkcheck)
 #
@@ -134,6 +135,28 @@ shows "status=0" || true
 holds() { printf '%s' "$2" | cmp -s - "$1"; }
 check "ZELKLOG.DAT holds the call without the arrow's bytes" \
   holds "$dir/ZELKLOG.DAT" $'No log found for K1ABC\r\n'
+
+# 6. Start-up from a directory whose path is longer than 80 characters, with
+# a country file of its own: the lines naming it wrap onto the next row, and
+# every line after them starts below, whole.
+long_dir=$(contest "$(printf 'a%.0s' $(seq 1 50))/contest-directory-of-the-committee-with-a-long-name")
+printf 'Germany: 14: 28: EU: 51: -10: -1.0: DL:\r\n    DL,DK;\r\n' >"$long_dir/CTY.DAT"
+printf 'DL1AVC DL1ABC\r\n' >"$long_dir/BADCALLS.DAT"
+start 80 50
+run "$long_dir"
+shows "Press any key to continue..." || true
+joined() { tmux_ capture-pane -p -J -t "s$session"; }
+line_whole() { joined | grep -qxF -- "$1"; }
+startup_whole() {
+  line_whole "There were 1 countries loaded in from $long_dir/CTY.DAT" &&
+    line_whole "There were 1 bad calls loaded in from BADCALLS.DAT" &&
+    line_whole "There were 0 entries found in ZELK.DBA." &&
+    line_whole "Only 1 countries were loaded in from $long_dir/CTY.DAT; a full country file has over 300" &&
+    line_whole "Press any key to continue..."
+}
+check "start-up lines whole from a path of ${#long_dir} characters" startup_whole
+keys " " X
+shows "status=0" || true
 
 echo "check-terminal: $failed checks failed"
 exit "$failed"

@@ -68,7 +68,8 @@ void BustCallsigns(Session& p) {
       c, "BUST CALLSIGNS",
       {"This procedure will look at the various .RPT files for calls that might be",
        "incorrect and allow you to insert them into the BADCALLS.DAT file,", "",
-       "Hitting a RETURN with no entry will mark the first call shown as bad.",
+       "Hitting a RETURN with no entry leaves the call alone; a single blank and",
+       "RETURN marks the first call shown as bad.",
        "Entering EXIT as the call will stop the procedure.", ""});
   if (!AskOkayToProceedLeavingAnswer(c)) return;
   c.screen().NewLine();

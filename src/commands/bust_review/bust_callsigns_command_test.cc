@@ -48,7 +48,8 @@ TEST_F(BustCallsignsTest, ShowsEachUniqueWithPossibleCallsAndSavesThePairsOnce) 
             "                               BUST CALLSIGNS\n\n"
             "This procedure will look at the various .RPT files for calls that might be\n"
             "incorrect and allow you to insert them into the BADCALLS.DAT file,\n\n"
-            "Hitting a RETURN with no entry will mark the first call shown as bad.\n"
+            "Hitting a RETURN with no entry leaves the call alone; a single blank and\n"
+            "RETURN marks the first call shown as bad.\n"
             "Entering EXIT as the call will stop the procedure.\n\n"
             "Okay to proceed? (Y/N) : Y\n"
             "ZELK logs only? (Y/N) : N\n"
@@ -76,8 +77,8 @@ TEST_F(BustCallsignsTest, ShowsEachUniqueWithPossibleCallsAndSavesThePairsOnce) 
             "     Q1DDD   Q1DDE Q1DDF\r\n"
             "     Q1EEE   Q1EEF\r\n");
   EXPECT_EQ(vc.RowText(1).find("BUST CALLSIGNS"), 31u);
-  EXPECT_EQ(vc.ColourAt(1, 11), kRed);   // the report's name
-  EXPECT_EQ(vc.ColourAt(6, 12), kCyan);  // the display line
+  EXPECT_EQ(vc.ColourAt(1, 12), kRed);   // the report's name
+  EXPECT_EQ(vc.ColourAt(6, 13), kCyan);  // the display line
 
   // A later run (the bad-call list as it was at the start) offers nothing
   // already seen, Q1DDD included though it was left alone.

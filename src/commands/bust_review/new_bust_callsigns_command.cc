@@ -3,6 +3,7 @@
 #include "commands/bust_review/possible_call_status.h"
 #include "commands/bust_review/review_screen.h"
 #include "commands/shell/command_dialogue.h"
+#include "commands/shell/outcome.h"
 #include "console/dialogue.h"
 #include "console/screen_size.h"
 #include "logs/qso_lists.h"
@@ -56,6 +57,7 @@ struct ReviewState {
   bool unsaved = false;
   // AutoMode's looks at the possible calls' files, until a key wait.
   PossibleCallLooks looks;
+  int pairs_added = 0, reports = 0;  // for the outcome line
 };
 
 void SaveAutoModeChoices(Session& p, ReviewState& state) {
@@ -69,7 +71,7 @@ void SaveAutoModeChoices(Session& p, ReviewState& state) {
 void TakeChosenCall(Session& p, const Choices& choices, std::string_view unique,
                     std::string_view chosen, ReviewState& state) {
   if (!choices.auto_mode) {
-    AddBadCallAutomatically(p, unique, chosen);
+    state.pairs_added += AddBadCallAutomatically(p, unique, chosen);
     SaveBadCalls(p.fs, p.reference.bad_calls);
     return;
   }
@@ -79,7 +81,10 @@ void TakeChosenCall(Session& p, const Choices& choices, std::string_view unique,
     SaveAutoModeChoices(p, state);
     ForgetPossibleCallLooks(state.looks);
   }
-  if (AddBadCallAutomatically(p, unique, chosen)) state.unsaved = true;
+  if (AddBadCallAutomatically(p, unique, chosen)) {
+    state.unsaved = true;
+    ++state.pairs_added;
+  }
 }
 
 // Classifies and decides each unique of one report.
@@ -124,6 +129,7 @@ void ReviewReports(Session& p, const Choices& choices, ReviewState& state) {
     if (choices.zelk_only && !IsZELKStation(file.call)) continue;
     ReportText report;
     if (!OpenReport(p.fs, file, report)) continue;
+    ++state.reports;
     // The review screen leaves the cursor at the end of its list.
     if (c.screen().Column() != 1) c.screen().NewLine();
     c.screen().SetColour(kRed);
@@ -158,6 +164,8 @@ void NewBustCallsigns(Session& p) {
   ReviewState state;
   ReviewReports(p, *choices, state);
   SaveAutoModeChoices(p, state);
+  ShowOutcome(p, std::to_string(state.pairs_added) + " pairs added to BADCALLS.DAT from " +
+                     std::to_string(state.reports) + " reports");
 }
 
 }  // namespace zelk

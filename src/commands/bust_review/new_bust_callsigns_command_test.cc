@@ -37,7 +37,9 @@ TEST_F(NewBustCallsignsTest, AutoModeAddsTheObviousCalls) {
   EXPECT_EQ(TranscriptFrom("ZELK logs only?"),
             "ZELK logs only? (Y/N) : N\n"
             "Use AutoMode to add obvious calls first? (Y/N) : Y\n"
-            "K1AA.RPT\n");
+            "K1AA.RPT\n"
+            "2 pairs added to BADCALLS.DAT from 1 reports\n");
+  EXPECT_EQ(program.last_outcome, "2 pairs added to BADCALLS.DAT from 1 reports");
   EXPECT_EQ(dir.Get("BADCALLS.DAT"),
             "Q1AAA         W1QSO\r\n"
             "Q1BBB         W1ACT\r\n");
@@ -185,8 +187,9 @@ TEST_F(NewBustCallsignsTest, AReportAfterTheReviewScreenIsNamedOnItsOwnLine) {
   PutReportWith("K2BB", {});
   EXPECT_EQ(Run(NewBustCallsigns, std::string("YNNN  ") + std::string("\0M", 2) + " "), -1);
   EXPECT_EQ(vc.KeysLeft(), 0u);
-  EXPECT_TRUE(Shows(" 20CW    99    14025  K1AA\nK2BB.RPT\n")) << vc.Transcript();
-  EXPECT_EQ(vc.ColourAt(1, vc.console().screen().Row() - 1), kRed);
+  EXPECT_TRUE(Shows(" 20CW    99    14025  K1AA\nK2BB.RPT\n0 pairs added to BADCALLS.DAT from 2 reports\n"))
+      << vc.Transcript();
+  EXPECT_EQ(vc.ColourAt(1, vc.console().screen().Row() - 2), kRed);
 }
 
 TEST_F(NewBustCallsignsTest, ViewAllShowsEveryUniqueAndEscapeStopsAtOnce) {

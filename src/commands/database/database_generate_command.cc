@@ -1,6 +1,7 @@
 #include "commands/database/database_commands.h"
 #include "commands/database/database_generate_batch.h"
 #include "commands/shell/command_dialogue.h"
+#include "commands/shell/outcome.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_list_loaders.h"
@@ -93,14 +94,23 @@ void GenerateDatabase(Session& p) {
   s.NewLine();
   GenerationRun run;
   run.minimum_hits = AskInteger16(c, "Minimum number of hits to add calls to database : ");
+  const size_t calls_before = p.reference.database.entries.size();
+  int logs = 0;
+  // What was added and saved, also when Escape stopped the run.
+  auto outcome = [&] {
+    return std::to_string(p.reference.database.entries.size() - calls_before) +
+           " calls added to ZELK.DBA from " + std::to_string(logs) + " logs";
+  };
   for (const std::string& name : FileBaseNames(p.fs, kBinaryLogDirectory, kBinaryLogPattern)) {
     s.ClearLine();
     s.WriteLine("Looking through " + name + " to find calls not in database.");
     GatherCandidatesFromLog(p, name, run);
-    if (EscapeWaiting(c.keyboard())) return;
+    ++logs;
+    if (EscapeWaiting(c.keyboard())) return ShowOutcome(p, outcome());
   }
   FinishCandidateSearch(p, run);
   PlayCompletionTune(c);
+  ShowOutcome(p, outcome());
   PressAnyKey(c);
 }
 

@@ -60,6 +60,11 @@ TEST_F(GenerateDatabaseTest, AddsAgreedAndUnstableCallsAndSavesBoth) {
   EXPECT_EQ(LinesStartingWith("Unstable info for "),
             std::vector<std::string>{"Unstable info for N1UN as 8 "});
   EXPECT_EQ(dir.Get("ZELKLOG.DAT"), "");
+  // Four lines more in ZELK.DBA, shown before the closing key wait.
+  EXPECT_EQ(p.last_outcome, "4 calls added to ZELK.DBA from 4 logs");
+  EXPECT_NE(vc.Transcript().find("4 calls added to ZELK.DBA from 4 logs\n\nPress any key to continue..."),
+            std::string::npos)
+      << vc.Transcript();
 }
 
 TEST_F(GenerateDatabaseTest, DecisionLinesInTheirColours) {
@@ -198,6 +203,7 @@ TEST_F(GenerateDatabaseTest, EscapeBetweenLogsDropsTheBatchInProgress) {
   EXPECT_EQ(output.find("Searching all logs"), std::string::npos);
   EXPECT_EQ(dir.Get("ZELK.DBA"), "W1AW 0 8 \r\n");
   EXPECT_FALSE(dir.Has("UNSTABLE.DAT"));
+  EXPECT_EQ(q.last_outcome, "0 calls added to ZELK.DBA from 1 logs");
   EXPECT_FALSE(polled.keyboard().KeyWaiting());  // the waiting keys were read
 }
 

@@ -134,6 +134,7 @@ TEST_F(RemoveListedCallsTest, FromTheDatabaseExactLinesWithoutTrailingBlanks) {
   EXPECT_EQ(dir.Get("ZELK.DBA"), "DL1AA 1 28 \r\nW1AW 0 8 \r\n");
   EXPECT_EQ(DatabaseCount(p.reference.database), 2);  // reloaded
   EXPECT_EQ(LinesStartingWith("There were 2 entries found").size(), 1u);
+  EXPECT_EQ(p.last_outcome, "2 entries removed");  // the two lines gone from ZELK.DBA
 }
 
 TEST_F(RemoveListedCallsTest, FromTheBadCallsUpperCasedLinesWithBlanksKept) {
@@ -145,6 +146,7 @@ TEST_F(RemoveListedCallsTest, FromTheBadCallsUpperCasedLinesWithBlanksKept) {
   EXPECT_EQ(BadCallCount(p.reference.bad_calls), 2u);  // reloaded
   EXPECT_EQ(LinesStartingWith("There were 1 calls"),
             std::vector<std::string>{"There were 1 calls removed from the bad call list."});
+  EXPECT_EQ(p.last_outcome, "1 entries removed");
 }
 
 TEST_F(RemoveListedCallsTest, MissingOrUnnamedFilesAndOtherKeys) {
@@ -157,6 +159,7 @@ TEST_F(RemoveListedCallsTest, MissingOrUnnamedFilesAndOtherKeys) {
   RemoveListedCalls(p);
   EXPECT_EQ(vc.KeysLeft(), 0u);
   EXPECT_EQ(dir.Get("ZELK.DBA"), "K1ABC 0 8 \r\nDL1AA 1 28 \r\nK1ABC 0 7 \r\nW1AW 0 8 \r\n");
+  EXPECT_EQ(p.last_outcome, "");
 }
 
 TEST_F(MaintenanceTest, RemoveFromAnEmptyBadCallList) {

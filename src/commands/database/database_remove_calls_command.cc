@@ -2,6 +2,7 @@
 // bad-call list, in memory and on disk.
 #include "commands/database/database_commands.h"
 #include "commands/shell/command_dialogue.h"
+#include "commands/shell/outcome.h"
 #include "console/dialogue.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
@@ -35,6 +36,7 @@ void RemoveFromDatabase(Session& p) {
   const auto lines = ReadCallFile(p);
   if (!lines) return;
   s.WriteLine("There are " + std::to_string(DatabaseCount(db)) + " SS database entries.");
+  int removed = 0;
   for (const std::string& full : *lines) {
     std::string line(Cut(full, kLineLength));
     TrimRight(line);
@@ -45,11 +47,13 @@ void RemoveFromDatabase(Session& p) {
       s.Write("Will remove " + line + ".  It has been changed to ");
       MarkDatabaseEntryRemoved(db, int(i));
       s.WriteLine(db.entries[i].call);
+      ++removed;
     }
   }
   SaveDatabase(p.fs, db, kCallDatabaseFile);
   ClearDatabase(db);
   if (!LoadDatabase(p.notices, p.fs, p.reference.countries, db)) PressAnyKey(p.console);
+  ShowOutcome(p, std::to_string(removed) + " entries removed");
   PressAnyKey(p.console);
 }
 
@@ -79,6 +83,7 @@ void RemoveFromBadCalls(Session& p) {
   if (!LoadBadCalls(p.notices, p.fs, list)) PressAnyKey(p.console);
   p.console.screen().WriteLine("There were " + std::to_string(removed) +
                                " calls removed from the bad call list.");
+  ShowOutcome(p, std::to_string(removed) + " entries removed");
 }
 
 }  // namespace

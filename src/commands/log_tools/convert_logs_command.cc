@@ -41,7 +41,7 @@ void ConvertAllLogs(Session& p) {
   if (RefuseWithoutDayNumbers(p) || RefuseWithoutDirectory(p, kBinaryLogDirectory)) return;
   Console& c = p.console;
   Screen& s = c.screen();
-  ShowTitle(c, "CHECK ALL ZELK LOGS");
+  ShowTitle(c, "CONVERT ASCII LOGS TO BINARY");
   s.SetColour(kCyan);
   s.WriteLine("This procedure will convert the ASCII .LOG files found in the logs subdirectory");
   s.WriteLine("and produce binary .BWR files for them in the BWR subdirectory.  The program");

@@ -48,7 +48,7 @@ TEST_F(LogCommandsTest, ConvertAllLogs) {
   dir.Put("ZELKLOG.DAT", "from an earlier run\r\n");
   Run(ConvertAllLogs, "Y ");
   EXPECT_EQ(vc.Transcript(),
-            "                             CHECK ALL ZELK LOGS\n\n"
+            "                        CONVERT ASCII LOGS TO BINARY\n\n"
             "This procedure will convert the ASCII .LOG files found in the logs subdirectory\n"
             "and produce binary .BWR files for them in the BWR subdirectory.  The program\n"
             "uses the BWR files as they are more efficient.  During the conversion, status\n"

@@ -13,6 +13,7 @@
 #include "checks/scoring.h"
 #include "commands/reports/clock_file.h"
 #include "commands/reports/verdict_files.h"
+#include "commands/shell/outcome.h"
 #include "commands/shell/session.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
@@ -23,6 +24,7 @@
 #include "platform/ordered_work.h"
 #include "platform/text_file.h"
 #include "platform/working_files.h"
+#include "report/busts_in_other_logs.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -80,13 +82,10 @@ void StopIfOperatorAborts(Session& p, CrossCheckLogs& other_logs) {
   }
 }
 
-// Shows what a report command did and keeps it for the main menu.
-void ShowOutcome(Session& p, int written, int already_current, int without_qsos,
-                 int at_limit = 0) {
-  p.last_outcome = ReportOutcome(written, already_current, without_qsos, at_limit);
-  Screen& s = p.console.screen();
-  s.SetColour(kYellow);
-  s.WriteLine(p.last_outcome);
+// True when the report that writing the log's report would replace holds a
+// busts-found section, which the new report lacks until Y runs again.
+bool ReplacesBustsFound(const Session& p, const std::string& report_file) {
+  return p.fs.Exists(report_file) && HasBustsFoundSection(p.fs, report_file);
 }
 
 void ShowBatchIntroduction(Session& p, Batch batch) {
@@ -142,7 +141,7 @@ struct BatchRun {
   FileWrites writes;
   CrossCheckLogs other_logs{};
   BatchReportTexts report_texts{};
-  int written = 0, without_qsos = 0, at_limit = 0;
+  ReportCounts counts{};
   std::vector<std::optional<CheckedLog>> checked{};  // by position in the log list
 
   // Notes what the verdicts of the log just checked depend on, as `checked[i]`.
@@ -173,8 +172,10 @@ struct BatchRun {
   }
 
   // Returns the log loaded for the check (null when none was).
+  // `held_busts_found`: its report, before the batch, held a busts-found
+  // section.
   std::shared_ptr<const BinaryLog> Check(size_t i, const LogListEntry& entry,
-                                         const PreparedLog& prepared) {
+                                         const PreparedLog& prepared, bool held_busts_found) {
     Screen& s = p.console.screen();
     s.WriteLine("Processing " + entry.call + " with " + std::to_string(entry.qso_count) +
                 " QSOs...");
@@ -185,14 +186,15 @@ struct BatchRun {
       ForgetLogFreshness(other_logs, entry.call);  // loading may have converted it
       if (loaded && p.lists.qso_list_count > 0) {
         WriteReport(i, entry.call, prepared);
-        ++written;
+        ++counts.written;
+        counts.lost_busts_found += held_busts_found;
       } else {
-        ++without_qsos;
+        ++counts.without_qsos;
       }
     } catch (const LogLimitMet& limit) {
       ForgetLogFreshness(other_logs, entry.call);
       SkipLogAtLimit(p, entry.call, limit);
-      ++at_limit;
+      ++counts.at_limit;
     }
     StopIfOperatorAborts(p, other_logs);
     return loaded ? p.lists.qso_list_log : nullptr;
@@ -280,7 +282,12 @@ void RunBatch(Session& p, Batch batch) {
   // waits, so it makes none ahead), and the files are written behind.
   const bool ahead = p.threads > 1 && logs.size() > 1 && !p.settings.test_mode;
   BatchRun run{p, batch, ahead ? FileWrites::kBehind : FileWrites::kNow};
-  run.at_limit = skipped_in_gathering;
+  run.counts.already_current = already_current;
+  run.counts.at_limit = skipped_in_gathering;
+  // Looked at before any report is written, while no write is under way.
+  std::vector<char> held_busts_found(logs.size());
+  for (size_t i = 0; i < logs.size(); ++i)
+    held_busts_found[i] = ReplacesBustsFound(p, ReportFileName(logs[i].call));
   const CheckBatchLogs batch_logs = ahead ? ReadBatchLogs(p, CallsOf(logs)) : CheckBatchLogs{};
   const bool clock_file = batch == Batch::kAllLogs && key == 'A';
   const std::optional<ClockPlan> clock_plan =
@@ -302,7 +309,7 @@ void RunBatch(Session& p, Batch batch) {
         return item;
       },
       [&](size_t i, BatchItem& item) {
-        loads.logs[i] = run.Check(i, logs[i], item.prepared);
+        loads.logs[i] = run.Check(i, logs[i], item.prepared, held_busts_found[i]);
         if (item.clock) clock_contacts.Keep(std::move(*item.clock));
         return true;
       });
@@ -313,17 +320,20 @@ void RunBatch(Session& p, Batch batch) {
     WriteClockFile(p, logs, clock_plan ? &*clock_plan : nullptr, clock_contacts, loads);
   SaveBadCalls(p.fs, p.reference.bad_calls);
   PlayDoneTune(p.console);
-  ShowOutcome(p, run.written, already_current, run.without_qsos, run.at_limit);
+  ShowOutcome(p, ReportOutcome(run.counts));
 }
 
 }  // namespace
 
-std::string ReportOutcome(int written, int already_current, int without_qsos, int at_limit) {
-  std::string line = std::to_string(written) + " reports written to rpt, " +
-                     std::to_string(already_current) + " logs already current";
-  const int skipped = without_qsos + at_limit;
+std::string ReportOutcome(const ReportCounts& c) {
+  std::string line = std::to_string(c.written) + " reports written to rpt, " +
+                     std::to_string(c.already_current) + " logs already current";
+  const int skipped = c.without_qsos + c.at_limit;
   if (skipped > 0) line += ", " + std::to_string(skipped) + " logs skipped";
-  if (skipped > 0 && at_limit == 0) line += " (no usable QSOs)";
+  if (skipped > 0 && c.at_limit == 0) line += " (no usable QSOs)";
+  if (c.lost_busts_found > 0)
+    line += ", " + std::to_string(c.lost_busts_found) +
+            " reports lost their busts-found section: run Y again";
   return line;
 }
 
@@ -368,11 +378,11 @@ void CheckOneLog(Session& p) {
   s.NewLine();
   // The database, when it is not loaded yet.
   if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(p.console);
-  int written = 0, skipped = 0;
+  ReportCounts counts;
   for (;;) {
     const std::string answer = std::string(CutCall(UpperCase(
         AskLine(p.console, "Call of log for report card (none to exit) : "))));
-    if (answer.empty()) return ShowOutcome(p, written, 0, skipped);
+    if (answer.empty()) return ShowOutcome(p, ReportOutcome(counts));
     const std::string call = RootCall(answer);
     // A call without a root call names no station: the answer is named.
     if (call.empty() || !p.fs.Exists(CabrilloLogName(call))) {
@@ -381,16 +391,17 @@ void CheckOneLog(Session& p) {
     }
     if (!LoadLogIntoQSOArray(p, call)) {
       s.WriteLine("I was unable to open your binary log.");
-      ++skipped;
+      ++counts.without_qsos;
       continue;
     }
     const std::string report_file = ReportFileName(call);
+    counts.lost_busts_found += ReplacesBustsFound(p, report_file);
     TextBuffer report;
     HeadFileTexts texts;
     StartReport(p, report_file, report, true, texts);
     CheckLoadedLog(p, report, call);
     FinishReport(p, report_file, report);
-    ++written;
+    ++counts.written;
   }
 }
 

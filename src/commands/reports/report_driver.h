@@ -35,11 +35,19 @@ void CheckLoadedLog(Session& p, TextBuffer& report, std::string_view log_call);
 void CheckLoadedLog(Session& p, TextBuffer& report, std::string_view log_call,
                     CrossCheckLogs& other_logs, FileWrites writes = FileWrites::kNow);
 
+// What a report command did.
+struct ReportCounts {
+  int written = 0, already_current = 0, without_qsos = 0, at_limit = 0;
+  int lost_busts_found = 0;  // reports written over one with a busts-found section
+};
+
 // "N reports written to rpt, M logs already current", and the count of logs
 // that got no report when there are any: those without usable QSOs and
-// those that met a limit, "(no usable QSOs)" when no log met one. No
-// timings, so that screens stay comparable from run to run.
-std::string ReportOutcome(int written, int already_current, int without_qsos, int at_limit);
+// those that met a limit, "(no usable QSOs)" when no log met one; then, when
+// reports that held a busts-found section were written again, ", N reports
+// lost their busts-found section: run Y again". No timings, so that screens
+// stay comparable from run to run.
+std::string ReportOutcome(const ReportCounts& counts);
 
 // A named log that is not there: "No log found for " + call + "!!" as an
 // error line, and "No log found for " + call in ZELKLOG.DAT.

@@ -93,6 +93,29 @@ TEST_F(ReportDriverTest, AnswerWChecksOnlyLogsWithoutACurrentReport) {
             "2 reports written to rpt, 1 logs already current, 1 logs skipped (no usable QSOs)");
 }
 
+// Reports that Y gave a busts-found section lose it when A writes them
+// again, and A says so; a log whose report A leaves alone keeps its section.
+TEST_F(ReportDriverTest, RewritingReportsWithABustsFoundSectionSaysToRunYAgain) {
+  EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
+  for (const char* call : {"K1AA", "W1AA", "PT5A"})
+    dir.Put(std::string("rpt/") + call + ".RPT",
+            Report(call) + "\r\nBUSTS FOUND IN OTHER LOGS\r\n-------------------------\r\n");
+  MakeOlder("rpt/K1AA.RPT", "logs/K1AA.log");
+  MakeOlder("rpt/W1AA.RPT", "logs/W1AA.log");
+  EXPECT_EQ(Run(CheckAllLogs, "W"), -1);
+  EXPECT_EQ(program.last_outcome,
+            "2 reports written to rpt, 1 logs already current, 1 logs skipped (no usable QSOs), "
+            "2 reports lost their busts-found section: run Y again");
+  EXPECT_NE(Report("PT5A").find("BUSTS FOUND"), std::string::npos);
+  EXPECT_EQ(Run(CheckOneLog, "PT5A\r\r"), -1);
+  EXPECT_EQ(program.last_outcome,
+            "1 reports written to rpt, 0 logs already current, "
+            "1 reports lost their busts-found section: run Y again");
+  EXPECT_EQ(Run(CheckAllLogs, "A"), -1);
+  EXPECT_EQ(program.last_outcome,
+            "3 reports written to rpt, 0 logs already current, 1 logs skipped (no usable QSOs)");
+}
+
 // A stop in the middle of a log (here the keys end at the cross check's
 // key wait for a station missing from the database) leaves the report as it
 // was before the log began: never cut short, so never taken as current.

@@ -1,4 +1,5 @@
 #include "commands/results/result_commands.h"
+#include "commands/shell/outcome.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "platform/working_files.h"
@@ -12,25 +13,29 @@ namespace {
 
 // Each report named by the operator gets the section, again if it has one.
 // A call without a report (a typo, most often) is named and asked again:
-// a report holding the section alone would stop command C later.
-void AppendToNamedReports(Session& p) {
+// a report holding the section alone would stop command C later. Returns
+// the number of reports given the section.
+int AppendToNamedReports(Session& p) {
+  int given = 0;
   for (;;) {
     const std::string call(CutCall(UpperCase(AskLine(
         p.console, "Enter report call to append busted info to (none to quit) : "))));
-    if (call.empty()) return;
+    if (call.empty()) return given;
     const std::string path = CallFileName(kReportDirectory, call, ".RPT");
-    if (p.fs.CanCreate(path) && p.fs.Exists(path))
+    if (p.fs.CanCreate(path) && p.fs.Exists(path)) {
       AppendBustsFoundInOtherLogs(p.fs, call, path);
-    else
+      ++given;
+    } else {
       ShowError(p.console, "There is no report for " + call + ".");
+    }
   }
 }
 
 // Every report without the section gets it, in directory order; a report
 // done earlier in the run is read with its new section.
-void AppendToAllReports(Session& p) {
+int AppendToAllReports(Session& p) {
   Screen& s = p.console.screen();
-  AppendBustsFoundToAllReports(p.fs, [&](const std::string& call) {
+  return AppendBustsFoundToAllReports(p.fs, [&](const std::string& call) {
     s.ClearLine();
     s.Write("Processing " + call);
   });
@@ -51,10 +56,8 @@ void AppendBustedQSOInfo(Session& p) {
   if (answer == kEscape) return;
   s.NewLine();
   s.NewLine();
-  if (answer == 'N')
-    AppendToNamedReports(p);
-  else
-    AppendToAllReports(p);
+  const int given = answer == 'N' ? AppendToNamedReports(p) : AppendToAllReports(p);
+  ShowOutcome(p, std::to_string(given) + " reports given a busts-found section");
 }
 
 }  // namespace zelk

@@ -32,8 +32,10 @@ TEST_F(BustedInfoTest, AllReportsGetTheSectionOnceReadingTheSectionsAddedBefore)
   EXPECT_TRUE(Shows("This procedure will add information at the end of report files to show who\n"
                     "lost QSOs made with the station whom the report file is for.\n\n"
                     "Do this for all reports (that don't have it already)? (Y/N) : y\n\n"
-                    "Processing DA0HQ\nProcessing DL1BB\nProcessing JA1CC\nProcessing K1AA"))
+                    "Processing DA0HQ\nProcessing DL1BB\nProcessing JA1CC\nProcessing K1AA\n"
+                    "4 reports given a busts-found section\n"))
       << vc.Transcript();
+  EXPECT_EQ(program.last_outcome, "4 reports given a busts-found section");
 
   // A second run adds nothing; a new report alone gets its section.
   const std::string k1aa = Report("K1AA");
@@ -41,6 +43,7 @@ TEST_F(BustedInfoTest, AllReportsGetTheSectionOnceReadingTheSectionsAddedBefore)
   EXPECT_EQ(Run(AppendBustedQSOInfo, "Y"), -1);
   EXPECT_EQ(Report("K1AA"), k1aa);
   EXPECT_EQ(Report("W1XYZ"), "TITLE W1XYZ\r\n" + BustsSection("", "0 (0.0%)"));
+  EXPECT_EQ(program.last_outcome, "1 reports given a busts-found section");
   EXPECT_EQ(vc.KeysLeft(), 0u);
 }
 
@@ -58,6 +61,7 @@ TEST_F(BustedInfoTest, NamedReportsGetTheSectionEveryTime) {
   EXPECT_TRUE(Shows("(Y/N) : n\n\nEnter report call to append busted info to (none to quit) : "
                     "jA1cc\n"))
       << vc.Transcript();
+  EXPECT_EQ(program.last_outcome, "2 reports given a busts-found section");
   EXPECT_EQ(vc.KeysLeft(), 0u);
 }
 

@@ -3,6 +3,7 @@
 
 #include "checks/scoring.h"
 #include "commands/results/result_commands.h"
+#include "commands/shell/outcome.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
@@ -53,12 +54,15 @@ void ClaimedScoreReport(Session& p) {
                    [](const ClaimedScore& a, const ClaimedScore& b) {
                      return a.score > b.score;
                    });
+  size_t rows = 0;
   if (std::optional<TextWriter> out = OpenTextWrite(p.fs, kClaimedScoresFile)) {
     for (const ClaimedScore& entry : table)
       out->Line(PadRight(entry.call, 12) + FormatInt(entry.score, 9));
     out->Close();
+    rows = table.size();
   }
   s.WriteLine("Results saved to ZELKCLM.TXT");
+  ShowOutcome(p, std::to_string(rows) + " rows written to ZELKCLM.TXT");
   PressAnyKey(c);
 }
 

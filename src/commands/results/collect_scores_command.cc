@@ -4,6 +4,7 @@
 #include "checks/exchange_check.h"
 #include "commands/results/result_commands.h"
 #include "commands/shell/log_choice.h"
+#include "commands/shell/outcome.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
@@ -49,13 +50,16 @@ void CollectScores(Session& p) {
                    [](const ScoreRecord& a, const ScoreRecord& b) {
                      return a.final_score > b.final_score;
                    });
+  size_t rows = 0;
   if (std::optional<TextWriter> scores = OpenTextWrite(p.fs, kScoresFile)) {
     scores->Line(ScoresHeader());
     for (const ScoreRecord& record : records) scores->Line(ScoresLine(record));
     scores->Close();
+    rows = records.size();
   }
   s.GotoXY(1, s.Row());
   s.WriteLine("Results saved to SCORES.TXT");
+  ShowOutcome(p, std::to_string(rows) + " rows written to SCORES.TXT");
   PressAnyKey(c);
 }
 

@@ -3,6 +3,7 @@
 
 #include "commands/results/result_commands.h"
 #include "commands/shell/log_choice.h"
+#include "commands/shell/outcome.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_lists.h"
@@ -31,12 +32,18 @@ void QSOPointsByModeReport(Session& p) {
                    [](const QSOPointEntry& a, const QSOPointEntry& b) {
                      return a.Total() > b.Total();
                    });
+  size_t rows = 0;
   if (std::optional<TextWriter> out = OpenTextWrite(p.fs, kQSOPointsSummaryFile)) {
     for (const std::string& line : QSOPointsHeader()) out->Line(line);
     for (const QSOPointEntry& entry : entries) out->Line(QSOPointsLine(entry));
     out->Close();
+    rows = entries.size();
   }
-  c.screen().WriteLine("Report saved to file QSOPTSUM.TXT");
+  // From column 1, over the spinner, as C writes its closing line.
+  Screen& s = c.screen();
+  s.GotoXY(1, s.Row());
+  s.WriteLine("Report saved to file QSOPTSUM.TXT");
+  ShowOutcome(p, std::to_string(rows) + " rows written to QSOPTSUM.TXT");
   PressAnyKey(c);
 }
 

@@ -3,6 +3,8 @@
 #include "commands/reports/report_driver.h"
 #include "commands/reports/report_header.h"
 #include "commands/results/result_commands.h"
+#include "commands/shell/command_dialogue.h"
+#include "commands/shell/outcome.h"
 #include "commands/shell/setup_checks.h"
 #include "console/dialogue.h"
 #include "logs/qso_list_loaders.h"
@@ -28,6 +30,46 @@ void WriteReceiptHeader(Session& p, TextBuffer& receipt) {
   WriteExchangeLines(p, receipt);
 }
 
+// The receipt's name as the screen shows it.
+std::string ShownReceiptName(std::string_view call) {
+  return std::string(kReceiptDirectory) + "\\" + std::string(call) + ".txt";
+}
+
+// Writes the receipt of the answer's log: true when it was written. `one`:
+// the answer was typed for this log alone, so the screen shows its QSO
+// count; for ALL it shows the receipt written.
+bool WriteReceipt(Session& p, const std::string& answer, bool one) {
+  const std::string call(CutCall(RootCall(answer)));
+  // A call without a root call names no station: the answer is named.
+  if (call.empty() || !p.fs.Exists(CallFileName(kBinaryLogDirectory, call, ".bwr"))) {
+    ReportNoLogFound(p, call.empty() ? answer : call);
+    return false;
+  }
+  if (!LoadLogIntoQSOArray(p, call)) {
+    ShowError(p.console, "I was unable to load in the binary file for this log.");
+    return false;
+  }
+  // Built whole, then written in one step, as the reports are.
+  TextBuffer receipt;
+  WriteReceiptHeader(p, receipt);
+  Screen& s = p.console.screen();
+  if (one) s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
+  DupeCheck(p, &receipt);
+  ScoreLog(p, &receipt, call, ScoreForm::kReceipt);
+  p.fs.WriteFile(ReceiptFileName(call), receipt.Text());
+  if (!one) s.WriteLine("Receipt written to " + ShownReceiptName(call));
+  return true;
+}
+
+// Every binary log's receipt, in directory order, names beginning with "#"
+// left out; returns how many were written.
+int WriteEveryReceipt(Session& p) {
+  int written = 0;
+  for (const std::string& name : FileBaseNames(p.fs, kBinaryLogDirectory, kBinaryLogPattern))
+    written += WriteReceipt(p, name, false);
+  return written;
+}
+
 }  // namespace
 
 void GenerateReceipt(Session& p) {
@@ -38,28 +80,36 @@ void GenerateReceipt(Session& p) {
   s.WriteLine("This procedure will generate a receipt for a ZELK log.  It must have been");
   s.WriteLine("successfully converted to a binary (.BWR) file first.");
   s.NewLine();
+  // What the command wrote, for its outcome line: the last receipt's call
+  // and how many there were, and how many the last line shown counted.
+  std::string last_call;
+  int written = 0, shown = 0;
   for (;;) {
     const std::string answer = std::string(CutCall(UpperCase(
         AskLine(p.console, "Call of log for receipt (none to exit) : "))));
-    if (answer.empty()) return;
-    const std::string call(CutCall(RootCall(answer)));
-    // A call without a root call names no station: the answer is named.
-    if (call.empty() || !p.fs.Exists(CallFileName(kBinaryLogDirectory, call, ".bwr"))) {
-      ReportNoLogFound(p, call.empty() ? answer : call);
+    if (answer.empty()) break;
+    if (answer == "ALL") {
+      const int all = WriteEveryReceipt(p);
+      ShowOutcome(p, std::to_string(all) + " receipts written to " +
+                         std::string(kReceiptDirectory));
+      written = shown = all;
+      last_call.clear();
       continue;
     }
-    if (!LoadLogIntoQSOArray(p, call)) {
-      ShowError(p.console, "I was unable to load in the binary file for this log.");
+    if (!IsCallSign(answer)) {
+      ShowError(p.console, answer + " is not a call sign.");
       continue;
     }
-    // Built whole, then written in one step, as the reports are.
-    TextBuffer receipt;
-    WriteReceiptHeader(p, receipt);
-    s.WriteLine("There were " + std::to_string(p.lists.qso_list_count) + " calls found.");
-    DupeCheck(p, &receipt);
-    ScoreLog(p, &receipt, call, ScoreForm::kReceipt);
-    p.fs.WriteFile(ReceiptFileName(call), receipt.Text());
+    if (!WriteReceipt(p, answer, true)) continue;
+    last_call = CutCall(RootCall(answer));
+    ++written;
   }
+  if (written == shown) return;
+  if (written == 1 && !last_call.empty())
+    ShowOutcome(p, "Receipt written to " + ShownReceiptName(last_call));
+  else
+    ShowOutcome(p, std::to_string(written) + " receipts written to " +
+                       std::string(kReceiptDirectory));
 }
 
 }  // namespace zelk

@@ -77,6 +77,47 @@ TEST_F(ReceiptTest, ASocietyStationIsCountedInTheZoneOfItsCall) {
   EXPECT_TRUE(receipt.ends_with("\r\nYour claimed score before log checking = 10\r\n"));
 }
 
+// ALL writes the receipt of every binary log, names beginning with "#" left
+// out, each the very receipt Q writes for that call alone.
+TEST_F(ReceiptTest, AllWritesEveryBinaryLogsReceiptAsOneAtATimeDoes) {
+  dir.Put("bwr/#OLD.BWR", "");
+  EXPECT_EQ(Run(GenerateReceipt, "K1AA\rDA0HQ\r\r"), -1);
+  EXPECT_EQ(program.last_outcome, "2 receipts written to receipt");
+  const std::string k1aa = dir.Get("receipt/K1AA.txt"), da0hq = dir.Get("receipt/DA0HQ.txt");
+  for (const char* name : {"receipt/K1AA.txt", "receipt/DA0HQ.txt"}) dir.fs().DeleteIfExists(name);
+  const size_t before = vc.Transcript().size();
+  EXPECT_EQ(Run(GenerateReceipt, "all\r\r"), -1);
+  EXPECT_EQ(dir.Get("receipt/K1AA.txt"), k1aa);
+  EXPECT_EQ(dir.Get("receipt/DA0HQ.txt"), da0hq);
+  EXPECT_EQ(dir.fs().List("receipt", "*").size(), 2u);
+  EXPECT_NE(vc.Transcript().find("(none to exit) : all\n"
+                                 "Checking 2 calls for dupes...\n"
+                                 "Receipt written to receipt\\DA0HQ.txt\n"
+                                 "Checking 4 calls for dupes...\n"
+                                 "Receipt written to receipt\\K1AA.txt\n"
+                                 "2 receipts written to receipt\n",
+                                 before),
+            std::string::npos)
+      << vc.Transcript().substr(before);
+  EXPECT_EQ(program.last_outcome, "2 receipts written to receipt");
+  EXPECT_EQ(Run(GenerateReceipt, "k1aa/p\r\r"), -1);
+  EXPECT_EQ(program.last_outcome, "Receipt written to receipt\\K1AA.txt");
+  EXPECT_EQ(dir.Get("receipt/K1AA.txt"), k1aa);
+}
+
+// An answer that is no call sign is named as such and asked again; nothing
+// goes to ZELKLOG.DAT and no outcome is kept.
+TEST_F(ReceiptTest, AnAnswerThatIsNoCallSignIsNamed) {
+  EXPECT_EQ(Run(GenerateReceipt, "!!\r../K1AA\rK1AA/\r\r"), -1);
+  EXPECT_TRUE(Shows("!! is not a call sign.\n")) << vc.Transcript();
+  EXPECT_TRUE(Shows("../K1AA is not a call sign.\n"));
+  EXPECT_TRUE(Shows("K1AA/ is not a call sign.\n"));
+  EXPECT_FALSE(Shows("No log found"));
+  EXPECT_FALSE(dir.Has("ZELKLOG.DAT") && dir.Get("ZELKLOG.DAT").find("No log found") != std::string::npos);
+  EXPECT_EQ(dir.fs().List("receipt", "*").size(), 0u);
+  EXPECT_EQ(program.last_outcome, "");
+}
+
 TEST_F(ReceiptTest, AMissingBinaryLogIsReportedAndTheNextCallAsked) {
   dir.fs().DeleteIfExists("bwr/DA0HQ.BWR");
   EXPECT_EQ(Run(GenerateReceipt, "W1AA\rDA0HQ\r\r"), -1);
@@ -144,8 +185,10 @@ TEST_F(ClaimedScoreTest, EveryReceiptIsRankedHighestFirstEqualScoresInDirectoryO
                     "I found 6 logs.\n"
                     "I found 5 score entries (it is good if same as # logs)\n"
                     "Sorting results by score.\n"
-                    "Results saved to ZELKCLM.TXT\n\nPress any key to continue..."))
+                    "Results saved to ZELKCLM.TXT\n"
+                    "5 rows written to ZELKCLM.TXT\n\nPress any key to continue..."))
       << vc.Transcript();
+  EXPECT_EQ(program.last_outcome, "5 rows written to ZELKCLM.TXT");
   EXPECT_EQ(program.last_command, 'N');
   EXPECT_EQ(vc.KeysLeft(), 0u);
 }

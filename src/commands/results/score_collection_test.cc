@@ -1,6 +1,8 @@
 // Commands C and P on the hand-built contest after command A, their files
 // compared byte for byte with ones written by hand from the expected
 // reports, and their stops.
+#include <algorithm>
+
 #include "commands/reports/hand_contest_test_fixture.h"
 #include "commands/results/result_commands.h"
 #include "database/call_database.h"
@@ -21,9 +23,14 @@ TEST_F(ScoreCollectionTest, CollectScoresWritesOneLinePerReportByFinalScore) {
   EXPECT_TRUE(Shows("Do (A)ll logs or just (Z)ELK ones? A\n"
                     "-\n\\\n|\n/\n"
                     "Sorting results by score.\n"
-                    "Results saved to SCORES.TXT\n\nPress any key to continue..."))
+                    "Results saved to SCORES.TXT\n"
+                    "4 rows written to SCORES.TXT\n\nPress any key to continue..."))
       << vc.Transcript();
   EXPECT_EQ(vc.KeysLeft(), 0u);
+  // As many rows as the file has after its header.
+  const std::string scores = dir.Get("SCORES.TXT");
+  EXPECT_EQ(std::count(scores.begin(), scores.end(), '\n'), 5);
+  EXPECT_EQ(program.last_outcome, "4 rows written to SCORES.TXT");
 }
 
 TEST_F(ScoreCollectionTest, EscapeOrNoWritesNothing) {
@@ -82,9 +89,13 @@ TEST_F(ScoreCollectionTest, QSOPointsByModeReportIsTheSameWhenRunTwice) {
   EXPECT_EQ(dir.Get("QSOPTSUM.TXT"), Expected("CountUniques", "QSOPTSUM.TXT"));
   EXPECT_TRUE(Shows("PERCENTAGE QSO POINTS BY MODE REPORT"));
   EXPECT_TRUE(Shows("Do (A)ll logs or just (Z)ELK ones? A\n"
-                    "-\n\\\n|\n/Report saved to file QSOPTSUM.TXT\n\n"
+                    "-\n\\\n|\n/\nReport saved to file QSOPTSUM.TXT\n"
+                    "4 rows written to QSOPTSUM.TXT\n\n"
                     "Press any key to continue..."))
       << vc.Transcript();
+  // The two header lines, then a row for each report.
+  const std::string points = dir.Get("QSOPTSUM.TXT");
+  EXPECT_EQ(std::count(points.begin(), points.end(), '\n'), 6);
   EXPECT_EQ(Run(QSOPointsByModeReport, "YA "), -1);
   EXPECT_EQ(dir.Get("QSOPTSUM.TXT"), Expected("CountUniques", "QSOPTSUM.TXT"));
 }

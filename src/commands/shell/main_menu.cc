@@ -4,6 +4,7 @@
 #include "commands/reports/report_driver.h"
 #include "commands/results/result_commands.h"
 #include "commands/shell/menu.h"
+#include "commands/shell/outcome.h"
 #include "console/dialogue.h"
 #include "logs/log_limit.h"
 #include "platform/exit.h"
@@ -25,7 +26,7 @@ std::vector<MenuCommand> MainCommands() {
       {'P', "   P - Report showing percentage of CW/Phone QSOs.", QSOPointsByModeReport},
       {'Q', "   Q - Generate receipt for a log with scoring summary.", GenerateReceipt},
       {'R', "   R - Generate Log Check Report for single station.", CheckOneLog},
-      {'U', "   U - Utililty Menu.", UtilityMenu},
+      {'U', "   U - Utility Menu.", UtilityMenu},
       {'W', "   W - Generate Log Check Reports for ZELK stations.", CheckTeamLogs},
       {'X', "   X - Exit Program.", nullptr},
       {'Y', "   Y - Append busted information to Log Check Reports.", AppendBustedQSOInfo},
@@ -71,11 +72,7 @@ void MainMenu(Session& p) {
     s.NewLine();
     for (const MenuCommand& command : commands) s.WriteLine(command.line);
     s.NewLine();
-    if (!p.last_outcome.empty()) {
-      s.SetColour(kYellow);
-      s.WriteLine(p.last_outcome);
-      s.NewLine();
-    }
+    WriteLastOutcome(p);
     char key = ReadMenuKey(p);
     p.last_outcome.clear();
     if (key == 'X') {
@@ -85,21 +82,6 @@ void MainMenu(Session& p) {
     }
     RunMenuCommand(p, commands, key);
   }
-}
-
-void HelpScreen(Session& p) {
-  ShowTitle(p.console, "HELP!!!");
-  Screen& s = p.console.screen();
-  s.WriteLine("Welcome to the ZELK Log Checking Program by VARN.");
-  s.NewLine();
-  s.WriteLine("To get help with this program - follow these steps: ");
-  s.NewLine();
-  s.WriteLine("   1. Go buy a cold beer.");
-  s.WriteLine("   2. Find VARN.");
-  s.WriteLine("   3. Give him the beer.");
-  s.WriteLine("   4. Quickly ask your question before he drinks the beer.");
-  s.NewLine();
-  PressAnyKey(p.console);
 }
 
 }  // namespace zelk

@@ -88,7 +88,7 @@ TEST_F(MenuFixture, MainMenuDrawsItsLinesAndShowsTheLastCommand) {
   EXPECT_NE(t.find("   Y - Append busted information to Log Check Reports.\n\n"
                    "  Enter desired command : h"),
             std::string::npos);
-  EXPECT_NE(t.find("   4. Quickly ask your question before he drinks the beer.\n\n\n"
+  EXPECT_NE(t.find("More in README.md, at the top of the program's source.\n\n"
                    "Press any key to continue..."),
             std::string::npos);
   // q was the key that left the help screen; z, Escape, the left arrow and
@@ -113,6 +113,33 @@ TEST_F(MenuFixture, WhatAReportCommandDidStaysUnderTheCommandsUntilTheNextKey) {
                    "  Enter desired command : X"),
             std::string::npos);
   EXPECT_EQ(program.last_outcome, "");
+}
+
+// The help screen fits a terminal of 80 x 24 whole, its title still on the
+// first row at its key wait: the steps in the usual order, receipts before
+// the full check, then the rules file.
+TEST(HelpScreenTest, TheUsualOrderOfWorkFitsTwentyFourRows) {
+  TestDirectory dir;
+  VirtualConsole vc(24);
+  Session program{dir.fs(), vc};
+  EXPECT_THROW(HelpScreen(program), ProgramExit);  // no key for its wait
+  EXPECT_EQ(vc.RowText(1).find("HELP!!!"), 35u);
+  std::string steps;
+  int rules = 0;
+  for (int row = 2; row <= 24; ++row) {
+    const std::string text = vc.RowText(row);
+    if (text.size() > 6 && text.starts_with("   ") && text[3] != ' ' && text[4] == ' ')
+      steps += text[3];
+    rules += text.find("RULES.DAT") != std::string::npos;
+  }
+  EXPECT_EQ(steps, "KGDQABAYMCP") << vc.Transcript();
+  EXPECT_EQ(rules, 1);
+  EXPECT_TRUE(vc.Transcript().find("   B or N - review") != std::string::npos);
+  EXPECT_TRUE(vc.Transcript().find("partner-bust-credit = yes|no, recheck = yes|no,") !=
+              std::string::npos);
+  EXPECT_EQ(vc.RowText(vc.console().screen().Row()), "Press any key to continue...");
+  for (size_t at = 0, end; (end = vc.Transcript().find('\n', at)) != std::string::npos; at = end + 1)
+    EXPECT_LE(end - at, size_t(Screen::kWidth)) << vc.Transcript().substr(at, end - at);
 }
 
 TEST_F(MenuFixture, UtilityMenuTogglesSettingsAndReturns) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "commands/shell/startup_test_fixture.h"
@@ -83,6 +84,36 @@ TEST(StartUpTest, AllFilesPresentWriteTheirCountLinesInOrder) {
   // The database was read after the country table: country -1 was looked up.
   EXPECT_EQ(run.program.reference.database.entries[0].country, 0);
   EXPECT_EQ(run.program.reference.unstable_calls.calls, std::vector<std::string>{"K1ABC"});
+}
+
+// A line longer than the screen (the country file's, from a long path) goes
+// on in the row below, and the lines after it start below that: the screen
+// shows every line whole, as the transcript has it, 80 characters a row
+// (the screen lacks only the progress note that the database's count line
+// is written over).
+TEST(StartUpTest, ALineLongerThanTheScreenWrapsAndTheNextStartsBelowIt) {
+  StartUpRun run;
+  const std::filesystem::path place =
+      run.dir.path() / std::string(90, 'd') / "country-file-of-the-contest-committee";
+  std::filesystem::create_directories(place);
+  run.program.reference.country_file_places = {place};
+  std::ofstream(place / "CTY.DAT") << "Germany: 14: 28: EU: 51: -10: -1.0: DL:\r\n    DL,DK;\r\n";
+  run.dir.Put("BADCALLS.DAT", "DL1AVC DL1ABC\r\nDK1XXX DK1XYZ\r\n");
+  run.dir.Put("ZELK.DBA", "DL1ABC -1 28 \r\n");
+  EXPECT_EQ(run.Run(""), kExitInputEnded);  // the screen as the key wait shows it
+  const std::string& t = run.vc.Transcript();
+  std::vector<std::string> rows;
+  for (size_t at = 0, end; (end = t.find('\n', at)) < t.find("Press any key"); at = end + 1) {
+    std::string line = t.substr(at, end - at);
+    line.erase(line.find_last_not_of(' ') + 1);  // as RowText gives it
+    if (line == "Loading in ZELK.DBA file...") continue;  // a progress note, written over
+    for (size_t from = 0; from == 0 || from < line.size(); from += Screen::kWidth)
+      rows.push_back(line.substr(from, Screen::kWidth));
+  }
+  ASSERT_EQ(t.find("There were 1 countries loaded in from " + place.string()), 0u) << t;
+  ASSERT_GT(rows.size(), 8u) << t;
+  for (size_t row = 0; row < rows.size(); ++row)
+    EXPECT_EQ(run.vc.RowText(int(row) + 1), rows[row]) << "row " << row + 1;
 }
 
 // The lines start-up writes after the loaders and before its key wait, for

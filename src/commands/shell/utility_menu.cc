@@ -3,6 +3,7 @@
 #include "commands/log_tools/cabrillo_tool_commands.h"
 #include "commands/log_tools/log_commands.h"
 #include "commands/shell/menu.h"
+#include "commands/shell/outcome.h"
 #include "commands/station_lists/station_list_commands.h"
 #include "commands/statistics/statistics_commands.h"
 #include "console/dialogue.h"
@@ -35,7 +36,7 @@ std::vector<MenuCommand> UtilityCommands(const Settings& settings) {
       {'I', "   I - QSOs / hour in the whole contest report.", QSOByHourReport},
       {'J', "   J - List non-USA calls in database with unexpected ITU zone.", CheckDatabaseZones},
       {'K', "   K - Filter calls not in database out of UNSTABLE.DAT.", FilterUnstableFile},
-      {'L', "   L - Look for calls that were busted a lot times in .RPT files.", BustedManyTimesReport},
+      {'L', "   L - Look for calls that were busted a lot of times in .RPT files.", BustedManyTimesReport},
       {'M', "   M - Make list of ZELK QSO Champions.", MakeListOfChampions},
       {'N', "   N - Global country report.", CountryPercentageReport},
       {'P', "   P - Generate Soapbox file from Cabrillo logs.", GenerateSoapboxFile},
@@ -61,7 +62,9 @@ void UtilityMenu(Session& p) {
     const std::vector<MenuCommand> commands = UtilityCommands(p.settings);
     for (const MenuCommand& command : commands) p.console.screen().WriteLine(command.line);
     p.console.screen().NewLine();
+    WriteLastOutcome(p);
     char key = ReadMenuKey(p);
+    p.last_outcome.clear();
     own_last = key;
     if (key == 'X') return;
     RunMenuCommand(p, commands, key);
