@@ -1,14 +1,12 @@
 #include "console/make_console.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
 #include "console/ansi_sink.h"
 #include "console/plain_sink.h"
 #include "console/terminal_keyboard.h"
+#include "platform/standard_streams.h"
 #include "platform/terminal.h"
 
 namespace zelk {
@@ -84,10 +82,8 @@ bool g_terminal_screen = false;
 // The terminal's size on terminal output; plain output is laid out as the
 // 80 x 50 screen, whatever terminal may be elsewhere.
 Screen MakeScreen(std::unique_ptr<ScreenSink> sink) {
-  struct winsize size {};
-  if (g_terminal_screen && ::ioctl(1, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
-      size.ws_col > 0)
-    return Screen(std::move(sink), size.ws_row, size.ws_col);
+  if (const auto size = g_terminal_screen ? StandardOutputSize() : std::nullopt)
+    return Screen(std::move(sink), size->rows, size->columns);
   return Screen(std::move(sink), kDefaultRows, Screen::kWidth);
 }
 
@@ -103,8 +99,9 @@ std::unique_ptr<Console> MakeStandardConsole() {
     at_exit_registered = true;
   }
 
+  UseBinaryStandardStreams();
   std::unique_ptr<ScreenSink> sink;
-  g_terminal_screen = ::isatty(1);
+  g_terminal_screen = IsTerminal(1);
   if (g_terminal_screen) {
     EnterAnsiScreen();
     sink = std::make_unique<StdoutAnsiSink>();
@@ -115,7 +112,7 @@ std::unique_ptr<Console> MakeStandardConsole() {
   g_sink = raw_sink;
 
   std::unique_ptr<Keyboard> keys;
-  if (::isatty(0) && EnterRawKeyboard()) {
+  if (IsTerminal(0) && EnterRawKeyboard()) {
     // Polls write the screen out too, so progress shows during a batch.
     keys = std::make_unique<TerminalKeyboard>(0, [raw_sink] { raw_sink->Flush(); });
   } else {
@@ -134,7 +131,7 @@ bool RepeatOnRestoredScreen(std::string_view line) {
   if (!g_terminal_screen) return false;
   const std::string text = std::string(line) + "\n";
   WriteToFd(2, text);
-  if (!::isatty(2)) WriteToFd(1, text);
+  if (!IsTerminal(2)) WriteToFd(1, text);
   return true;
 }
 

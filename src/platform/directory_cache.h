@@ -86,6 +86,10 @@ class DirectoryCache {
   Listing& Current(const std::filesystem::path& directory);
   void Scan(const std::filesystem::path& directory, Listing& listing);
   static void Add(Listing& listing, const std::string& name);
+  // A directory, a link followed; a directory itself rather than a link to
+  // one, whose target could change without a notice here.
+  static bool IsDirectory(const std::filesystem::path& path);
+  static bool IsRealDirectory(const std::filesystem::path& path);
   static void Remove(Listing& listing, const std::string& name);
 
   int notices_ = -1;  // the inotify descriptor; -1 when there is none

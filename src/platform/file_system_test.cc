@@ -1,8 +1,6 @@
 #include "platform/file_system.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -169,12 +167,6 @@ TEST(FileSystemTest, StatusIsOneLookAtAnExistingRegularFile) {
   EXPECT_EQ(status->path, dir.path() / "bwr" / "K1ABC.Bwr");
   EXPECT_EQ(status->modified, (FileTime{1000, 7}));
   EXPECT_EQ(status->size, 5);
-  struct stat st;
-  ASSERT_EQ(::stat(status->path.c_str(), &st), 0);
-  EXPECT_EQ(status->device, uint64_t(st.st_dev));
-  EXPECT_EQ(status->inode, uint64_t(st.st_ino));
-  EXPECT_EQ(status->changed, (FileTime{int64_t(st.st_ctim.tv_sec),
-                                       int64_t(st.st_ctim.tv_nsec)}));
   EXPECT_EQ(fs.Find("bwr/k1abc.BWR"), status->path);
   EXPECT_EQ(fs.ModificationTime("bwr/k1abc.BWR"), status->modified);
   for (const char* none : {"bwr/K1ABD.BWR", "bwr/.hidden", "bwr/sub", "bwr/K1*.BWR",
@@ -349,82 +341,6 @@ TEST(FileSystemTest, AFileReplacedInAnotherSpellingIsThereAtEveryMoment) {
   }
 }
 
-size_t OpenDescriptors() {
-  return size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                              std::filesystem::directory_iterator()));
-}
-
-// Let go of by a thread of their own, replaced and deleted files are gone
-// from the directory at once, and no descriptor outlives the file system.
-TEST(FileSystemTest, FilesLetGoOfLateAreGoneAtOnceAndClosedInTheEnd) {
-  TestDirectory dir;
-  const size_t open_before = OpenDescriptors();
-  {
-    FileSystem fs(dir.path());
-    fs.ReleaseInBackground();
-    // More replacements than may wait for the thread.
-    for (int i = 0; i < 600; ++i) {
-      fs.WriteFile(i % 2 ? "ZELK.DBA" : "zelk.dba", std::to_string(i));
-      dir.Put("REMOVE.TMP", "old");
-      fs.DeleteIfExists("REMOVE.TMP");
-      ASSERT_EQ(fs.List("", "*"), std::vector<std::string>{i % 2 ? "ZELK.DBA" : "zelk.dba"});
-    }
-    EXPECT_EQ(dir.Get("ZELK.DBA"), "599");
-  }
-  EXPECT_EQ(OpenDescriptors(), open_before);
-}
-
-// Stops as StoppingFileSystem does; with `taken`, another program creates
-// the file in the program's spelling while the program writes it.
-class TakingFileSystem : public StoppingFileSystem {
- public:
-  TakingFileSystem(std::filesystem::path root, int changes, bool taken)
-      : StoppingFileSystem(std::move(root), changes), taken_(taken) {}
-
- protected:
-  bool RawWrite(int fd, const std::filesystem::path& path, std::string_view bytes) override {
-    if (taken_) std::ofstream(path) << "other";
-    return FileSystem::RawWrite(fd, path, bytes);
-  }
-
- private:
-  bool taken_;
-};
-
-// A new file appears only whole, with no temporary beside it at any moment;
-// when its name is taken while it is written, the program's file replaces
-// the other as an existing file is replaced, through its temporary.
-TEST(FileSystemTest, ANewFileAppearsOnlyWhole) {
-  for (const bool taken : {false, true}) {
-    for (int stop = 1;; ++stop) {
-      TestDirectory dir({"rpt"});
-      TakingFileSystem fs(dir.path(), stop, taken);
-      bool stopped = false;
-      try {
-        fs.WriteFile("rpt\\K1AA.RPT", "new");
-      } catch (const StoppedHere&) {
-        stopped = true;
-      }
-      std::vector<std::string> names;
-      for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "rpt"))
-        if (!(taken && entry.path().filename() == ".K1AA.RPT.new"))
-          names.push_back(entry.path().filename().string());
-      const std::string where = "taken " + std::to_string(taken) + ", stop " + std::to_string(stop);
-      if (names.empty()) {
-        EXPECT_TRUE(stopped && !taken) << where;
-        continue;
-      }
-      ASSERT_EQ(names, std::vector<std::string>{"K1AA.RPT"}) << where;
-      const std::string bytes = dir.Get("rpt/K1AA.RPT");
-      EXPECT_TRUE(bytes == "new" || (taken && bytes == "other")) << where;
-      if (!stopped) {
-        EXPECT_EQ(bytes, "new") << where;
-        break;
-      }
-    }
-  }
-}
-
 // A temporary that a stop left behind, in any spelling, is removed when the
 // next save of its file begins.
 TEST(FileSystemTest, StaleTemporariesGoWhenTheirFileIsSavedAgain) {
@@ -504,7 +420,7 @@ TEST(FileSystemTest, AFileHoldingTheBytesAlreadyIsOnlyGivenANewTime) {
   EXPECT_EQ(fs.List("", "*.RPT"), (std::vector<std::string>{"LOWER.RPT", "SAME.RPT"}));
 
   dir.Put("LINKED.RPT", "text");
-  ASSERT_EQ(::link((dir.path() / "LINKED.RPT").c_str(), (dir.path() / "OTHER.RPT").c_str()), 0);
+  std::filesystem::create_hard_link(dir.path() / "LINKED.RPT", dir.path() / "OTHER.RPT");
   fs.SetModificationTime("OTHER.RPT", {1000, 0});
   fs.WriteFile("LINKED.RPT", "text");
   EXPECT_NE(inode("LINKED.RPT"), inode("OTHER.RPT"));

@@ -1,8 +1,7 @@
 #include "platform/test_directory.h"
 
-#include <stdlib.h>
-
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -21,10 +20,18 @@ std::map<std::string, std::string> FilesBelow(const std::filesystem::path& root)
 }
 
 TestDirectory::TestDirectory(std::initializer_list<const char*> subdirectories) {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "zelktest.XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  // A new directory of a random name (as mkdtemp makes, which not every
+  // system has): one that exists already is never taken.
+  std::random_device random;
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (int tries = 0; path_.empty(); ++tries) {
+    if (tries == 100) throw std::runtime_error("cannot make a test directory");
+    std::string name = "zelktest.";
+    for (int i = 0; i < 10; ++i) name += letters[random() % letters.size()];
+    const auto path = std::filesystem::temp_directory_path() / name;
+    std::error_code error;
+    if (std::filesystem::create_directory(path, error)) path_ = path;
+  }
   for (const char* sub : subdirectories) std::filesystem::create_directories(path_ / sub);
   fs_ = std::make_unique<FileSystem>(path_);
 }

@@ -12,6 +12,10 @@ inline constexpr int kMaxThreads = 16;
 // system reports (0 when it cannot tell).
 int ThreadCountFrom(const char* setting, unsigned cores);
 
+// The cores this process may run on (taskset, a container's limit, a job's
+// affinity), which can be fewer than the machine has; 0 when unknown.
+unsigned UsableCores();
+
 // The rule on this process's environment and machine.
 int ThreadCount();
 

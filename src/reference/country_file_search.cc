@@ -1,9 +1,9 @@
 #include "reference/country_file_search.h"
 
 #include <cstdlib>
-#include <system_error>
 
 #include "platform/file_system.h"
+#include "platform/program_places.h"
 
 namespace zelk {
 namespace fs = std::filesystem;
@@ -37,21 +37,18 @@ std::vector<fs::path> CountryFilePlacesFrom(const fs::path& working_directory,
   fs::path here = working_directory;
   if (!here.has_filename()) here = here.parent_path();  // a trailing "/"
   std::vector<fs::path> places{here, here.parent_path()};
-  AddList(places, davit, ";:");
+  // DAVIT's entries are also separated by ";" where the system's lists
+  // are not.
+  AddList(places, davit, ";" + std::string(PathListSeparators()));
   if (!program_directory.empty()) places.push_back(program_directory);
-  AddList(places, path, ":");
-  places.emplace_back("/log/name");
-  places.emplace_back("/usr/share/hamradio-files");
+  AddList(places, path, PathListSeparators());
+  for (fs::path& last : LastCountryFilePlaces()) places.push_back(std::move(last));
   return places;
 }
 
 std::vector<fs::path> CountryFilePlaces(const fs::path& working_directory) {
-  std::error_code error;
-  fs::path program = fs::read_symlink("/proc/self/exe", error);
   return CountryFilePlacesFrom(fs::absolute(working_directory).lexically_normal(),
-                               Environment("DAVIT"),
-                               error ? fs::path() : program.parent_path(),
-                               Environment("PATH"));
+                               Environment("DAVIT"), ProgramDirectory(), Environment("PATH"));
 }
 
 std::string FindFileDirectory(const std::vector<fs::path>& places,

@@ -73,6 +73,15 @@ std::string FormatReal(double value, int width, int decimals) {
   return PadLeft(std::move(digits), width);
 }
 
-int64_t RoundHalfAway(double value) { return std::llround(value); }
+int64_t RoundHalfAway(double value) {
+  // From the whole part and the exact fraction left (value - trunc(value)
+  // is exact), not llround: MinGW's llround adds 0.5 first and so rounds
+  // 0.49999999999999994 up to 1.
+  const double whole = std::trunc(value);
+  const double fraction = value - whole;
+  if (fraction >= 0.5) return int64_t(whole) + 1;
+  if (fraction <= -0.5) return int64_t(whole) - 1;
+  return int64_t(whole);
+}
 
 }  // namespace zelk

@@ -24,38 +24,22 @@ constexpr uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_T
                               IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF |
                               IN_ONLYDIR;
 
-bool IsDirectory(const std::filesystem::path& p) {
+}  // namespace
+
+bool DirectoryCache::IsDirectory(const std::filesystem::path& p) {
   struct stat st;
   return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// A directory itself rather than a link to one, whose target could change
-// without a notice here.
-bool IsRealDirectory(const std::filesystem::path& p) {
+bool DirectoryCache::IsRealDirectory(const std::filesystem::path& p) {
   struct stat st;
   return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
-
-}  // namespace
 
 DirectoryCache::DirectoryCache() : notices_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
 DirectoryCache::~DirectoryCache() {
   if (notices_ >= 0) ::close(notices_);
-}
-
-void DirectoryCache::Add(Listing& listing, const std::string& name) {
-  if (listing.names.insert(name).second)
-    listing.by_upper_name[UpperName(name)].push_back(name);
-}
-
-void DirectoryCache::Remove(Listing& listing, const std::string& name) {
-  if (listing.names.erase(name) == 0) return;
-  listing.regular.erase(name);
-  auto it = listing.by_upper_name.find(UpperName(name));
-  if (it == listing.by_upper_name.end()) return;
-  std::erase(it->second, name);
-  if (it->second.empty()) listing.by_upper_name.erase(it);
 }
 
 void DirectoryCache::Scan(const std::filesystem::path& directory, Listing& listing) {
@@ -145,78 +129,6 @@ DirectoryCache::Listing& DirectoryCache::Current(const std::filesystem::path& di
   listing.stamp = ++last_stamp_;
   Scan(directory, listing);
   return listing;
-}
-
-std::vector<std::string> DirectoryCache::Names(const std::filesystem::path& directory) {
-  const Listing& listing = Current(directory);
-  return {listing.names.begin(), listing.names.end()};
-}
-
-std::vector<std::string> DirectoryCache::Spellings(const std::filesystem::path& directory,
-                                                   std::string_view entry) {
-  const Listing& listing = Current(directory);
-  auto it = listing.by_upper_name.find(UpperName(entry));
-  if (it == listing.by_upper_name.end()) return {};
-  return it->second;
-}
-
-std::optional<std::vector<std::string>> DirectoryCache::WatchedSpellings(
-    const std::filesystem::path& directory, std::string_view entry) {
-  if (notices_ < 0) return std::nullopt;
-  const Listing& listing = Current(directory);
-  if (&listing == &scratch_) return std::nullopt;
-  auto it = listing.by_upper_name.find(UpperName(entry));
-  if (it == listing.by_upper_name.end()) return std::vector<std::string>{};
-  return it->second;
-}
-
-bool DirectoryCache::KnownRegular(const std::filesystem::path& directory,
-                                  const std::string& name) {
-  if (notices_ < 0) return false;
-  const Listing& listing = Current(directory);
-  return listing.kinds_kept && listing.regular.contains(name);
-}
-
-void DirectoryCache::NoteRegular(const std::filesystem::path& directory,
-                                 const std::string& name) {
-  if (notices_ < 0) return;
-  Listing& listing = Current(directory);
-  if (listing.kinds_kept && listing.names.contains(name)) listing.regular.insert(name);
-}
-
-std::optional<std::string> DirectoryCache::Subdirectory(
-    const std::filesystem::path& directory, std::string_view entry) {
-  const std::string asked(entry);
-  if (auto listed = listings_.find(directory.string()); listed != listings_.end()) {
-    auto known = listed->second.subdirectories.find(asked);
-    if (known != listed->second.subdirectories.end()) return known->second;
-  }
-  if (auto known = WatchedSpellings(directory, entry); known && known->empty())
-    return std::nullopt;
-  std::optional<std::string> found;
-  // The spelling asked for is by far the most common; try it first.
-  if (IsDirectory(directory / asked)) {
-    found = asked;
-  } else {
-    for (const std::string& name : Spellings(directory, entry))
-      if (IsDirectory(directory / name)) {
-        found = name;
-        break;
-      }
-  }
-  if (!found || notices_ < 0 || !IsRealDirectory(directory / *found)) return found;
-  Listing& listing = Current(directory);
-  auto spellings = listing.by_upper_name.find(UpperName(entry));
-  if (&listing != &scratch_ && spellings != listing.by_upper_name.end() &&
-      spellings->second.size() == 1)
-    listing.subdirectories.emplace(asked, *found);
-  return found;
-}
-
-uint64_t DirectoryCache::ChangeStamp(const std::filesystem::path& directory) {
-  if (notices_ < 0 || !IsRealDirectory(directory)) return ++last_stamp_;
-  const Listing& listing = Current(directory);
-  return &listing == &scratch_ ? ++last_stamp_ : listing.stamp;
 }
 
 }  // namespace zelk

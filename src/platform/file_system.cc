@@ -1,19 +1,16 @@
 #include "platform/file_system.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include "platform/exit.h"
+#include "platform/system_files.h"
 #include "platform/unnamed_file.h"
 
 namespace zelk {
 namespace fs = std::filesystem;
+namespace sys = system_files;
 
 namespace {
 
@@ -58,17 +55,6 @@ auto FirstSpelling(DirectoryCache& directories, const fs::path& directory,
   for (const std::string& name : known ? *known : directories.Spellings(directory, entry))
     if (auto found = look(name)) return found;
   return std::nullopt;
-}
-
-FileStatus StatusOf(fs::path path, const struct stat& st) {
-  FileStatus status;
-  status.path = std::move(path);
-  status.modified = {int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
-  status.changed = {int64_t(st.st_ctim.tv_sec), int64_t(st.st_ctim.tv_nsec)};
-  status.size = int64_t(st.st_size);
-  status.device = uint64_t(st.st_dev);
-  status.inode = uint64_t(st.st_ino);
-  return status;
 }
 
 std::string ErrorText() { return std::strerror(errno); }
@@ -125,24 +111,18 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 
 bool FileSystem::IsSafeEntryName(std::string_view entry) {
   if (entry.empty() || entry == "." || entry == "..") return false;
-  return entry.find_first_of(std::string_view("/\\?*\0", 5)) ==
-         std::string_view::npos;
+  return entry.find_first_of(std::string_view("/\\?*\0", 5)) == std::string_view::npos &&
+         sys::AllowsEntryName(entry);
 }
 
 FileSystem::FileSystem(fs::path root) : root_(fs::absolute(std::move(root))) {}
 
 std::optional<FileStatus> FileSystem::LookAt(const fs::path& directory,
                                              const std::string& name) const {
-  fs::path path = directory / name;
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
-  if (S_ISLNK(st.st_mode)) {
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  } else if (S_ISREG(st.st_mode)) {
-    directories_.NoteRegular(directory, name);
-  }
-  if (!S_ISREG(st.st_mode)) return std::nullopt;
-  return StatusOf(std::move(path), st);
+  bool itself = false;
+  auto status = sys::RegularFile(directory / name, itself);
+  if (status && itself) directories_.NoteRegular(directory, name);
+  return status;
 }
 
 bool FileSystem::IsRegularEntry(const fs::path& directory, const std::string& name) const {
@@ -283,15 +263,14 @@ bool FileSystem::ReadFile(std::string_view name, std::string& bytes) const {
 
 bool FileSystem::RawRead(const fs::path& path, std::string& bytes) const {
   bytes.clear();
-  int fd = ::open(path.c_str(), O_RDONLY);
+  int fd = sys::Open(path, sys::Access::kRead);
   if (fd < 0) return false;
-  struct stat st;
-  if (::fstat(fd, &st) == 0) bytes.reserve(size_t(st.st_size));
+  bytes.reserve(size_t(sys::OpenFileSize(fd)));
   char buffer[1 << 16];
-  ssize_t got;
-  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, size_t(got));
+  int64_t got;
+  while ((got = sys::Read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, size_t(got));
   const int error = errno;
-  ::close(fd);
+  sys::Close(fd);
   errno = error;
   return got == 0;
 }
@@ -299,12 +278,12 @@ bool FileSystem::RawRead(const fs::path& path, std::string& bytes) const {
 std::string LastSystemError() { return ErrorText(); }
 
 void FileSystem::AfterChange() {
-  if (changes_before_kill_.load() > 0 && --changes_before_kill_ == 0) ::raise(SIGKILL);
+  if (changes_before_kill_.load() > 0 && --changes_before_kill_ == 0) sys::KillProcess();
 }
 
 bool FileSystem::RawWrite(int fd, const fs::path&, std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    int64_t put = sys::Write(fd, bytes.data(), bytes.size());
     if (put <= 0) {
       if (put == 0) errno = ENOSPC;
       return false;
@@ -317,7 +296,7 @@ bool FileSystem::RawWrite(int fd, const fs::path&, std::string_view bytes) {
 bool FileSystem::WriteAndClose(int fd, const fs::path& path, std::string_view bytes) {
   const bool written = RawWrite(fd, path, bytes);
   const int error = errno;
-  const bool closed = ::close(fd) == 0;
+  const bool closed = sys::Close(fd);
   if (!written) errno = error;
   return written && closed;
 }
@@ -331,14 +310,14 @@ bool FileSystem::RenameOver(const fs::path& from, const Resolved& r,
   const fs::path& first = match && *match != from ? *match : target;
   // The file replaced, let go of late (see LateRelease).
   const int replaced = match && *match != from ? LateRelease::Hold(first) : -1;
-  const bool renamed = ::rename(from.c_str(), first.c_str()) == 0;
+  const bool renamed = sys::Rename(from, first);
   const int error = errno;
   releases_.Release(replaced);
   errno = error;
   if (!renamed) return false;
   AfterChange();
   if (first == target) return true;
-  if (::rename(first.c_str(), target.c_str()) != 0) return false;
+  if (!sys::Rename(first, target)) return false;
   AfterChange();
   return true;
 }
@@ -346,7 +325,7 @@ bool FileSystem::RenameOver(const fs::path& from, const Resolved& r,
 fs::path FileSystem::FreshTemporary(const Resolved& r) {
   const std::string temp = "." + r.entry + ".new";
   for (const std::string& stale : directories_.Spellings(r.directory, temp))
-    if (::unlink((r.directory / stale).c_str()) == 0) AfterChange();
+    if (sys::Remove(r.directory / stale)) AfterChange();
   return r.directory / temp;
 }
 
@@ -354,7 +333,7 @@ void FileSystem::MoveIntoPlace(const fs::path& temp, const Resolved& r,
                                const std::optional<fs::path>& match, std::string_view name) {
   if (!RenameOver(temp, r, match)) {
     std::string why = ErrorText();
-    ::unlink(temp.c_str());
+    sys::Remove(temp);
     throw IoFailure{std::string(name), "cannot replace file", why};
   }
 }
@@ -385,7 +364,7 @@ bool FileSystem::WriteNewFile(const WritePlan& plan, std::string_view name,
   if (!file.Close()) {
     // The writes failed after all: no file of them stays.
     std::string why = ErrorText();
-    ::unlink((linked ? target : plan.temp).c_str());
+    sys::Remove(linked ? target : plan.temp);
     throw IoFailure{std::string(name), "cannot write file", why};
   }
   if (!linked) MoveIntoPlace(plan.temp, r, target, name);
@@ -407,13 +386,10 @@ FileSystem::WritePlan FileSystem::PlanWrite(std::string_view name) {
 bool FileSystem::TouchIfHolding(const fs::path& path, std::string_view bytes) {
   // A file with another link is written anew, as ever, leaving the other
   // name as it is; a link is replaced by a file.
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
-      uint64_t(st.st_size) != bytes.size())
-    return false;
+  const std::optional<int64_t> size = sys::SoleLinkSize(path);
+  if (!size || uint64_t(*size) != bytes.size()) return false;
   std::string old;
-  if (!RawRead(path, old) || old != bytes ||
-      ::utimensat(AT_FDCWD, path.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) != 0)
+  if (!RawRead(path, old) || old != bytes || !sys::SetModified(path, std::nullopt))
     return false;
   AfterChange();
   return true;
@@ -427,10 +403,10 @@ void FileSystem::CarryOut(const WritePlan& plan, std::string_view name,
       TouchIfHolding(*plan.replaced, bytes))
     return;
   if (plan.name_free && WriteNewFile(plan, name, bytes)) return;
-  const int fd = ::open(plan.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int fd = sys::Open(plan.temp, sys::Access::kCreate);
   if (fd < 0 || !WriteAndClose(fd, plan.place.directory / plan.place.entry, bytes)) {
     std::string why = ErrorText();
-    ::unlink(plan.temp.c_str());
+    sys::Remove(plan.temp);
     throw IoFailure{std::string(name), "cannot write file", why};
   }
   AfterChange();
@@ -477,7 +453,7 @@ void FileSystem::AppendFile(std::string_view name, std::string_view bytes) {
   AwaitWritesBehind(r->directory);
   auto match = MatchPath(r->directory, r->entry);
   fs::path target = match ? *match : r->directory / r->entry;
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  const int fd = sys::Open(target, sys::Access::kAppend);
   if (fd < 0 || !WriteAndClose(fd, target, bytes))
     throw IoFailure{std::string(name), "cannot append to file", ErrorText()};
   AfterChange();
@@ -488,7 +464,7 @@ void FileSystem::DeleteIfExists(std::string_view name) {
   if (!path) return;
   const int deleted = LateRelease::Hold(*path);
   // A file that vanished in the meantime is deleted as well as can be.
-  const bool unlinked = ::unlink(path->c_str()) == 0 || errno == ENOENT;
+  const bool unlinked = sys::Remove(*path) || errno == ENOENT;
   const std::string why = unlinked ? std::string() : ErrorText();
   releases_.Release(deleted);
   if (!unlinked) throw IoFailure{std::string(name), "cannot delete file", why};
@@ -524,11 +500,11 @@ void FileSystem::CopyReplacing(std::string_view old_name, std::string_view new_n
   // A name free in every spelling takes the link itself; one taken since
   // the look is replaced through the temporary.
   if (directories_.Spellings(r.directory, r.entry).empty() &&
-      ::link(from.path.c_str(), (r.directory / r.entry).c_str()) == 0) {
+      sys::Link(from.path, r.directory / r.entry)) {
     AfterChange();
     return;
   }
-  if (::link(from.path.c_str(), temp.c_str()) == 0) {
+  if (sys::Link(from.path, temp)) {
     AfterChange();
     MoveIntoPlace(temp, r, MatchPath(r.directory, r.entry), new_name);
     return;
@@ -543,11 +519,7 @@ void FileSystem::CopyReplacing(std::string_view old_name, std::string_view new_n
 void FileSystem::SetModificationTime(std::string_view name, FileTime time) {
   auto path = Find(name);
   if (!path) throw IoFailure{std::string(name), "cannot set time of file", ErrorText(ENOENT)};
-  struct timespec times[2];
-  times[0].tv_sec = time.seconds;
-  times[0].tv_nsec = time.nanoseconds;
-  times[1] = times[0];
-  if (::utimensat(AT_FDCWD, path->c_str(), times, 0) != 0)
+  if (!sys::SetModified(*path, time))
     throw IoFailure{std::string(name), "cannot set time of file", ErrorText()};
 }
 

@@ -1,0 +1,21 @@
+# The cross build for 64-bit Windows with Debian's MinGW-w64 (the POSIX
+# thread model, which std::thread and std::jthread need). The programs are
+# linked statically, so that they run on a bare Windows without MinGW's
+# run-time libraries beside them.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The tests run under wine on Linux (Debian's wine64 keeps its loader in
+# /usr/lib/wine).
+find_program(ZELK_WINE NAMES wine64 wine PATHS /usr/lib/wine)
+if(ZELK_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELK_WINE})
+endif()
