@@ -69,6 +69,10 @@ ModeType ModeOfWord(std::string_view w) {
   return ModeType::NoMode;
 }
 
+std::string_view LeadingNumber(std::string_view w) {
+  return w.substr(0, w.find_first_not_of("0123456789."));
+}
+
 bool IsIgnoredProblem(std::string_view line) {
   for (std::string_view text : kIgnoredTexts)
     if (line.find(text) != std::string_view::npos) return true;
@@ -177,7 +181,8 @@ class Converter {
     const FieldPositions& at = positions_;
     if (n == at.frequency) {
       record.frequency = 0;
-      record.band = BandOfWord(w);
+      // A word that holds the mode too gives its band by its leading number.
+      record.band = BandOfWord(at.mode == at.frequency ? LeadingNumber(w) : w);
       if (record.band != BandType::NoBand && AllDigits(w))
         record.frequency = ParseWholeNumber(w).value_or(0);
     }
@@ -251,31 +256,6 @@ int16_t MinuteOfDay(std::string_view time) {
   std::memcpy(digits + (4 - count), found, count);
   return int16_t(((digits[0] - '0') * 10 + (digits[1] - '0')) * 60 +
                  (digits[2] - '0') * 10 + (digits[3] - '0'));
-}
-
-BandType BandOfWord(std::string_view w) {
-  const std::string_view s1 = w.substr(0, 1), s2 = w.substr(0, 2), s3 = w.substr(0, 3);
-  using B = BandType;
-  if (s3 == "160") return B::Band160;
-  if (s2 == "80" || s2 == "75") return B::Band80;
-  if (s2 == "40") return B::Band40;
-  if (s2 == "20") return B::Band20;
-  if (s2 == "15") return B::Band15;
-  if (s2 == "10") return B::Band10;
-  if (s2 == "1.") return B::Band160;
-  if (s2 == "3.") return B::Band80;
-  if (s1 == "7") return B::Band40;
-  if (s2 == "14") return B::Band20;
-  if (s2 == "21") return B::Band15;
-  if (s2 == "28" || s2 == "29") return B::Band10;
-  if (s2 == "18" || s2 == "19") return B::Band160;
-  if (s2 == "35" || s2 == "36" || s2 == "37" || s2 == "38" || s2 == "39") return B::Band80;
-  if (w.size() == 5) {
-    if (s2 == "01") return B::Band160;
-    if (s2 == "03") return B::Band80;
-    if (s2 == "07") return B::Band40;
-  }
-  return B::NoBand;
 }
 
 void ApplyExchange(std::string_view w, int8_t& zone, ShortText<6>& society) {

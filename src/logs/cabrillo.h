@@ -35,10 +35,6 @@ FieldPositions PositionsFromFirstLine(std::string_view first_line);
 // four, zeros in front up to four ("2575" gives 1575, no digits give 0).
 int16_t MinuteOfDay(std::string_view time);
 
-// The band of a frequency word (kHz, MHz, band name, 5 digits with a leading
-// 0); NoBand when none of the table's tests holds.
-BandType BandOfWord(std::string_view word);
-
 // A zone when the word is digits only (leading zeros dropped, 99 for more
 // than two digits, 0 for none left), else the society (first six
 // characters) with zone -1.

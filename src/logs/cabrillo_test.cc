@@ -45,14 +45,19 @@ const std::vector<Case> kCases = {
      {" 10|SSB|28010|1470|N2AB|8||5|"}, {}},
     {"13:00 on day 1", {"QSO: 21010 FM 2006-07-09 1300 K1ABC 59 8 N2AB 59 5"},
      {" 15|SSB|21010|1500|N2AB|8||5|"}, {}},
-    {"frequencies outside the bands fall into the rows",
+    {"frequencies outside the contest bands are no band",
      {"QSO: 10100 CW 2006-07-08 1200 K1ABC 599 8 A1A 599 5",
       "QSO: 18068 CW 2006-07-08 1200 K1ABC 599 8 A1B 599 5",
       "QSO: 7500 CW 2006-07-08 1200 K1ABC 599 8 A1C 599 5",
-      "QSO: 4000 CW 2006-07-08 1200 K1ABC 599 8 A1D 599 5"},
-     {" 10|CW |10100|0|A1A|8||5|", "160|CW |18068|0|A1B|8||5|", " 80|CW |7500|0|A1C|8||5|",
-      " 40|CW |4000|0|A1D|8||5|"},
-     {}},
+      "QSO: 144 CW 2006-07-08 1200 K1ABC 599 8 A1D 599 5",
+      "QSO: 1.2G CW 2006-07-08 1200 K1ABC 599 8 A1E 599 5",
+      "QSO: 29.7 CW 2006-07-08 1200 K1ABC 599 8 A1F 599 5"},
+     {" 10|CW |0|0|A1F|8||5|"},
+     {"QSO: 10100 CW 2006-07-08 1200 K1ABC 599 8 A1A 599 5",
+      "QSO: 18068 CW 2006-07-08 1200 K1ABC 599 8 A1B 599 5",
+      "QSO: 7500 CW 2006-07-08 1200 K1ABC 599 8 A1C 599 5",
+      "QSO: 144 CW 2006-07-08 1200 K1ABC 599 8 A1D 599 5",
+      "QSO: 1.2G CW 2006-07-08 1200 K1ABC 599 8 A1E 599 5"}},
     {"RTTY is not a contest mode",
      {"QSO: 14080 RY 2006-07-08 1200 K1ABC 599 8 N2AB 599 5"}, {},
      {"QSO: 14080 RY 2006-07-08 1200 K1ABC 599 8 N2AB 599 5"}},
@@ -180,14 +185,6 @@ TEST(CabrilloText, Helpers) {
   EXPECT_EQ(MinuteOfDay("2575"), 1575);
   EXPECT_EQ(MinuteOfDay("123456"), 754);
   EXPECT_EQ(MinuteOfDay("ABC"), 0);
-  EXPECT_EQ(BandOfWord("2000"), BandType::Band20);
-  EXPECT_EQ(BandOfWord("1.8"), BandType::Band160);
-  EXPECT_EQ(BandOfWord("03500"), BandType::Band80);
-  EXPECT_EQ(BandOfWord("0350"), BandType::NoBand);
-  EXPECT_EQ(BandOfWord("07000"), BandType::Band40);
-  EXPECT_EQ(BandOfWord("3700"), BandType::Band80);
-  EXPECT_EQ(BandOfWord("50100"), BandType::NoBand);
-  EXPECT_EQ(BandOfWord(""), BandType::NoBand);
 }
 
 TEST(CabrilloText, TooManyQSOs) {
