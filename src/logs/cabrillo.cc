@@ -144,7 +144,9 @@ class Converter {
       int minute = MinuteOfDay(time_);
       record.minute = day < 0 ? int16_t(-2) : int16_t(day * 1440 + minute - 720);
     }
-    const bool accepted = record.call.view() != result_.station_call &&
+    const std::string_view worked = record.call.view();
+    const bool accepted = worked != result_.station_call &&
+                          (worked.empty() || CouldBeWorkedCall(worked)) &&
                           record.minute >= -1 && IsContestBand(record.band) &&
                           (record.mode == ModeType::CW || record.mode == ModeType::Phone);
     if (accepted) {
