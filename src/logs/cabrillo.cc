@@ -65,7 +65,8 @@ class LineSource {
 
 ModeType ModeOfWord(std::string_view w) {
   if (w == "CW") return ModeType::CW;
-  if (w == "SSB" || w == "PH" || w == "AM" || w == "FM") return ModeType::Phone;
+  if (w == "SSB" || w == "USB" || w == "LSB" || w == "PH" || w == "AM" || w == "FM")
+    return ModeType::Phone;
   return ModeType::NoMode;
 }
 
