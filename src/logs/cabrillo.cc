@@ -16,7 +16,8 @@
 namespace zelk {
 namespace {
 
-constexpr size_t kLineLimit = 160;
+// Only the first line, which may be a FORMAT line, is read cut.
+constexpr size_t kFirstLineLimit = 160;
 constexpr size_t kFieldTextLimit = 20;
 constexpr size_t kCategoryLimit = 80;
 // Rejected lines of this length or shorter are not reported.
@@ -136,6 +137,7 @@ class Converter {
       result_.station_call.assign(CutCall(TakeWord(line)));
       return true;
     }
+    if (IsHeaderLine(line)) return true;
     QSORecord record;
     ForEachFieldWord(
         line, positions_, first == "QSO:", [&](std::string_view& rest) { ReadContinuation(rest); },
@@ -164,18 +166,18 @@ class Converter {
   }
 
   // The current line has run out: the next line of the file is read ahead
-  // when it is a QSO line, or continues this one (becoming the current line).
+  // when it is a QSO line or a header line (END-OF-LOG: after the last QSO),
+  // or continues this one (becoming the current line).
   void ReadContinuation(std::string_view& line) {
     std::string& next = lines_[1 - current_];
     if (!source_.Next(next) || next.empty()) return;  // an empty line is dropped
-    if (IsQSOLine(next)) {
+    if (IsQSOLine(next) || IsHeaderLine(next)) {
       ahead_.swap(next);
       waiting_ = true;
       return;
     }
     copy_ += ' ';
     copy_ += next;
-    if (copy_.size() > kLineLimit) copy_.resize(kLineLimit);
     current_ = 1 - current_;
     line = lines_[current_];
   }
@@ -227,7 +229,7 @@ class Converter {
 }  // namespace
 
 FieldPositions PositionsFromFirstLine(std::string_view first_line) {
-  std::string line = UpperCase(first_line.substr(0, kLineLimit));
+  std::string line = UpperCase(first_line.substr(0, kFirstLineLimit));
   if (RemoveFirstWord(line) != "FORMAT") return FieldPositions{};
   int8_t n[10];
   for (int8_t& position : n) position = int8_t(RemoveFirstInteger(line));

@@ -3,10 +3,10 @@
 // The reader is tolerant: it takes the QSO lines word by word at the field
 // positions of the log (the default Cabrillo order, or a FORMAT first line),
 // skips the words "*", "ON", "OFF" and texts such as ON/OFF, joins a QSO line
-// with a following line that does not begin with "QSO:", and keeps only
-// lines that make a valid contest QSO. Lines it cannot use, unless short or
-// of a known kind of header or decoration, go to the problem file
-// ZELKLOG.DAT.
+// with a following line that begins neither with "QSO:" nor with a header
+// tag, and keeps only lines that make a valid contest QSO. Lines it cannot
+// use, unless short, header lines or of a known kind of decoration, go
+// whole to the problem file ZELKLOG.DAT.
 #pragma once
 
 #include <cstdint>
