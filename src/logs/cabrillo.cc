@@ -283,12 +283,19 @@ ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view ca
 
 namespace {
 
-// The log with a carriage return put before each line feed that lacks one;
-// nothing when none does.
+// A line end that is not CR LF: a line feed without a carriage return
+// before it, or a carriage return without a line feed after it.
+bool IsBareLineEnd(const std::string& bytes, size_t at) {
+  if (bytes[at] == '\n') return at == 0 || bytes[at - 1] != '\r';
+  return bytes[at] == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n');
+}
+
+// The log with every bare line end made CR LF; nothing when it has none.
 std::optional<std::string> RepairedLineEnds(const std::string& bytes) {
   size_t bare = std::string::npos;
-  for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
-    if (at == 0 || bytes[at - 1] != '\r') {
+  for (size_t at = bytes.find_first_of("\r\n"); at != std::string::npos;
+       at = bytes.find_first_of("\r\n", at + 1))
+    if (IsBareLineEnd(bytes, at)) {
       bare = at;
       break;
     }
@@ -297,8 +304,8 @@ std::optional<std::string> RepairedLineEnds(const std::string& bytes) {
   fixed.reserve(bytes.size() + bytes.size() / 32 + 16);
   fixed.append(bytes, 0, bare);
   for (size_t i = bare; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) fixed += '\r';
-    fixed += bytes[i];
+    if (IsBareLineEnd(bytes, i)) fixed += "\r\n";
+    else fixed += bytes[i];
   }
   return fixed;
 }

@@ -51,15 +51,16 @@ struct ConversionResult {
   std::string too_many_call;
 };
 
-// Converts the text of a log (its bytes, lines ended by CR LF or LF).
+// Converts the text of a log (its bytes, lines ended by CR LF or LF; a log
+// with CR-only line ends is repaired first, FixLineEnds).
 // `call` is the upper-cased call of the file.
 ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view call,
                                      const DateTable& dates);
 
-// Repairs bare line feeds: when the file holds a line feed not directly after
-// a carriage return, it is renamed to the same name with the extension
-// ".MCR" and written again with a carriage return before each such line
-// feed. `contents`, when given, receives the (repaired) bytes; the result is
+// Repairs bare line ends: when the file holds a line feed not directly after
+// a carriage return, or a carriage return not directly before a line feed,
+// it is kept under the same name with the extension ".MCR" and written
+// again with CR LF for each such line end. `contents`, when given, receives the (repaired) bytes; the result is
 // false when the file does not exist.
 bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents = nullptr);
 

@@ -278,6 +278,20 @@ TEST_F(ConvertLogTest, BareLineFeedsAreRepairedOnce) {
   EXPECT_EQ(dir.Get("logs/K1ABC.MCR"), "kept");  // nothing left to repair
 }
 
+// CR-only line ends are repaired as bare line feeds are: every line end
+// that is not CR LF becomes one.
+TEST_F(ConvertLogTest, CarriageReturnsAloneAreRepairedToo) {
+  const std::string original =
+      std::string("START-OF-LOG: 3.0\r") + kStandard + "\r" + kStandard + "\n" + kStandard + "\r";
+  dir.Put("logs/K1ABC.log", original);
+  EXPECT_TRUE(ConvertCabrilloLog(context, "K1ABC"));
+  EXPECT_EQ(dir.Get("logs/K1ABC.MCR"), original);
+  EXPECT_EQ(dir.Get("logs/K1ABC.log"), std::string("START-OF-LOG: 3.0\r\n") + kStandard +
+                                           "\r\n" + kStandard + "\r\n" + kStandard + "\r\n");
+  EXPECT_EQ(ReadBinaryLog(dir.fs(), "BWR\\K1ABC.BWR").qso_count, 3);
+  EXPECT_EQ(dir.Get("ZELKLOG.DAT"), "Converting file K1ABC.log to binary file.\r\n");
+}
+
 // The failure line of repairing logs\K1ABC.log, or "no failure".
 std::string RepairFailure(FileSystem& fs) {
   try {
