@@ -351,6 +351,14 @@ CabrilloLogFile ReadCabrilloLog(const FileSystem& fs, std::string_view call) {
   return file;
 }
 
+std::string MisnamedLogLine(std::string_view call, std::string_view station_call) {
+  if (station_call == call) return {};
+  const std::string root = RootCall(station_call);
+  if (root.empty() || root == call) return {};  // a header naming no call tells nothing
+  return std::string(call) + ".log holds the log of " + std::string(station_call) +
+         ": name it " + root + ".log";
+}
+
 PreparedConversion PrepareConversion(CabrilloLogFile file, std::string_view call,
                                      const DateTable& dates) {
   PreparedConversion prepared;
@@ -364,6 +372,8 @@ PreparedConversion PrepareConversion(CabrilloLogFile file, std::string_view call
   ConversionResult result =
       ConvertCabrilloText(prepared.repaired ? *prepared.repaired : file.bytes, call, dates);
   prepared.problems = std::move(result.problems);
+  if (std::string line = MisnamedLogLine(call, result.station_call); !line.empty())
+    prepared.problems.insert(prepared.problems.begin(), std::move(line));
   prepared.too_many = result.too_many;
   prepared.too_many_call = std::move(result.too_many_call);
   prepared.accepted = result.records.size();

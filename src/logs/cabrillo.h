@@ -64,6 +64,13 @@ ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view ca
 // false when the file does not exist.
 bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents = nullptr);
 
+// The ZELKLOG.DAT line for a log whose file name (`call`) is not the root
+// call of the station its CALLSIGN: line names, so that the committee can
+// name it as the database and the other logs know the station:
+// "9A-S57KM.log holds the log of 9A/S57KM: name it S57KM.log". Empty when
+// the name fits.
+std::string MisnamedLogLine(std::string_view call, std::string_view station_call);
+
 // A Cabrillo log as read from the disk, before anything is done with it.
 struct CabrilloLogFile {
   bool found = false;       // false when the file does not exist or cannot be read

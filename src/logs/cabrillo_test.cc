@@ -251,6 +251,31 @@ TEST_F(ConvertLogTest, WritesProblemFileAndDeletesStaleReport) {
   EXPECT_EQ(log.station_call, "K1ABC");
 }
 
+TEST(CabrilloText, MisnamedLogLine) {
+  const struct {
+    const char *call, *station_call, *line;
+  } cases[] = {
+      {"9A-S57KM", "9A/S57KM", "9A-S57KM.log holds the log of 9A/S57KM: name it S57KM.log"},
+      {"S57KM", "9A/S57KM", ""},
+      {"K1ABC", "K1ABC/P", ""},
+      {"K1ABC", "K1ABC", ""},
+      {"LOG1", "W1AW", "LOG1.log holds the log of W1AW: name it W1AW.log"},
+      {"W1AW", "AB", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MisnamedLogLine(c.call, c.station_call), c.line) << c.call;
+}
+
+TEST_F(ConvertLogTest, AMisnamedLogIsNamedInTheProblemFile) {
+  dir.Put("logs/9A-S57KM.log", std::string("START-OF-LOG: 3.0\r\nCALLSIGN: 9a/s57km\r\n") +
+                                   "QSO: 14025 CW 2006-07-08 1200 9A/S57KM 599 28 N2AB 599 5\r\n" +
+                                   "QSO: 14080 RY 2006-07-08 1200 9A/S57KM 599 28 N2AB 599 5\r\n");
+  EXPECT_TRUE(ConvertCabrilloLog(context, "9A-S57KM"));
+  EXPECT_EQ(dir.Get("ZELKLOG.DAT"),
+            "Converting file 9A-S57KM.log to binary file.\r\n"
+            "9A-S57KM.log holds the log of 9A/S57KM: name it S57KM.log\r\n"
+            "QSO: 14080 RY 2006-07-08 1200 9A/S57KM 599 28 N2AB 599 5\r\n");
+}
+
 TEST_F(ConvertLogTest, LogWithoutValidQSOsLeavesTheOldBinaryLog) {
   dir.Put("logs/K1ABC.log", "START-OF-LOG: 3.0\r\nQSO: 14080 RY 2006-07-08 1200\r\n");
   EXPECT_FALSE(ConvertCabrilloLog(context, "K1ABC"));
