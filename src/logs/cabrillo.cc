@@ -409,6 +409,7 @@ bool ApplyConversion(LogContext& p, std::string_view call, const PreparedConvers
   }
   p.notices.ClearProgress();
   problems.Close();
+  RecordConversion(p, call, stored);
   return stored;
 }
 
