@@ -25,8 +25,8 @@ namespace zelk {
 
 struct LogContext;
 
-// The positions a log's first line gives (read as the reader reads it: cut
-// to 160 characters, upper-cased): after "FORMAT" ten whole numbers (0 for
+// The positions a log's first line gives (cut to 160 characters,
+// upper-cased): after "FORMAT" ten whole numbers (0 for
 // a missing word or one that is not a number, kept as 8 bits), "QSO:" at 0;
 // any other first line gives the defaults.
 FieldPositions PositionsFromFirstLine(std::string_view first_line);
