@@ -134,8 +134,9 @@ TEST(SetUpTest, ABrokenSetUpIsSaidAtStartUpAndItsCommandsRefuse) {
       {"sound", [](TestDirectory&) {}, "", "", ""},
       {"empty CTY.DAT", put("CTY.DAT", ""),
        "Only 0 countries were loaded in from DIR/CTY.DAT" + small, "AWRGDQ", no_country},
+      // Its carriage returns end lines too.
       {"CTY.DAT of random bytes", put("CTY.DAT", Bytes(18, 8192)),
-       "Only 1 countries were loaded in from DIR/CTY.DAT" + small, "AWRGDQ", no_country},
+       "Only 2 countries were loaded in from DIR/CTY.DAT" + small, "AWRGDQ", no_country},
       {"empty DATEFILE", put("DATEFILE", ""),
        "DATEFILE gives no day number (a line reads 2005-07-09 = 0)\n", "K",
        "DATEFILE gives no day number: no QSO of a log could be dated"},

@@ -141,14 +141,22 @@ TEST_F(SimulatedContestTest, KAndASayWhatTheyDid) {
             std::string::npos);
 }
 
+// A bust that leaves no digit or no letter in the call makes the line one
+// the conversion rejects.
+bool RejectedBust(const Fault& fault) {
+  return fault.kind == "bust" && !CouldBeWorkedCall(fault.call);
+}
+
 // K takes every QSO line but those the simulator made unusable on purpose
-// (a date that DATEFILE lacks, an RTTY QSO), and reports nothing else to
-// ZELKLOG.DAT but mail headers, which its list of known decorations lacks.
+// (a date that DATEFILE lacks, an RTTY QSO, a call without a digit), and
+// reports nothing else to ZELKLOG.DAT but mail headers, which its list of
+// known decorations lacks.
 TEST_F(SimulatedContestTest, ConversionTakesEveryCabrilloVarietyTheSimulatorWrites) {
   const Contest& contest = *contest_;
   std::map<std::string, std::vector<const Fault*>> rejectable;  // by station
   for (const Fault& fault : contest.faults) {
-    if (fault.kind == "date" || fault.kind == "mode") rejectable[fault.station].push_back(&fault);
+    if (fault.kind == "date" || fault.kind == "mode" || RejectedBust(fault))
+      rejectable[fault.station].push_back(&fault);
   }
   for (const std::string& call : contest.calls) {
     std::string log = contest.Get("logs/" + call + ".log");
@@ -175,7 +183,7 @@ TEST_F(SimulatedContestTest, ConversionTakesEveryCabrilloVarietyTheSimulatorWrit
         bool outside = words.size() > 3 && (words[3] == "2006-07-10" || words[3] == "2006/07/10");
         bool rtty = words.size() > 2 && words[2] == "RY";
         return words.size() > 8 && words[8] == f->call &&
-               (f->kind == "date" ? outside : rtty);
+               (f->kind == "date" ? outside : f->kind == "mode" ? rtty : true);
       });
       EXPECT_NE(fault, open.end()) << station << ": " << line;
       if (fault != open.end()) open.erase(fault);
@@ -246,6 +254,7 @@ class Scorer {
   }
 
   Outcome ScoreBust(const Fault& fault) {
+    if (RejectedBust(fault)) return Outcome::NotFindable;  // in ZELKLOG.DAT, no report
     std::string root = RootCall(fault.call);
     // Two logs that busted a call the same way put it into the database as
     // a good call (G needs two hits); without a log of that call, nothing

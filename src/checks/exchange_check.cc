@@ -5,6 +5,7 @@
 #include "checks/program.h"
 #include "checks/root_lookups.h"
 #include "platform/text_file.h"
+#include "reference/itu_zone.h"
 #include "report/check_sections.h"
 #include "report/report_texts.h"
 #include "report/section_heading.h"
@@ -12,6 +13,9 @@
 
 namespace zelk {
 namespace {
+
+// What an exchange line says a number that names no zone should be.
+constexpr std::string_view kZoneRange = "1 to 90";
 
 const DatabaseEntry* FirstEntry(const Program& p, const std::string& root) {
   const std::vector<uint32_t>& entries = DatabaseEntriesWithCall(p.reference.database, root);
@@ -35,19 +39,27 @@ DatabaseExchange ExchangeOf(const DatabaseEntry* entry) {
 }
 
 // ExchangeIsWrong for a call whose root call is `root`, whose first database
-// entry is `entry` (null for none).
+// entry is `entry` (null for none, or for a station the check does not
+// judge). A number that names no ITU zone is wrong whatever the database
+// holds; the line then shows the entry's exchange, or the zones where the
+// database gives none.
 bool ExchangeOfRootIsWrong(const DatabaseEntry* entry, std::string_view root, BandType band,
                            ModeType mode, int8_t received_zone,
                            std::string_view received_society, TextBuffer* report) {
-  if (!entry) return false;
-  if (entry->zone == -1 ? !received_society.empty() && received_society == entry->exchange
-                        : received_society.empty() && received_zone == entry->zone)
-    return false;
+  const bool impossible = IsImpossibleZone(received_zone, !received_society.empty());
+  if (!impossible) {
+    if (!entry) return false;
+    if (entry->zone == -1 ? !received_society.empty() && received_society == entry->exchange
+                          : received_society.empty() && received_zone == entry->zone)
+      return false;
+  }
   if (report) {
     const std::string received = received_society.empty() ? std::to_string(received_zone)
                                                           : std::string(received_society);
-    const std::string expected =
-        entry->zone == -1 ? entry->exchange : std::to_string(entry->zone);
+    const std::string expected = !entry                           ? std::string(kZoneRange)
+                                 : entry->zone == -1              ? entry->exchange
+                                 : IsITUZone(entry->zone)         ? std::to_string(entry->zone)
+                                                                  : std::string(kZoneRange);
     report->Line(ExchangeErrorLine(band, mode, root, received, expected));
   }
   return true;
@@ -82,12 +94,16 @@ void ExchangeCheck(Program& p, TextBuffer* report) {
     ++counters.eligible;
     const std::string_view root = RootOfQSO(p, i, qso);  // a call table text
     const PreparedQSO* prepared = PreparedAt(p, i);
-    if (prepared && p.scratch.prepared->unstable_version == p.reference.unstable_calls.version
+    const bool unstable =
+        prepared && p.scratch.prepared->unstable_version == p.reference.unstable_calls.version
             ? prepared->unstable
-            : HoldsUnstableCall(p.reference.unstable_calls, root))
-      continue;  // IsUnstableCall
+            : HoldsUnstableCall(p.reference.unstable_calls, root);  // IsUnstableCall
+    // An unstable station's exchange is not judged, but a number that names
+    // no zone is wrong from anyone.
+    if (unstable && !IsImpossibleZone(qso.received_zone, !qso.received_society.empty()))
+      continue;
     const DatabaseEntry* entry =
-        EntryOfQSO(p, i, [root] { return std::string(root); });
+        unstable ? nullptr : EntryOfQSO(p, i, [root] { return std::string(root); });
     if (ExchangeOfRootIsWrong(entry, root, qso.band, qso.mode, qso.received_zone,
                               qso.received_society, report)) {
       ++counters.errors;

@@ -14,13 +14,15 @@ struct Program;
 class TextBuffer;
 
 // Marks QSOBadExchange every valid QSO whose exchange the database
-// contradicts; stations on the unstable-call list are not judged. The
-// section is written into `report` unless it is null.
+// contradicts, and every one that received a number naming no ITU zone (0,
+// 91 to 99); stations on the unstable-call list are not judged otherwise.
+// The section is written into `report` unless it is null.
 void ExchangeCheck(Program& p, TextBuffer* report);
 
 // True when the first database entry of the call's root call holds another
-// exchange than the one received (no entry: false). When `report` is given
-// the error line is written to it.
+// exchange than the one received (no entry: false), or when the number
+// received names no ITU zone (with or without an entry). When `report` is
+// given the error line is written to it.
 bool ExchangeIsWrong(const Program& p, std::string_view call, BandType band,
                      ModeType mode, int8_t received_zone,
                      std::string_view received_society, TextBuffer* report);

@@ -16,6 +16,7 @@ struct ExchangeCheckTest : StationDataTest {
     AddEntry("DA0HQ", -1, "DARC");
     AddEntry("K1ABC", 5);  // only the first entry of a call counts
     AddEntry("W1AW", 8);
+    AddEntry("N0ZONE", 0);
   }
   std::string Run(const std::vector<QSORecord>& qsos) {
     return Section(ExchangeCheck, qsos);
@@ -39,6 +40,16 @@ TEST_F(ExchangeCheckTest, ExchangeIsWrong) {
       {"DA0HQ", 28, "", " 20CW  DA0HQ : 28 should be DARC"},
       {"DA0HQ", -1, "", " 20CW  DA0HQ : -1 should be DARC"},
       {"JA1ZZZ", 25, "", ""},  // not in the database: no opinion
+      // Numbers that name no ITU zone are wrong whatever the database holds.
+      {"JA1ZZZ", 0, "", " 20CW  JA1ZZZ : 0 should be 1 to 90"},
+      {"JA1ZZZ", 91, "", " 20CW  JA1ZZZ : 91 should be 1 to 90"},
+      {"JA1ZZZ", 99, "", " 20CW  JA1ZZZ : 99 should be 1 to 90"},
+      {"JA1ZZZ", 90, "", ""},
+      {"JA1ZZZ", 1, "", ""},
+      {"JA1ZZZ", -1, "", ""},
+      {"K1ABC", 99, "", " 20CW  K1ABC : 99 should be 8"},
+      {"DA0HQ", 0, "", " 20CW  DA0HQ : 0 should be DARC"},
+      {"N0ZONE", 0, "", " 20CW  N0ZONE : 0 should be 1 to 90"},  // the database's 0 is none
   };
   for (const Case& c : cases) {
     const bool wrong = *c.line != '\0';
@@ -94,6 +105,27 @@ TEST_F(ExchangeCheckTest, OnlyValidQSOsOfStableStationsAreJudged) {
                                         S::QSOBadCall, S::QSOValid, S::QSOValid}));
   EXPECT_EQ(vc.Transcript(), "Performing ITUZone / Society check against database...\n");
   EXPECT_EQ(vc.CheckColours(), 1);  // the line in the checks' colour
+}
+
+// A serial number sent by mistake names no zone: from an unstable station,
+// from one the database lacks, on every band, it is a wrong exchange.
+TEST_F(ExchangeCheckTest, NumbersThatNameNoZoneAreWrongFromEveryStation) {
+  AddUnstableCall(program, "W1AW");
+  EXPECT_EQ(Run({Qso("W1AW", 99), Qso("W1AW", 95), Qso("JA1ZZZ", 0, "", BandType::Band10),
+                 Qso("W1AW", 3), Qso("JA1ZZZ", 25)}),
+            std::string(kHead) +
+                " 20CW  W1AW : 99 should be 1 to 90\r\n"
+                " 20CW  W1AW : 95 should be 1 to 90\r\n"
+                " 10CW  JA1ZZZ : 0 should be 1 to 90\r\n"
+                "\r\n"
+                "80.0% of your non dupe QSOs had their exchanges checked.\r\n"
+                "\r\n"
+                "There were 3 exchange errors found.  These QSOs will be removed from your\r\n"
+                "score with no penalties.\r\n"
+                "\r\n");
+  using S = QSOStatus;
+  EXPECT_EQ(Statuses(), (std::vector<S>{S::QSOBadExchange, S::QSOBadExchange,
+                                        S::QSOBadExchange, S::QSOValid, S::QSOValid}));
 }
 
 TEST_F(ExchangeCheckTest, Summaries) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reference/country_lookup.h"
+#include "reference/itu_zone.h"
 #include "text/callsign.h"
 #include "text/number_format.h"
 
@@ -54,6 +55,7 @@ void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record,
 
 void CountVariant(CandidateEntry& entry, int16_t country, int8_t zone,
                   std::string_view exchange) {
+  if (IsImpossibleZone(zone, !exchange.empty())) return;  // never learned
   for (size_t i = 0; i < entry.variant_count; ++i) {
     ExchangeVariant& v = entry.variants[i];
     if (v.country == country && v.zone == zone && v.exchange == exchange) {

@@ -62,7 +62,8 @@ std::optional<int> FindCandidateCall(const CandidateList& list, std::string_view
 // Counts one QSO record of another log as a sample for `entry`: the worked
 // call (without a trailing "/MM" when longer than 6 characters) gives the
 // country, the received zone and society the rest. A sample of a fifth
-// distinct variant is dropped.
+// distinct variant is dropped, and so is a number that names no ITU zone
+// (0, 91 to 99): the database never learns it.
 void RecordExchangeVariant(CandidateEntry& entry, const QSORecord& record, CountryTable& countries);
 // The same for a sample whose country is known.
 void CountVariant(CandidateEntry& entry, int16_t country, int8_t zone, std::string_view exchange);

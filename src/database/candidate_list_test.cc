@@ -102,6 +102,21 @@ TEST_F(RecordExchangeVariantTest, SamplesAgreeOnlyWhenCountryZoneAndExchangeAgre
   EXPECT_EQ(Variants(e), (std::vector<std::string>{"0/8/=4", "1/8/=1", "0/7/=1", "0/-1/ARRL=2"}));
 }
 
+// A received number that names no zone is no sample: it neither adds a
+// variant nor makes the station unstable.
+TEST_F(RecordExchangeVariantTest, NumbersThatNameNoZoneAreNeverLearned) {
+  CandidateEntry e;
+  for (const QSORecord& r : {Sample("K1ABC", 0), Sample("K1ABC", 91), Sample("K1ABC", 99),
+                             Sample("K1ABC", 8), Sample("K1ABC", 90), Sample("K1ABC", 1),
+                             Sample("K1ABC", -1)})
+    RecordExchangeVariant(e, r, countries_);
+  EXPECT_EQ(Variants(e), (std::vector<std::string>{"0/8/=1", "0/90/=1", "0/1/=1", "0/-1/=1"}));
+  CandidateEntry only_bad;
+  for (int zone : {0, 99, 99}) RecordExchangeVariant(only_bad, Sample("W1AW", zone), countries_);
+  EXPECT_EQ(only_bad.variant_count, 0u);
+  EXPECT_EQ(DecideCandidate(only_bad, 1).verdict, DecideCandidate(CandidateEntry{}, 1).verdict);
+}
+
 TEST_F(RecordExchangeVariantTest, MaritimeMobileSuffixKeptOnShortCalls) {
   // W1A/MM is only 6 characters: it stays maritime mobile, with no country.
   CandidateEntry e;

@@ -16,7 +16,8 @@
 namespace zelk {
 namespace {
 
-constexpr size_t kLineLimit = 160;
+// Only the first line, which may be a FORMAT line, is read cut.
+constexpr size_t kFirstLineLimit = 160;
 constexpr size_t kFieldTextLimit = 20;
 constexpr size_t kCategoryLimit = 80;
 // Rejected lines of this length or shorter are not reported.
@@ -65,8 +66,13 @@ class LineSource {
 
 ModeType ModeOfWord(std::string_view w) {
   if (w == "CW") return ModeType::CW;
-  if (w == "SSB" || w == "PH" || w == "AM" || w == "FM") return ModeType::Phone;
+  if (w == "SSB" || w == "USB" || w == "LSB" || w == "PH" || w == "AM" || w == "FM")
+    return ModeType::Phone;
   return ModeType::NoMode;
+}
+
+std::string_view LeadingNumber(std::string_view w) {
+  return w.substr(0, w.find_first_not_of("0123456789."));
 }
 
 bool IsIgnoredProblem(std::string_view line) {
@@ -131,6 +137,7 @@ class Converter {
       result_.station_call.assign(CutCall(TakeWord(line)));
       return true;
     }
+    if (IsHeaderLine(line)) return true;
     QSORecord record;
     ForEachFieldWord(
         line, positions_, first == "QSO:", [&](std::string_view& rest) { ReadContinuation(rest); },
@@ -140,7 +147,9 @@ class Converter {
       int minute = MinuteOfDay(time_);
       record.minute = day < 0 ? int16_t(-2) : int16_t(day * 1440 + minute - 720);
     }
-    const bool accepted = record.call.view() != result_.station_call &&
+    const std::string_view worked = record.call.view();
+    const bool accepted = worked != result_.station_call &&
+                          (worked.empty() || CouldBeWorkedCall(worked)) &&
                           record.minute >= -1 && IsContestBand(record.band) &&
                           (record.mode == ModeType::CW || record.mode == ModeType::Phone);
     if (accepted) {
@@ -157,18 +166,18 @@ class Converter {
   }
 
   // The current line has run out: the next line of the file is read ahead
-  // when it is a QSO line, or continues this one (becoming the current line).
+  // when it is a QSO line or a header line (END-OF-LOG: after the last QSO),
+  // or continues this one (becoming the current line).
   void ReadContinuation(std::string_view& line) {
     std::string& next = lines_[1 - current_];
     if (!source_.Next(next) || next.empty()) return;  // an empty line is dropped
-    if (IsQSOLine(next)) {
+    if (IsQSOLine(next) || IsHeaderLine(next)) {
       ahead_.swap(next);
       waiting_ = true;
       return;
     }
     copy_ += ' ';
     copy_ += next;
-    if (copy_.size() > kLineLimit) copy_.resize(kLineLimit);
     current_ = 1 - current_;
     line = lines_[current_];
   }
@@ -177,7 +186,8 @@ class Converter {
     const FieldPositions& at = positions_;
     if (n == at.frequency) {
       record.frequency = 0;
-      record.band = BandOfWord(w);
+      // A word that holds the mode too gives its band by its leading number.
+      record.band = BandOfWord(at.mode == at.frequency ? LeadingNumber(w) : w);
       if (record.band != BandType::NoBand && AllDigits(w))
         record.frequency = ParseWholeNumber(w).value_or(0);
     }
@@ -219,7 +229,7 @@ class Converter {
 }  // namespace
 
 FieldPositions PositionsFromFirstLine(std::string_view first_line) {
-  std::string line = UpperCase(first_line.substr(0, kLineLimit));
+  std::string line = UpperCase(first_line.substr(0, kFirstLineLimit));
   if (RemoveFirstWord(line) != "FORMAT") return FieldPositions{};
   int8_t n[10];
   for (int8_t& position : n) position = int8_t(RemoveFirstInteger(line));
@@ -253,31 +263,6 @@ int16_t MinuteOfDay(std::string_view time) {
                  (digits[2] - '0') * 10 + (digits[3] - '0'));
 }
 
-BandType BandOfWord(std::string_view w) {
-  const std::string_view s1 = w.substr(0, 1), s2 = w.substr(0, 2), s3 = w.substr(0, 3);
-  using B = BandType;
-  if (s3 == "160") return B::Band160;
-  if (s2 == "80" || s2 == "75") return B::Band80;
-  if (s2 == "40") return B::Band40;
-  if (s2 == "20") return B::Band20;
-  if (s2 == "15") return B::Band15;
-  if (s2 == "10") return B::Band10;
-  if (s2 == "1.") return B::Band160;
-  if (s2 == "3.") return B::Band80;
-  if (s1 == "7") return B::Band40;
-  if (s2 == "14") return B::Band20;
-  if (s2 == "21") return B::Band15;
-  if (s2 == "28" || s2 == "29") return B::Band10;
-  if (s2 == "18" || s2 == "19") return B::Band160;
-  if (s2 == "35" || s2 == "36" || s2 == "37" || s2 == "38" || s2 == "39") return B::Band80;
-  if (w.size() == 5) {
-    if (s2 == "01") return B::Band160;
-    if (s2 == "03") return B::Band80;
-    if (s2 == "07") return B::Band40;
-  }
-  return B::NoBand;
-}
-
 void ApplyExchange(std::string_view w, int8_t& zone, ShortText<6>& society) {
   zone = -1;
   society.Set("");
@@ -298,12 +283,19 @@ ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view ca
 
 namespace {
 
-// The log with a carriage return put before each line feed that lacks one;
-// nothing when none does.
+// A line end that is not CR LF: a line feed without a carriage return
+// before it, or a carriage return without a line feed after it.
+bool IsBareLineEnd(const std::string& bytes, size_t at) {
+  if (bytes[at] == '\n') return at == 0 || bytes[at - 1] != '\r';
+  return bytes[at] == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n');
+}
+
+// The log with every bare line end made CR LF; nothing when it has none.
 std::optional<std::string> RepairedLineEnds(const std::string& bytes) {
   size_t bare = std::string::npos;
-  for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
-    if (at == 0 || bytes[at - 1] != '\r') {
+  for (size_t at = bytes.find_first_of("\r\n"); at != std::string::npos;
+       at = bytes.find_first_of("\r\n", at + 1))
+    if (IsBareLineEnd(bytes, at)) {
       bare = at;
       break;
     }
@@ -312,8 +304,8 @@ std::optional<std::string> RepairedLineEnds(const std::string& bytes) {
   fixed.reserve(bytes.size() + bytes.size() / 32 + 16);
   fixed.append(bytes, 0, bare);
   for (size_t i = bare; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) fixed += '\r';
-    fixed += bytes[i];
+    if (IsBareLineEnd(bytes, i)) fixed += "\r\n";
+    else fixed += bytes[i];
   }
   return fixed;
 }
@@ -359,6 +351,14 @@ CabrilloLogFile ReadCabrilloLog(const FileSystem& fs, std::string_view call) {
   return file;
 }
 
+std::string MisnamedLogLine(std::string_view call, std::string_view station_call) {
+  if (station_call == call) return {};
+  const std::string root = RootCall(station_call);
+  if (root.empty() || root == call) return {};  // a header naming no call tells nothing
+  return std::string(call) + ".log holds the log of " + std::string(station_call) +
+         ": name it " + root + ".log";
+}
+
 PreparedConversion PrepareConversion(CabrilloLogFile file, std::string_view call,
                                      const DateTable& dates) {
   PreparedConversion prepared;
@@ -372,6 +372,8 @@ PreparedConversion PrepareConversion(CabrilloLogFile file, std::string_view call
   ConversionResult result =
       ConvertCabrilloText(prepared.repaired ? *prepared.repaired : file.bytes, call, dates);
   prepared.problems = std::move(result.problems);
+  if (std::string line = MisnamedLogLine(call, result.station_call); !line.empty())
+    prepared.problems.insert(prepared.problems.begin(), std::move(line));
   prepared.too_many = result.too_many;
   prepared.too_many_call = std::move(result.too_many_call);
   prepared.accepted = result.records.size();
@@ -407,6 +409,7 @@ bool ApplyConversion(LogContext& p, std::string_view call, const PreparedConvers
   }
   p.notices.ClearProgress();
   problems.Close();
+  RecordConversion(p, call, stored);
   return stored;
 }
 

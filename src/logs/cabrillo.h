@@ -3,10 +3,10 @@
 // The reader is tolerant: it takes the QSO lines word by word at the field
 // positions of the log (the default Cabrillo order, or a FORMAT first line),
 // skips the words "*", "ON", "OFF" and texts such as ON/OFF, joins a QSO line
-// with a following line that does not begin with "QSO:", and keeps only
-// lines that make a valid contest QSO. Lines it cannot use, unless short or
-// of a known kind of header or decoration, go to the problem file
-// ZELKLOG.DAT.
+// with a following line that begins neither with "QSO:" nor with a header
+// tag, and keeps only lines that make a valid contest QSO. Lines it cannot
+// use, unless short, header lines or of a known kind of decoration, go
+// whole to the problem file ZELKLOG.DAT.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +25,8 @@ namespace zelk {
 
 struct LogContext;
 
-// The positions a log's first line gives (read as the reader reads it: cut
-// to 160 characters, upper-cased): after "FORMAT" ten whole numbers (0 for
+// The positions a log's first line gives (cut to 160 characters,
+// upper-cased): after "FORMAT" ten whole numbers (0 for
 // a missing word or one that is not a number, kept as 8 bits), "QSO:" at 0;
 // any other first line gives the defaults.
 FieldPositions PositionsFromFirstLine(std::string_view first_line);
@@ -34,10 +34,6 @@ FieldPositions PositionsFromFirstLine(std::string_view first_line);
 // Minutes after midnight of a time written HHMM: its digits only, the first
 // four, zeros in front up to four ("2575" gives 1575, no digits give 0).
 int16_t MinuteOfDay(std::string_view time);
-
-// The band of a frequency word (kHz, MHz, band name, 5 digits with a leading
-// 0); NoBand when none of the table's tests holds.
-BandType BandOfWord(std::string_view word);
 
 // A zone when the word is digits only (leading zeros dropped, 99 for more
 // than two digits, 0 for none left), else the society (first six
@@ -55,17 +51,25 @@ struct ConversionResult {
   std::string too_many_call;
 };
 
-// Converts the text of a log (its bytes, lines ended by CR LF or LF).
+// Converts the text of a log (its bytes, lines ended by CR LF or LF; a log
+// with CR-only line ends is repaired first, FixLineEnds).
 // `call` is the upper-cased call of the file.
 ConversionResult ConvertCabrilloText(std::string_view bytes, std::string_view call,
                                      const DateTable& dates);
 
-// Repairs bare line feeds: when the file holds a line feed not directly after
-// a carriage return, it is renamed to the same name with the extension
-// ".MCR" and written again with a carriage return before each such line
-// feed. `contents`, when given, receives the (repaired) bytes; the result is
+// Repairs bare line ends: when the file holds a line feed not directly after
+// a carriage return, or a carriage return not directly before a line feed,
+// it is kept under the same name with the extension ".MCR" and written
+// again with CR LF for each such line end. `contents`, when given, receives the (repaired) bytes; the result is
 // false when the file does not exist.
 bool FixLineEnds(FileSystem& fs, std::string_view name, std::string* contents = nullptr);
+
+// The ZELKLOG.DAT line for a log whose file name (`call`) is not the root
+// call of the station its CALLSIGN: line names, so that the committee can
+// name it as the database and the other logs know the station:
+// "9A-S57KM.log holds the log of 9A/S57KM: name it S57KM.log". Empty when
+// the name fits.
+std::string MisnamedLogLine(std::string_view call, std::string_view station_call);
 
 // A Cabrillo log as read from the disk, before anything is done with it.
 struct CabrilloLogFile {

@@ -45,14 +45,23 @@ const std::vector<Case> kCases = {
      {" 10|SSB|28010|1470|N2AB|8||5|"}, {}},
     {"13:00 on day 1", {"QSO: 21010 FM 2006-07-09 1300 K1ABC 59 8 N2AB 59 5"},
      {" 15|SSB|21010|1500|N2AB|8||5|"}, {}},
-    {"frequencies outside the bands fall into the rows",
+    {"frequencies outside the contest bands are no band",
      {"QSO: 10100 CW 2006-07-08 1200 K1ABC 599 8 A1A 599 5",
       "QSO: 18068 CW 2006-07-08 1200 K1ABC 599 8 A1B 599 5",
       "QSO: 7500 CW 2006-07-08 1200 K1ABC 599 8 A1C 599 5",
-      "QSO: 4000 CW 2006-07-08 1200 K1ABC 599 8 A1D 599 5"},
-     {" 10|CW |10100|0|A1A|8||5|", "160|CW |18068|0|A1B|8||5|", " 80|CW |7500|0|A1C|8||5|",
-      " 40|CW |4000|0|A1D|8||5|"},
-     {}},
+      "QSO: 144 CW 2006-07-08 1200 K1ABC 599 8 A1D 599 5",
+      "QSO: 1.2G CW 2006-07-08 1200 K1ABC 599 8 A1E 599 5",
+      "QSO: 29.7 CW 2006-07-08 1200 K1ABC 599 8 A1F 599 5"},
+     {" 10|CW |0|0|A1F|8||5|"},
+     {"QSO: 10100 CW 2006-07-08 1200 K1ABC 599 8 A1A 599 5",
+      "QSO: 18068 CW 2006-07-08 1200 K1ABC 599 8 A1B 599 5",
+      "QSO: 7500 CW 2006-07-08 1200 K1ABC 599 8 A1C 599 5",
+      "QSO: 144 CW 2006-07-08 1200 K1ABC 599 8 A1D 599 5",
+      "QSO: 1.2G CW 2006-07-08 1200 K1ABC 599 8 A1E 599 5"}},
+    {"upper and lower sideband are phone",
+     {"QSO: 14250 USB 2006-07-08 1200 K1ABC 59 8 N2AB 59 5",
+      "QSO: 3750 LSB 2006-07-08 1201 K1ABC 59 8 N2AB 59 5"},
+     {" 20|SSB|14250|0|N2AB|8||5|", " 80|SSB|3750|1|N2AB|8||5|"}, {}},
     {"RTTY is not a contest mode",
      {"QSO: 14080 RY 2006-07-08 1200 K1ABC 599 8 N2AB 599 5"}, {},
      {"QSO: 14080 RY 2006-07-08 1200 K1ABC 599 8 N2AB 599 5"}},
@@ -84,8 +93,7 @@ const std::vector<Case> kCases = {
     {"own call as the call worked",
      {"QSO: 14025 CW 2006-07-08 1200 K1ABC 599 8 K1ABC 599 5"}, {},
      {"QSO: 14025 CW 2006-07-08 1200 K1ABC 599 8 K1ABC 599 5"}},
-    // A CALLSIGN: line right after a QSO line continues that line; the empty
-    // line read after it is dropped.
+    // A CALLSIGN: line right after a QSO line is a header line of its own.
     {"CALLSIGN: changes the station call for later lines",
      {"QSO: 14025 CW 2006-07-08 1200 K1ABC 599 8 W1AW 599 5", "CALLSIGN: N0NE", "",
       "CALLSIGN: W1AW",
@@ -93,6 +101,14 @@ const std::vector<Case> kCases = {
       "QSO: 14025 CW 2006-07-08 1202 W1AW 599 8 K1ABC 599 5"},
      {" 20|CW |14025|0|W1AW|8||5|", " 20|CW |14025|2|K1ABC|8||5|"},
      {"QSO: 14025 CW 2006-07-08 1201 W1AW 599 8 W1AW 599 5"}},
+    {"a call worked without a letter or without a digit",
+     {"QSO: 14025 CW 2006-07-08 1200 K1ABC 8 N2AB 5",
+      "QSO: 14025 CW 2006-07-08 1200 K1ABC 599 8 CA 38 5",
+      "QSO: 14025 CW 2006-07-08 1201 K1ABC 599 8 N?AB 599 5",
+      "QSO: 14025 CW 2006-07-08 1202 K1ABC 599 8 ?? 599 5"},
+     {" 20|CW |14025|1|N?AB|8||5|", " 20|CW |14025|2|??|8||5|"},
+     {"QSO: 14025 CW 2006-07-08 1200 K1ABC 8 N2AB 5",
+      "QSO: 14025 CW 2006-07-08 1200 K1ABC 599 8 CA 38 5"}},
     {"QSO line ending after its 8th word", {"QSO: 14025 CW 2006-07-08 1200 K1ABC 599 8"},
      {" 20|CW |14025|0||8||-1|"}, {}},
     {"exchanges", {"QSO: 14025 CW 2006-07-08 1200 K1ABC 599 0028 N2AB 599 123",
@@ -104,8 +120,32 @@ const std::vector<Case> kCases = {
      {"QSO: 14080 RY 2006-07-08 1200", "PAGE 2 ---------------------------------",
       "QSO: 14080 RY 2006-07-08 1200 K1ABC 599 8 N2AB 599 5 TOTAL",
       "X-QSO: 14005 CW 2006-07-08 1932 K1ABC 599 8 N2AB 599 5",
-      "   LOCATION: SOMEWHERE FAR AWAY FROM EVERYTHING   "},
-     {}, {"LOCATION: SOMEWHERE FAR AWAY FROM EVERYTHING"}},
+      "   a remark that is no header and longer than 30   "},
+     {}, {"A REMARK THAT IS NO HEADER AND LONGER THAN 30"}},
+    {"header lines of Cabrillo 2 and 3 are quiet, however long",
+     {"LOCATION: SOMEWHERE FAR AWAY FROM EVERYTHING", "GRID-LOCATOR: FN42AB",
+      "ADDRESS-STATE-PROVINCE: A STATE WITH A VERY LONG NAME INDEED",
+      "ADDRESS-POSTALCODE: 12345-6789 AND SOME MORE TEXT", "EMAIL: someone@example.org.invalid",
+      "CATEGORY-STATION: FIXED AND A LONG DESCRIPTION", "CERTIFICATE: YES PLEASE SEND IT",
+      "IOTA-ISLAND-NAME: THE ISLAND OF NOWHERE IN THE SEA", "OFFTIME: 2006-07-08 1500 2006-07-08 1600",
+      "DEBUG: 1 AND A LONG LINE OF WHATEVER THE LOGGER WROTE", "X-ANYTHING: MORE THAN THIRTY CHARACTERS",
+      "NAME:A NAME RIGHT AFTER THE COLON, LONGER THAN 30",
+      "MY LOCATION: IS NO TAG BECAUSE OF THE BLANK IN IT"},
+     {}, {"MY LOCATION: IS NO TAG BECAUSE OF THE BLANK IN IT"}},
+    {"a rejected last QSO line is reported alone",
+     {"QSO: 14080 RY 2006-07-08 1200 K1ABC 599 8 N2AB 599 5", "END-OF-LOG:"}, {},
+     {"QSO: 14080 RY 2006-07-08 1200 K1ABC 599 8 N2AB 599 5"}},
+    {"a header line after a short QSO line fills none of its fields",
+     {"QSO: 14025 CW 2006-07-08 1200 K1ABC 599 8 N2AB", "END-OF-LOG:"},
+     {" 20|CW |14025|0|N2AB|8||-1|"}, {}},
+    {"wide columns: the line is read and reported whole",
+     {"QSO: 14025" + std::string(60, ' ') + "CW 2006-07-08 1200 K1ABC" + std::string(60, ' ') +
+          "599 8 N2AB" + std::string(60, ' ') + "599 5",
+      "QSO: 14025" + std::string(60, ' ') + "RY 2006-07-08 1200 K1ABC" + std::string(60, ' ') +
+          "599 8 N2AB" + std::string(60, ' ') + "599 5"},
+     {" 20|CW |14025|0|N2AB|8||5|"},
+     {"QSO: 14025" + std::string(60, ' ') + "RY 2006-07-08 1200 K1ABC" + std::string(60, ' ') +
+      "599 8 N2AB" + std::string(60, ' ') + "599 5"}},
     {"time order, missing times first, equal minutes in log order",
      {"QSO: 14025 CW 2006-07-08 1300 K1ABC 599 8 A1A 599 5",
       "QSO: 14025 CW 2006-07-08 1200 K1ABC 599 8 A1B 599 5",
@@ -180,14 +220,6 @@ TEST(CabrilloText, Helpers) {
   EXPECT_EQ(MinuteOfDay("2575"), 1575);
   EXPECT_EQ(MinuteOfDay("123456"), 754);
   EXPECT_EQ(MinuteOfDay("ABC"), 0);
-  EXPECT_EQ(BandOfWord("2000"), BandType::Band20);
-  EXPECT_EQ(BandOfWord("1.8"), BandType::Band160);
-  EXPECT_EQ(BandOfWord("03500"), BandType::Band80);
-  EXPECT_EQ(BandOfWord("0350"), BandType::NoBand);
-  EXPECT_EQ(BandOfWord("07000"), BandType::Band40);
-  EXPECT_EQ(BandOfWord("3700"), BandType::Band80);
-  EXPECT_EQ(BandOfWord("50100"), BandType::NoBand);
-  EXPECT_EQ(BandOfWord(""), BandType::NoBand);
 }
 
 TEST(CabrilloText, TooManyQSOs) {
@@ -219,6 +251,31 @@ TEST_F(ConvertLogTest, WritesProblemFileAndDeletesStaleReport) {
   EXPECT_EQ(log.station_call, "K1ABC");
 }
 
+TEST(CabrilloText, MisnamedLogLine) {
+  const struct {
+    const char *call, *station_call, *line;
+  } cases[] = {
+      {"9A-S57KM", "9A/S57KM", "9A-S57KM.log holds the log of 9A/S57KM: name it S57KM.log"},
+      {"S57KM", "9A/S57KM", ""},
+      {"K1ABC", "K1ABC/P", ""},
+      {"K1ABC", "K1ABC", ""},
+      {"LOG1", "W1AW", "LOG1.log holds the log of W1AW: name it W1AW.log"},
+      {"W1AW", "AB", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MisnamedLogLine(c.call, c.station_call), c.line) << c.call;
+}
+
+TEST_F(ConvertLogTest, AMisnamedLogIsNamedInTheProblemFile) {
+  dir.Put("logs/9A-S57KM.log", std::string("START-OF-LOG: 3.0\r\nCALLSIGN: 9a/s57km\r\n") +
+                                   "QSO: 14025 CW 2006-07-08 1200 9A/S57KM 599 28 N2AB 599 5\r\n" +
+                                   "QSO: 14080 RY 2006-07-08 1200 9A/S57KM 599 28 N2AB 599 5\r\n");
+  EXPECT_TRUE(ConvertCabrilloLog(context, "9A-S57KM"));
+  EXPECT_EQ(dir.Get("ZELKLOG.DAT"),
+            "Converting file 9A-S57KM.log to binary file.\r\n"
+            "9A-S57KM.log holds the log of 9A/S57KM: name it S57KM.log\r\n"
+            "QSO: 14080 RY 2006-07-08 1200 9A/S57KM 599 28 N2AB 599 5\r\n");
+}
+
 TEST_F(ConvertLogTest, LogWithoutValidQSOsLeavesTheOldBinaryLog) {
   dir.Put("logs/K1ABC.log", "START-OF-LOG: 3.0\r\nQSO: 14080 RY 2006-07-08 1200\r\n");
   EXPECT_FALSE(ConvertCabrilloLog(context, "K1ABC"));
@@ -244,6 +301,20 @@ TEST_F(ConvertLogTest, BareLineFeedsAreRepairedOnce) {
   dir.Put("logs/K1ABC.MCR", "kept");
   EXPECT_TRUE(ConvertCabrilloLog(context, "K1ABC"));
   EXPECT_EQ(dir.Get("logs/K1ABC.MCR"), "kept");  // nothing left to repair
+}
+
+// CR-only line ends are repaired as bare line feeds are: every line end
+// that is not CR LF becomes one.
+TEST_F(ConvertLogTest, CarriageReturnsAloneAreRepairedToo) {
+  const std::string original =
+      std::string("START-OF-LOG: 3.0\r") + kStandard + "\r" + kStandard + "\n" + kStandard + "\r";
+  dir.Put("logs/K1ABC.log", original);
+  EXPECT_TRUE(ConvertCabrilloLog(context, "K1ABC"));
+  EXPECT_EQ(dir.Get("logs/K1ABC.MCR"), original);
+  EXPECT_EQ(dir.Get("logs/K1ABC.log"), std::string("START-OF-LOG: 3.0\r\n") + kStandard +
+                                           "\r\n" + kStandard + "\r\n" + kStandard + "\r\n");
+  EXPECT_EQ(ReadBinaryLog(dir.fs(), "BWR\\K1ABC.BWR").qso_count, 3);
+  EXPECT_EQ(dir.Get("ZELKLOG.DAT"), "Converting file K1ABC.log to binary file.\r\n");
 }
 
 // The failure line of repairing logs\K1ABC.log, or "no failure".

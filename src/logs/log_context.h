@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "logs/conversion_record.h"
 #include "logs/date_table.h"
 #include "logs/qso_lists.h"
 #include "platform/exit.h"
@@ -22,6 +23,7 @@ struct LogContext {
   Notices& notices;   // what the operator is told, and the key waits
   DateTable dates;    // DATEFILE
   QSOLists lists;     // QSOList, SearchList, TargetList and the binary log cache
+  ConversionRecord conversions;  // ZELKCONV.DAT: the logs converted without a QSO
   // The threads of the parallel work (ZELKCHECK_THREADS): 1 at first, so that
   // tests run on one thread unless they ask for more.
   int threads = 1;

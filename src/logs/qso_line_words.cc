@@ -7,7 +7,6 @@
 namespace zelk {
 
 size_t PrepareLogLine(std::string_view raw, std::string& line) {
-  raw = raw.substr(0, kMediumText);
   size_t start = 0;
   while (start < raw.size() && IsBlank(raw[start])) ++start;
   line.assign(raw.substr(start));
@@ -24,6 +23,29 @@ size_t PrepareLogLine(std::string_view raw, std::string& line) {
 }
 
 bool IsQSOLine(std::string_view line) { return TakeWord(line) == "QSO:"; }
+
+namespace {
+
+constexpr std::string_view kHeaderTags[] = {
+    "ADDRESS", "ADDRESS-CITY", "ADDRESS-STATE-PROVINCE", "ADDRESS-POSTALCODE",
+    "ADDRESS-COUNTRY", "CALLSIGN", "CATEGORY", "CERTIFICATE", "CLAIMED-SCORE", "CLUB",
+    "CONTEST", "CREATED-BY", "DEBUG", "EMAIL", "END-OF-LOG", "GRID-LOCATOR",
+    "IOTA-ISLAND-NAME", "LOCATION", "NAME", "OFFTIME", "OPERATORS", "SOAPBOX",
+    "START-OF-LOG"};
+
+}  // namespace
+
+bool IsHeaderLine(std::string_view line) {
+  const size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return false;
+  const std::string_view tag = line.substr(0, colon);
+  for (char c : tag)
+    if (IsWordSeparator(c)) return false;
+  if (tag.starts_with("CATEGORY-") || (tag.starts_with("X-") && tag.size() > 2)) return true;
+  for (std::string_view known : kHeaderTags)
+    if (tag == known) return true;
+  return false;
+}
 
 bool IsSkippedWord(std::string_view w) {
   if (w == "*" || w == "ON" || w == "OFF") return true;
@@ -44,7 +66,7 @@ std::optional<QSODateAndTime> FindDateAndTime(const std::vector<std::string>& li
     if (next >= lines.size()) return;
     std::string prepared;
     const size_t front = PrepareLogLine(lines[next], prepared);
-    if (prepared.empty() || IsQSOLine(prepared)) return;
+    if (prepared.empty() || IsQSOLine(prepared) || IsHeaderLine(prepared)) return;
     line = parts.emplace_back(std::move(prepared));
     removed.push_back(front);
   };

@@ -20,8 +20,8 @@ struct FieldPositions {
          received_exchange = 11;
 };
 
-// The line as the reader takes it: cut to 160 characters, upper-cased,
-// leading blanks and tabs removed, 237 and 216 turned into "0" and 255 into
+// The line as the reader takes it, whole (wide columns keep their last
+// fields): upper-cased, leading blanks and tabs removed, 237 and 216 turned into "0" and 255 into
 // a blank. The result is the count of leading characters removed: a word at
 // offset k of `line` stands at offset k + that count of `raw`.
 size_t PrepareLogLine(std::string_view raw, std::string& line);
@@ -48,6 +48,11 @@ inline std::string_view TakeWord(std::string_view& rest) {
 // A prepared line whose first word is "QSO:".
 bool IsQSOLine(std::string_view line);
 
+// A prepared line that begins with a Cabrillo 2 or 3 header tag and a colon
+// ("GRID-LOCATOR:", "CATEGORY-POWER:", "X-ANYTHING:"): never a QSO, never
+// the continuation of one, never a problem.
+bool IsHeaderLine(std::string_view line);
+
 // "*", "ON", "OFF", and a text with "/", no digit and "ON" or "OFF": words
 // that are not counted, so the fields after them keep their positions.
 bool IsSkippedWord(std::string_view word);
@@ -71,7 +76,7 @@ struct FieldWord {
 // order, until the words run out or the word at the "QSO:" position is not
 // "QSO:". When the line is a QSO line (`qso_line`) and runs out below word
 // 15, `more`(line) is called with the emptied view: it may set it to the
-// next prepared line as a continuation, whose words are then counted on; it
+// next prepared line as a continuation (neither a QSO line nor a header line), whose words are then counted on; it
 // must keep every earlier line in place until the walk ends.
 template <class More, class Take>
 void ForEachFieldWord(std::string_view line, const FieldPositions& at, bool qso_line,

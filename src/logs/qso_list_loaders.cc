@@ -49,7 +49,8 @@ bool LoadBinaryLog(LogContext& p, std::string_view call, std::string& station_ca
 std::optional<CurrentLogFiles> CurrentOrConvertedLog(LogContext& p, std::string_view call) {
   call = CutCall(call);
   std::optional<CurrentLogFiles> files = FindCurrentBinaryLog(p, call);
-  if (!files && ConvertCabrilloLog(p, call)) files = FindCurrentBinaryLog(p, call);
+  if (!files && !ConvertedWithoutQSOs(p, call) && ConvertCabrilloLog(p, call))
+    files = FindCurrentBinaryLog(p, call);
   return files;
 }
 

@@ -272,10 +272,11 @@ TEST(FileSystemTest, CallDerivedNamesNeverLeaveTheirDirectory) {
 
 TEST(FileSystemTest, TextFilesReadEitherLineEndAndWriteCrLf) {
   TestDirectory dir;
-  dir.Put("in.txt", "one\r\ntwo\nthree");
+  dir.Put("in.txt", "one\r\ntwo\nthree\rfour\n\rfive\r\r\nsix\r");
   std::vector<std::string> lines;
   ASSERT_TRUE(OpenTextRead(dir.fs(), "IN.TXT", lines));
-  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "four", "", "five", "",
+                                             "six"}));
   EXPECT_FALSE(OpenTextRead(dir.fs(), "none.txt", lines));
 
   auto out = OpenTextWrite(dir.fs(), "OUT.TXT");

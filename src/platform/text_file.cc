@@ -16,13 +16,14 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    size_t stop = end == std::string_view::npos ? bytes.size() : end;
-    size_t len = stop - start;
-    if (end != std::string_view::npos && len > 0 && bytes[stop - 1] == '\r') --len;
-    lines.emplace_back(bytes.substr(start, len));
-    if (end == std::string_view::npos) break;
+    const size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(bytes.substr(start));
+      break;
+    }
+    lines.emplace_back(bytes.substr(start, end - start));
     start = end + 1;
+    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
   }
   return lines;
 }

@@ -9,8 +9,9 @@
 
 namespace zelk {
 
-// Splits file contents into lines; a CR before the LF is not part of a line,
-// and a last line without a line end still counts.
+// Splits file contents into lines ended by CR LF, LF alone or CR alone (the
+// line end is not part of the line); a last line without a line end still
+// counts.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
 // Reads a whole text file; false (and no lines) when it cannot be opened.

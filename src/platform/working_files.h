@@ -28,6 +28,9 @@ inline constexpr std::string_view kUnstableCallBackupFile = "UNSTABLE.OLD";
 
 // The problem file: only ever appended to (command K may delete it).
 inline constexpr std::string_view kProblemFile = "ZELKLOG.DAT";
+// The logs whose last conversion stored no QSO, with what that conversion
+// read: written whole at each change, deleted with ZELKLOG.DAT.
+inline constexpr std::string_view kConversionRecordFile = "ZELKCONV.DAT";
 
 // Written by the commands, each replacing its old file.
 inline constexpr std::string_view kPointsTestFile = "TEST.TXT";  // in test mode

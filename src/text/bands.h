@@ -35,6 +35,14 @@ constexpr bool IsContestBand(BandType band) {
   return static_cast<uint8_t>(band) <= static_cast<uint8_t>(BandType::Band10);
 }
 
+// The band a log's frequency word gives: a band name ("160", "80", "75",
+// "40", "20", "15", "10"), or a number (digits with an optional fraction,
+// leading zeros allowed) in kHz when 1000 or more and in MHz when below 100
+// that lies inside a contest band (1800-1999, 3500-3999, 7000-7300,
+// 14000-14350, 21000-21450, 28000-29700 kHz). Anything else, the other
+// amateur bands included, is NoBand.
+BandType BandOfWord(std::string_view word);
+
 }  // namespace zelk
 
 #endif  // ZELK_TEXT_BANDS_H_

@@ -135,6 +135,17 @@ bool IsCallSign(std::string_view text) {
   return letter && digit && text.front() != '/' && text.back() != '/';
 }
 
+bool CouldBeWorkedCall(std::string_view call) {
+  int letters = 0, digits = 0, unknown = 0;
+  for (char ch : call) {
+    if (IsLetter(ch)) ++letters;
+    else if (ch >= '0' && ch <= '9') ++digits;
+    else if (ch == '?') ++unknown;
+  }
+  const int missing = (letters == 0) + (digits == 0);
+  return unknown >= missing;
+}
+
 bool CallsAreSimilar(std::string_view a, std::string_view b) {
   a = CutCall(a);
   b = CutCall(b);

@@ -43,6 +43,13 @@ std::string RootCall(std::string_view call);
 // names and lists, so "../../EVIL", "*" or "/TMP/X" must never pass.
 bool IsCallSign(std::string_view text);
 
+// True when a call worked, as a log holds it, can be a call sign: a letter
+// and a digit, where a "?" (a character the operator did not copy) stands
+// for either, one "?" for one of them. Other characters are left to the
+// checks. A log whose columns shifted holds an RST ("59") or a section
+// ("CA") there instead.
+bool CouldBeWorkedCall(std::string_view call);
+
 // True when the calls (root calls when they hold "/") differ in length by at
 // most one and in at most one position ("?" matches anything, also a missing
 // character), or when one occurs inside the other.

@@ -153,6 +153,14 @@ TEST(CallsignTest, IsCallSign) {
     EXPECT_FALSE(IsCallSign(text)) << text;
 }
 
+TEST(CallsignTest, CouldBeWorkedCall) {
+  for (const char* call : {"K1ABC", "4U1ITU", "9A/S57KM", "K?ABC", "?1ABC", "K?", "?7",
+                           "??", "DL1ABC/P", "k1abc"})
+    EXPECT_TRUE(CouldBeWorkedCall(call)) << call;
+  for (const char* text : {"38", "599", "CA", "QRZ", "?", "/", "", "-"})
+    EXPECT_FALSE(CouldBeWorkedCall(text)) << text;
+}
+
 TEST(CallsignTest, CutCall) {
   EXPECT_EQ(CutCall("ABCDEFGHIJKLMNOP"), "ABCDEFGHIJKL");
   EXPECT_EQ(CutCall("K1ABC"), "K1ABC");

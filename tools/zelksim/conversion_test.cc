@@ -69,7 +69,9 @@ TEST(ConversionTest, TheConversionTakesEveryQsoButTheRejectedOnesAndFindsEachFau
     }
     for (const RecordedFault& fault : faults[call]) {
       if (fault.kind == "clock") continue;  // the log's clock, no QSO
-      if (fault.kind == "date" || fault.kind == "mode") {
+      // A bust that leaves no digit (or no letter) in the call is no call.
+      if (fault.kind == "date" || fault.kind == "mode" ||
+          (fault.kind == "bust" && !zelk::CouldBeWorkedCall(fault.call))) {
         ++rejected;
         continue;
       }

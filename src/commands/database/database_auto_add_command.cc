@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 #include "platform/working_files.h"
 #include "reference/country_lookup.h"
+#include "reference/itu_zone.h"
 #include "text/callsign.h"
 #include "text/strings.h"
 
@@ -60,8 +61,14 @@ bool AddOwnStation(Session& p, const std::string& name) {
   int8_t zone = -1;
   std::string exchange = own->sent_exchange;
   if (AllDigits(exchange)) {
-    // Kept as the 8-bit zone keeps it, like every number read from a file.
-    zone = int8_t(ParseWholeNumber(exchange).value_or(0));
+    // Judged before it is narrowed to the 8-bit zone, where 300 would be 44.
+    const int32_t number = ParseWholeNumber(exchange).value_or(0);
+    if (!IsITUZone(number)) {
+      s.ClearLine();
+      ShowError(p.console, name + ".LOG sends zone " + exchange + ", not 1 to 90.");
+      return false;
+    }
+    zone = int8_t(number);
     exchange.clear();
   }
   return AddDatabaseEntry(p.notices, p.reference.countries, p.reference.database, name, country,

@@ -24,7 +24,8 @@ TEST_F(AutoAddCallTest, AddsEachUnknownStationWithItsFirstSentExchange) {
   PutCabrillo("S50A", "CALLSIGN: S50A\r\n" + Qso("S50A", "28a"));       // mixed: a text
   PutCabrillo("K2XX", "CALLSIGN: DL/K2XX\r\n" + Qso("dl/k2xx", "28"));  // country of the log call
   PutCabrillo("K4TAB", "CALLSIGN:\tK4TAB\t \r\n" + Qso("K4TAB", "08"));
-  PutCabrillo("K5BIG", "CALLSIGN: K5BIG\r\n" + Qso("K5BIG", "300"));  // kept in 8 bits
+  PutCabrillo("K5BIG", "CALLSIGN: K5BIG\r\n" + Qso("K5BIG", "300"));  // no zone (not 44)
+  PutCabrillo("K6NO", "CALLSIGN: K6NO\r\n" + Qso("K6NO", "00"));     // no zone
   PutCabrillo("K2AA", "CALLSIGN: K2AA\r\n" + Qso("K2AA", "5"));       // known already
   PutCabrillo("#K3AA", "CALLSIGN: K3AA\r\n" + Qso("K3AA", "8"));      // never read
   PutCabrillo("W1NO", "CALLSIGN: W1NO\r\nEND-OF-LOG:\r\n");           // no QSO line
@@ -40,10 +41,12 @@ TEST_F(AutoAddCallTest, AddsEachUnknownStationWithItsFirstSentExchange) {
             "K1ABC 0 8 \r\n"
             "K2XX 1 28 \r\n"
             "K4TAB 0 8 \r\n"
-            "K5BIG 0 44 \r\n"
             "S50A 2 -1 28A\r\n");
-  EXPECT_EQ(LinesStartingWith("There were 6 entries"),
-            std::vector<std::string>{"There were 6 entries added to the database."});
+  EXPECT_EQ(LinesStartingWith("There were 5 entries"),
+            std::vector<std::string>{"There were 5 entries added to the database."});
+  for (const char* error : {"K5BIG.LOG sends zone 300, not 1 to 90.",
+                            "K6NO.LOG sends zone 00, not 1 to 90."})
+    EXPECT_NE(vc.Transcript().find(error), std::string::npos) << error;
   for (const char* name : {"JA1XX", "N1XX", "N2XX"}) {
     const std::string error = std::string(name) + ".LOG has a problem with the callsign.";
     EXPECT_NE(vc.Transcript().find(error), std::string::npos) << name;

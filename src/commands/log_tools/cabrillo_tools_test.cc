@@ -75,18 +75,24 @@ TEST_F(CabrilloToolsTest, MissingCarriageReturnIsJudgedOnTheFirstLineOnly) {
   dir.Put("logs/C1CC.log", "no line end at all");                     // not judged
   dir.Put("logs/D1DD.log", "\nSTART-OF-LOG: 3.0\r\n");                // empty first line
   dir.Put("logs/#E1EE.log", "START-OF-LOG: 3.0\n");                   // skipped
+  dir.Put("logs/F1FF.log", "START-OF-LOG: 3.0\rQSO: x\r");            // CR-only line ends
+  dir.Put("logs/G1GG.log", "START-OF-LOG: 3.0\r");                     // one, at the end
+  dir.Put("logs/H1HH.log", "START-OF-LOG: 3.0\r\nQSO: x\rQSO: y\r");   // not reported
   dir.Put("ZELKLOG.DAT", "earlier\r\n");
   Run(FindMissingCarriageReturns, "qY ");
   EXPECT_EQ(dir.Get("ZELKLOG.DAT"),
             "earlier\r\nA1AA.log is missing a carriage return.\r\n"
-            "D1DD.log is missing a carriage return.\r\n");
+            "D1DD.log is missing a carriage return.\r\n"
+            "F1FF.log is missing a line feed.\r\n"
+            "G1GG.log is missing a line feed.\r\n");
   EXPECT_TRUE(Shows("                        FIND MISSING CARRIAGE RETURNS\n\n"
                     "Sometimes, UNIX guys only have OAh at the end of a line instead of the ODh\n"
                     "OAh that DOS likes to see.  If this happens, the first QSO will be ignored.\n\n"))
       << vc.Transcript();
   // Each name is shown as progress on its line, and a finding below it.
   EXPECT_TRUE(Shows("\nA1AA.log\nA1AA.log is missing a carriage return.\nb1bb.log\nC1CC.log\n"
-                    "D1DD.log\nD1DD.log is missing a carriage return.\n"))
+                    "D1DD.log\nD1DD.log is missing a carriage return.\nF1FF.log\n"
+                    "F1FF.log is missing a line feed.\n"))
       << vc.Transcript();
 }
 

@@ -9,11 +9,16 @@
 namespace zelk {
 namespace {
 
-// True when the file's first line feed has no carriage return before it; a
-// file without any line feed is not judged.
-bool FirstLineLacksCarriageReturn(std::string_view bytes) {
-  const size_t feed = bytes.find('\n');
-  return feed != std::string_view::npos && (feed == 0 || bytes[feed - 1] != '\r');
+// The finding of the file's first line end: a line feed without a carriage
+// return before it, or a carriage return without a line feed after it (a
+// log of CR-only line ends, which the conversion repairs too); empty for
+// CR LF or for a file without any line end.
+std::string FirstLineEndFinding(std::string_view bytes) {
+  const size_t end = bytes.find_first_of("\r\n");
+  if (end == std::string_view::npos) return {};
+  if (bytes[end] == '\n') return " is missing a carriage return.";
+  if (end + 1 == bytes.size() || bytes[end + 1] != '\n') return " is missing a line feed.";
+  return {};
 }
 
 }  // namespace
@@ -34,8 +39,9 @@ void FindMissingCarriageReturns(Session& p) {
     if (!p.fs.ReadFile(name, bytes)) throw IoFailure{name, "cannot read file", LastSystemError()};
     s.ClearLine();
     s.Write(file);
-    if (!FirstLineLacksCarriageReturn(bytes)) continue;
-    const std::string line = file + " is missing a carriage return.";
+    const std::string finding = FirstLineEndFinding(bytes);
+    if (finding.empty()) continue;
+    const std::string line = file + finding;
     s.ClearLine();
     s.WriteLine(line);
     problems.Line(line);

@@ -11,6 +11,7 @@
 #include "logs/binary_log.h"
 #include "logs/cabrillo.h"
 #include "logs/cabrillo_log_files.h"
+#include "logs/conversion_record.h"
 #include "logs/log_limit.h"
 #include "platform/ordered_work.h"
 #include "platform/text_file.h"
@@ -28,11 +29,12 @@ constexpr size_t kReadAhead = 128;
 // Whether the log's turn will find its binary log missing or older, told
 // without a screen line or a stop: only then are its bytes worth reading
 // ahead. The turn itself looks again, with its lines and stops.
-bool MayNeedConverting(const FileSystem& fs, std::string_view call) {
-  const std::optional<FileStatus> binary = fs.Status(BinaryLogName(call));
-  if (!binary) return true;
-  const std::optional<FileStatus> cabrillo = fs.Status(CabrilloLogName(call));
-  return !cabrillo || binary->modified < cabrillo->modified;
+bool MayNeedConverting(Session& p, std::string_view call) {
+  if (const std::optional<FileStatus> binary = p.fs.Status(BinaryLogName(call))) {
+    const std::optional<FileStatus> cabrillo = p.fs.Status(CabrilloLogName(call));
+    if (cabrillo && binary->modified >= cabrillo->modified) return false;
+  }
+  return !ConvertedWithoutQSOs(p, call);
 }
 
 }  // namespace
@@ -55,13 +57,19 @@ void ConvertAllLogs(Session& p) {
   const int all = AskYesNoOrEscape(c, "Process all of the .log files? (Y/N or ESCAPE to abort) : ");
   if (all == kEscape) return;
   s.NewLine();
+  // The logs converted without a QSO are forgotten with the problem file
+  // that holds their lines, so that their next conversion writes them again.
   if (all == 'Y') {
     p.fs.DeleteIfExists(kProblemFile);
+    ForgetConversions(p);
   } else {
     const int remove = AskYesNoOrEscape(c, "Delete ZELKLOG.DAT? (Y/N or ESCAPE to abort) : ");
     if (remove == kEscape) return;
     s.NewLine();
-    if (remove == 'Y') p.fs.DeleteIfExists(kProblemFile);
+    if (remove == 'Y') {
+      p.fs.DeleteIfExists(kProblemFile);
+      ForgetConversions(p);
+    }
   }
   // Each turn converts a log, or says in ZELKLOG.DAT why a file is none.
   std::vector<std::string> calls, skip_lines;
@@ -89,7 +97,7 @@ void ConvertAllLogs(Session& p) {
     for (size_t i = 0; ahead && i < count; ++i) {
       const std::string& call = calls[first + i];
       if (call.empty() || !seen.insert(call).second) continue;
-      if (all != 'Y' && !MayNeedConverting(p.fs, call)) continue;
+      if (all != 'Y' && !MayNeedConverting(p, call)) continue;
       try {
         files[i] = ReadCabrilloLog(p.fs, call);
       } catch (...) {
@@ -111,7 +119,9 @@ void ConvertAllLogs(Session& p) {
           }
           const std::string& call = calls[first + i];
           const bool current = BinaryLogIsCurrent(p, call);
-          if (all == 'Y' || !current) {
+          // A log that stored no QSO is converted again only when it or
+          // what its conversion read changed.
+          if (all == 'Y' || (!current && !ConvertedWithoutQSOs(p, call))) {
             s.Write("Processing " + call);
             size_t qsos = 0;
             bool stored;

@@ -130,6 +130,14 @@ Outcome ConvertWith(const Case& c, int threads) {
   }
   outcome.screen = vc.Transcript();
   outcome.files = FilesBelow(dir.path());
+  // The record of the logs converted without a QSO holds the time stamps of
+  // this directory's files: only its calls can be the same in another.
+  if (auto record = outcome.files.find("ZELKCONV.DAT"); record != outcome.files.end()) {
+    std::string calls;
+    for (const std::string& line : SplitLines(record->second))
+      calls += line.substr(0, line.find(' ')) + " ";
+    record->second = calls;
+  }
   return outcome;
 }
 

@@ -75,7 +75,8 @@ TEST_F(LogCommandsTest, ConvertAllLogs) {
   EXPECT_FALSE(dir.Has("bwr/#G3ABC.BWR"));
   EXPECT_FALSE(dir.Has("logs/K1ABC.MCR"));
 
-  // N: only missing and stale binary logs are made again; ZELKLOG.DAT kept.
+  // N: only stale binary logs are made again, and missing ones whose log
+  // changed since it was converted without a QSO; ZELKLOG.DAT kept.
   FileTime t = *dir.fs().ModificationTime("logs/K1ABC.log");
   dir.fs().SetModificationTime("BWR\\K1ABC.BWR", {t.seconds - 1, t.nanoseconds});
   Run(ConvertAllLogs, "nN ");
@@ -83,16 +84,34 @@ TEST_F(LogCommandsTest, ConvertAllLogs) {
             "Process all of the .log files? (Y/N or ESCAPE to abort) : n\n"
             "Delete ZELKLOG.DAT? (Y/N or ESCAPE to abort) : N\n"
             "Found older .BWR file for K1ABC.\n"
-            "Processing K1ABC\nProcessing W1AW\n"
+            "Processing K1ABC\n"
             "You can find information on any errors found in ZELKLOG.DAT\n"
-            "1 logs converted, 2 QSOs accepted, 1 logs without a usable QSO\n\n"
+            "1 logs converted, 2 QSOs accepted\n\n"
             "Press any key to continue...\n");
+  const std::string after_two =
+      "Converting file K1ABC.log to binary file.\r\n"
+      "Converting file N2AB.log to binary file.\r\n"
+      "Converting file W1AW.log to binary file.\r\n"
+      "QSO: 14025 RY 2006-07-08 1200 W1AW 599 5 K1ABC 599 8\r\n"
+      "Converting file K1ABC.log to binary file.\r\n";
+  EXPECT_EQ(dir.Get("ZELKLOG.DAT"), after_two);
+
+  FileTime w = *dir.fs().ModificationTime("logs/W1AW.log");
+  dir.fs().SetModificationTime("logs/W1AW.log", {w.seconds + 1, w.nanoseconds});
+  Run(ConvertAllLogs, "nN ");
+  EXPECT_NE(AfterIntroduction().find("Processing W1AW\n"), std::string::npos);
+  EXPECT_EQ(dir.Get("ZELKLOG.DAT"),
+            after_two +
+                "Converting file W1AW.log to binary file.\r\n"
+                "QSO: 14025 RY 2006-07-08 1200 W1AW 599 5 K1ABC 599 8\r\n");
+
+  // Y converts every log again, W1AW too.
+  Run(ConvertAllLogs, "Y ");
+  EXPECT_NE(vc.Transcript().find("Processing K1ABC\nProcessing N2AB\nProcessing W1AW\n"),
+            std::string::npos);
   EXPECT_EQ(dir.Get("ZELKLOG.DAT"),
             "Converting file K1ABC.log to binary file.\r\n"
             "Converting file N2AB.log to binary file.\r\n"
-            "Converting file W1AW.log to binary file.\r\n"
-            "QSO: 14025 RY 2006-07-08 1200 W1AW 599 5 K1ABC 599 8\r\n"
-            "Converting file K1ABC.log to binary file.\r\n"
             "Converting file W1AW.log to binary file.\r\n"
             "QSO: 14025 RY 2006-07-08 1200 W1AW 599 5 K1ABC 599 8\r\n");
 }

@@ -18,6 +18,7 @@ void StartUp(Session& p) {
   p.settings.test_mode = false;
   SetMorseSpeed(p.console, 36, 700);
   LoadCountryTable(p.notices, p.reference.country_file_places, p.reference.countries);
+  p.conversions.country_file = p.reference.countries.file_name;
   if (!LoadBadCalls(p.notices, p.fs, p.reference.bad_calls)) PressAnyKey(p.console);
   if (!LoadDatabase(p.notices, p.fs, p.reference.countries, p.reference.database)) PressAnyKey(p.console);
   LoadUnstableCalls(p.notices, p.fs, p.reference.unstable_calls);
