@@ -37,6 +37,11 @@ bool Link(const std::filesystem::path& existing, const std::filesystem::path& li
 // Sets the modification (and access) time; now when none is given.
 bool SetModified(const std::filesystem::path& path, std::optional<FileTime> time);
 
+// True where the file system finds a name in any spelling (Windows): a look
+// at the spelling asked for then tells nothing of the stored one, which only
+// the directory's listing gives.
+bool FindsAnySpelling();
+
 // True when the system lets a file be called `entry` (beyond what every
 // system refuses: see FileSystem::IsSafeEntryName).
 bool AllowsEntryName(std::string_view entry);

@@ -74,6 +74,8 @@ bool SetModified(const fs::path& path, std::optional<FileTime> time) {
   return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
+bool FindsAnySpelling() { return false; }
+
 bool AllowsEntryName(std::string_view) { return true; }
 
 void KillProcess() {
