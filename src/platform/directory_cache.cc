@@ -77,9 +77,11 @@ std::optional<std::string> DirectoryCache::Subdirectory(
   if (auto known = WatchedSpellings(directory, entry); known && known->empty())
     return std::nullopt;
   std::optional<std::string> found;
-  // The spelling asked for is by far the most common; try it first where
-  // a look at it finds that spelling alone.
-  if (!system_files::FindsAnySpelling() && IsDirectory(directory / asked)) {
+  // Where the system finds any spelling, the one stored; else the spelling
+  // asked for, by far the most common, first.
+  if (auto stored = system_files::StoredSpelling(directory, entry)) {
+    if (!stored->empty() && IsDirectory(directory / *stored)) found = *stored;
+  } else if (IsDirectory(directory / asked)) {
     found = asked;
   } else {
     for (const std::string& name : Spellings(directory, entry))

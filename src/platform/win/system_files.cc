@@ -221,7 +221,14 @@ bool SetModified(const fs::path& path, std::optional<FileTime> time) {
   return set;
 }
 
-bool FindsAnySpelling() { return true; }
+std::optional<std::string> StoredSpelling(const fs::path& directory, std::string_view entry) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileExW((directory / fs::path(entry)).c_str(), FindExInfoBasic,
+                                   &found, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return std::string();
+  FindClose(search);
+  return fs::path(found.cFileName).string();
+}
 
 bool AllowsEntryName(std::string_view entry) { return !WindowsForbidsName(entry); }
 
