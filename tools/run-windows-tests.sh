@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CI: the Windows cross build (tools/build-windows.sh) of the programs and the
 # unit tests, and the unit tests run under wine through CTest (the toolchain
-# file makes wine the CMAKE_CROSSCOMPILING_EMULATOR). Where wine cannot start
+# file makes wine the CMAKE_CROSSCOMPILING_EMULATOR), then the files of a
+# contest checked by both builds compared. Where wine cannot start
 # here, one line says so and the run goes on; a failing test fails it.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,3 +34,10 @@ tests=(platform_tests text_tests reference_tests logs_tests database_tests repor
 step "the cross build" tools/build-windows.sh --tests zelkcheck zelksim "${tests[@]}"
 step "the unit tests under wine" ctest --test-dir build-win -j "$jobs" --output-on-failure \
   --no-tests=error --timeout 900
+# The same files from both builds, where the Linux build is there (.ci/run
+# makes it first).
+if [ -x build/zelkcheck ] && [ -x build/tools/zelksim/zelksim ]; then
+  step "the Windows build's files against the Linux build's" tests/windows/compare-with-linux.sh
+else
+  echo "$script: no Linux build in build/: the comparison with it was not run"
+fi
