@@ -8,6 +8,9 @@ namespace zelk {
 namespace {
 
 TEST(CabrilloLogFilesTest, EachFileOfLogsHasItsKind) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows keeps one spelling of a name: no second spellings to list";
+#endif
   TestDirectory dir{{"logs"}};
   for (const char* name : {"dup.LOG", "DUP.log", "Dup.Log", "g.log", "AB.LOG", "ab.log", "#PT5A.log",
                            "#pt5a.log", "K1ABC.log", "PT5A.txt", "W1AW.LOG", "n2ab.log"})

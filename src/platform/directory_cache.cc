@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/system_files.h"
+
 namespace zelk {
 namespace {
 
@@ -75,8 +77,11 @@ std::optional<std::string> DirectoryCache::Subdirectory(
   if (auto known = WatchedSpellings(directory, entry); known && known->empty())
     return std::nullopt;
   std::optional<std::string> found;
-  // The spelling asked for is by far the most common; try it first.
-  if (IsDirectory(directory / asked)) {
+  // Where the system finds any spelling, the one stored; else the spelling
+  // asked for, by far the most common, first.
+  if (auto stored = system_files::StoredSpelling(directory, entry)) {
+    if (!stored->empty() && IsDirectory(directory / *stored)) found = *stored;
+  } else if (IsDirectory(directory / asked)) {
     found = asked;
   } else {
     for (const std::string& name : Spellings(directory, entry))
@@ -92,12 +97,6 @@ std::optional<std::string> DirectoryCache::Subdirectory(
       spellings->second.size() == 1)
     listing.subdirectories.emplace(asked, *found);
   return found;
-}
-
-uint64_t DirectoryCache::ChangeStamp(const std::filesystem::path& directory) {
-  if (notices_ < 0 || !IsRealDirectory(directory)) return ++last_stamp_;
-  const Listing& listing = Current(directory);
-  return &listing == &scratch_ ? ++last_stamp_ : listing.stamp;
 }
 
 }  // namespace zelk

@@ -43,14 +43,18 @@ std::vector<std::string> Components(std::string_view name) {
 }
 
 // The first answer `look` gives for a spelling of `entry` in `directory`:
-// the spelling asked for first (by far the most common), then the stored
-// ones. A listing kept right by notices names every spelling there is: a
+// where the system finds any spelling, the one stored; else the spelling asked
+// for first (by far the most common), then the stored ones. A listing kept right by notices names every spelling there is: a
 // name it lacks needs no look at the disk.
 template <typename Look>
 auto FirstSpelling(DirectoryCache& directories, const fs::path& directory,
                    std::string_view entry, Look look) -> decltype(look(std::string())) {
   std::optional<std::vector<std::string>> known = directories.WatchedSpellings(directory, entry);
   if (known && known->empty()) return std::nullopt;
+  if (std::optional<std::string> stored = sys::StoredSpelling(directory, entry)) {
+    if (stored->empty()) return std::nullopt;
+    return look(*stored);
+  }
   if (auto found = look(std::string(entry))) return found;
   for (const std::string& name : known ? *known : directories.Spellings(directory, entry))
     if (auto found = look(name)) return found;

@@ -12,6 +12,23 @@
 namespace zelk {
 namespace {
 
+#ifdef _WIN32
+// Windows' file systems keep a name in one spelling only, and a file's time
+// in steps of 100 ns.
+constexpr bool kNamesHaveOneSpelling = true;
+constexpr int64_t kTimeStep = 100;
+#else
+constexpr bool kNamesHaveOneSpelling = false;
+constexpr int64_t kTimeStep = 1;
+#endif
+
+// Symbolic links need a privilege on Windows, and wine makes none.
+#ifdef _WIN32
+#define SKIP_WITHOUT_SYMLINKS() GTEST_SKIP() << "no symbolic links on Windows"
+#else
+#define SKIP_WITHOUT_SYMLINKS() static_cast<void>(0)
+#endif
+
 TEST(FileSystemTest, NamesMatchWithoutRegardToCase) {
   TestDirectory dir({"bwr", "logs"});
   dir.Put("bwr/k1abc.bwr", "x");
@@ -64,6 +81,7 @@ TEST(FileSystemTest, ChangesMadeByOthersAreSeenAtOnce) {
 // something else, or reached through a link whose target goes: the next look
 // sees it.
 TEST(FileSystemTest, FilesReplacedByOthersAreSeenAtOnce) {
+  SKIP_WITHOUT_SYMLINKS();
   namespace sfs = std::filesystem;
   const struct {
     const char* what;
@@ -161,11 +179,11 @@ TEST(FileSystemTest, StatusIsOneLookAtAnExistingRegularFile) {
   dir.Put("bwr/K1ABC.Bwr", "12345");
   dir.Put("bwr/.hidden", "x");
   FileSystem& fs = dir.fs();
-  fs.SetModificationTime("bwr/k1abc.bwr", {1000, 7});
+  fs.SetModificationTime("bwr/k1abc.bwr", {1000, 7 * kTimeStep});
   auto status = fs.Status("BWR\\K1ABC.BWR");
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->path, dir.path() / "bwr" / "K1ABC.Bwr");
-  EXPECT_EQ(status->modified, (FileTime{1000, 7}));
+  EXPECT_EQ(status->modified, (FileTime{1000, 7 * kTimeStep}));
   EXPECT_EQ(status->size, 5);
   EXPECT_EQ(fs.Find("bwr/k1abc.BWR"), status->path);
   EXPECT_EQ(fs.ModificationTime("bwr/k1abc.BWR"), status->modified);
@@ -177,6 +195,7 @@ TEST(FileSystemTest, StatusIsOneLookAtAnExistingRegularFile) {
 // Another program changes the directory "bwr" after it has been found once;
 // the next look must see the change.
 TEST(FileSystemTest, DirectoriesChangedByOthersAreSeenAtOnce) {
+  SKIP_WITHOUT_SYMLINKS();
   namespace sfs = std::filesystem;
   struct Case {
     const char* what;
@@ -247,6 +266,7 @@ TEST(FileSystemTest, DirectoryOrderHiddenNamesAndPatterns) {
     dir.Put(std::string("logs/") + name, "");
   std::vector<std::string> expected = {"#x.log", "A.LOG", "a.log", "b.log",
                                        "Z.Log", "_z.log"};
+  if (kNamesHaveOneSpelling) std::erase(expected, "a.log");  // A.LOG replaced
   EXPECT_EQ(dir.fs().List("LOGS", "*.LOG"), expected);
   // Only a listing takes a pattern: as a file name it names no file.
   EXPECT_FALSE(dir.fs().Exists("logs\\*.log"));
@@ -292,7 +312,7 @@ TEST(FileSystemTest, CompareFileTimesUsesFullResolution) {
   dir.Put("a", "");
   dir.Put("b", "");
   dir.fs().SetModificationTime("a", {1000, 500});
-  dir.fs().SetModificationTime("b", {1000, 501});
+  dir.fs().SetModificationTime("b", {1000, 500 + kTimeStep});
   EXPECT_EQ(CompareFileTimes(dir.fs(), "a", "b"), 0);
   EXPECT_EQ(CompareFileTimes(dir.fs(), "b", "a"), 2);
   dir.fs().SetModificationTime("b", {1000, 500});

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/file_system.h"
@@ -36,6 +37,13 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 bool Link(const std::filesystem::path& existing, const std::filesystem::path& link);
 // Sets the modification (and access) time; now when none is given.
 bool SetModified(const std::filesystem::path& path, std::optional<FileTime> time);
+
+// Where the file system finds a name in any spelling (Windows), the stored
+// spelling of the entry `entry` of `directory` from one look at it, empty when
+// there is none; nullopt where a look finds the spelling asked for alone
+// (POSIX), so that the stored ones come from the directory's listing.
+std::optional<std::string> StoredSpelling(const std::filesystem::path& directory,
+                                          std::string_view entry);
 
 // True when the system lets a file be called `entry` (beyond what every
 // system refuses: see FileSystem::IsSafeEntryName).

@@ -14,7 +14,7 @@ std::map<std::string, std::string> FilesBelow(const std::filesystem::path& root)
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    files[entry.path().lexically_relative(root).string()] = bytes.str();
+    files[entry.path().lexically_relative(root).generic_string()] = bytes.str();
   }
   return files;
 }

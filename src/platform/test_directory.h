@@ -47,8 +47,9 @@ class StoppingFileSystem : public FileSystem {
   int changes_;
 };
 
-// Every regular file below `root`, by its path there, with its bytes: what
-// the tests that compare two runs whole compare.
+// Every regular file below `root`, by its path there (with "/" on every
+// system), with its bytes: what the tests that compare two runs whole
+// compare.
 std::map<std::string, std::string> FilesBelow(const std::filesystem::path& root);
 
 class TestDirectory {

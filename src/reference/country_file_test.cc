@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/exit.h"
+#include "platform/program_places.h"
 #include "platform/test_directory.h"
 #include "platform/text_file.h"
 #include "reference/country_file_search.h"
@@ -147,19 +148,22 @@ TEST(CountryFileTest, SearchPlacesInOrderAndTheFirstHitIsRead) {
 }
 
 TEST(CountryFileTest, StandardPlacesKeepTheirOrder) {
+  const std::string sep(PathListSeparators());  // ":" on POSIX, ";" on Windows
   const std::vector<std::filesystem::path> places = CountryFilePlacesFrom(
-      "/contest/work/", "/davit/a;/davit/b:/davit/c", "/opt/zelk",
-      "/usr/bin::/bin");
-  const std::vector<std::filesystem::path> expected = {
+      "/contest/work/", "/davit/a;/davit/b" + sep + "/davit/c", "/opt/zelk",
+      "/usr/bin" + sep + sep + "/bin");
+  std::vector<std::filesystem::path> expected = {
       "/contest/work", "/contest", "/davit/a", "/davit/b", "/davit/c",
-      "/opt/zelk", "/usr/bin", "/bin", "/log/name", "/usr/share/hamradio-files"};
+      "/opt/zelk", "/usr/bin", "/bin"};
+  const std::vector<std::filesystem::path> last = LastCountryFilePlaces();
+  expected.insert(expected.end(), last.begin(), last.end());
   EXPECT_EQ(places, expected);
   // Lists are cut to 80 characters; no program directory is left out.
-  const std::string long_path = std::string(75, 'p') + ":/abcdefgh";
+  const std::string long_path = std::string(75, 'p') + sep + "/abcdefgh";
   const auto cut = CountryFilePlacesFrom("/w", "", "", "/" + long_path);
   EXPECT_EQ(cut[2], "/" + std::string(75, 'p'));
   EXPECT_EQ(cut[3], "/ab");
-  EXPECT_EQ(cut[4], "/log/name");
+  EXPECT_EQ(cut[4], last[0]);
 }
 
 }  // namespace

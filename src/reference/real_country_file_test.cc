@@ -42,9 +42,16 @@ TEST_F(RealFile, CountLineNamesEveryEntryOfTheFile) {
     if (!line.empty() && line[0] != ' ' && line[0] != '\t' &&
         line.find(':') != std::string::npos)
       ++headers;
-  EXPECT_EQ(vc.Transcript(), "There were " + std::to_string(headers) +
-                                 " countries loaded in from " +
-                                 (kShared / "cty.dat").string() + "\n");
+  // The line names the file as the system spells its full path (on Windows
+  // with a drive and backslashes).
+  const std::string head =
+      "There were " + std::to_string(headers) + " countries loaded in from ";
+  const std::string line = vc.Transcript();
+  ASSERT_TRUE(line.starts_with(head) && line.ends_with("\n")) << line;
+  const std::string named = line.substr(head.size(), line.size() - head.size() - 1);
+  EXPECT_TRUE(named == (kShared / "cty.dat").string() ||
+              std::filesystem::equivalent(named, kShared / "cty.dat"))
+      << named;
   EXPECT_EQ(table.countries.size(), size_t(headers));
 }
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> Contents(const fs::path& directory) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(directory)) {
-    std::string name = fs::relative(entry.path(), directory).string();
+    std::string name = fs::relative(entry.path(), directory).generic_string();
     if (entry.is_directory()) {
       files[name + "/"] = "";
       continue;

@@ -135,6 +135,9 @@ TEST_F(LogCommandsTest, ConvertAllLogsCountsALogNamedLongerThanACall) {
 // is converted nor counted; the first spelling in directory order is the
 // log. The same on several threads.
 TEST_F(LogCommandsTest, ConvertAllLogsSkipsANameWithoutACallAndASecondSpelling) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows keeps one spelling of a name: no second spelling to skip";
+#endif
   for (int threads : {1, 3}) {
     TestDirectory scratch{{"logs", "bwr", "brc", "rpt"}};
     VirtualConsole console;

@@ -32,10 +32,13 @@ struct StartUpRun {
       return e.status;
     }
   }
-  // The text with each "DIR" replaced by the working directory's path.
+  // The text with each "DIR" replaced by the working directory's path, and
+  // the "/" after it by the system's separator.
   std::string WithDirectory(std::string text) const {
-    for (size_t at; (at = text.find("DIR")) != std::string::npos;)
-      text.replace(at, 3, dir.path().string());
+    for (size_t at; (at = text.find("DIR")) != std::string::npos;) {
+      const bool below = text.compare(at + 3, 1, "/") == 0;
+      text.replace(at, below ? 4 : 3, (below ? dir.path() / "" : dir.path()).string());
+    }
     return text;
   }
 };

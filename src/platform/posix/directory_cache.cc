@@ -131,4 +131,10 @@ DirectoryCache::Listing& DirectoryCache::Current(const std::filesystem::path& di
   return listing;
 }
 
+uint64_t DirectoryCache::ChangeStamp(const std::filesystem::path& directory) {
+  if (notices_ < 0 || !IsRealDirectory(directory)) return ++last_stamp_;
+  const Listing& listing = Current(directory);
+  return &listing == &scratch_ ? ++last_stamp_ : listing.stamp;
+}
+
 }  // namespace zelk

@@ -74,6 +74,10 @@ bool SetModified(const fs::path& path, std::optional<FileTime> time) {
   return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
+std::optional<std::string> StoredSpelling(const fs::path&, std::string_view) {
+  return std::nullopt;
+}
+
 bool AllowsEntryName(std::string_view) { return true; }
 
 void KillProcess() {

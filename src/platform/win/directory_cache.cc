@@ -1,14 +1,28 @@
 // Listings on Windows: without change notices every request scans the
-// directory afresh (see DirectoryCache).
+// directory afresh (see DirectoryCache), and a directory's change stamp is
+// read from a scan of its entries: every name with its attributes, size and
+// times, so that it moves whenever a notice would have told of a change
+// (a file written in the same 100 ns tick with the same size aside).
 #include "platform/directory_cache.h"
 
 #include <windows.h>
+
+#include <cwchar>
+#include <string>
 
 namespace zelk {
 namespace {
 
 DWORD AttributesOf(const std::filesystem::path& path) {
   return GetFileAttributesW(path.c_str());
+}
+
+void Mix(uint64_t& hash, const void* bytes, size_t size) {
+  // 64-bit FNV-1a.
+  for (size_t i = 0; i < size; ++i) {
+    hash ^= static_cast<const unsigned char*>(bytes)[i];
+    hash *= 0x100000001b3ULL;
+  }
 }
 
 }  // namespace
@@ -44,6 +58,26 @@ void DirectoryCache::Scan(const std::filesystem::path& directory, Listing& listi
 }
 
 void DirectoryCache::Refresh() {}
+
+uint64_t DirectoryCache::ChangeStamp(const std::filesystem::path& directory) {
+  // A link's target can change with nothing in the link's directory.
+  if (!IsRealDirectory(directory)) return ++last_stamp_;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileExW((directory / L"*").c_str(), FindExInfoBasic, &found,
+                                   FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return ++last_stamp_;
+  uint64_t hash = 0xcbf29ce484222325ULL;
+  do {
+    Mix(hash, found.cFileName, std::wcslen(found.cFileName) * sizeof(wchar_t) + sizeof(wchar_t));
+    Mix(hash, &found.dwFileAttributes, sizeof found.dwFileAttributes);
+    Mix(hash, &found.nFileSizeHigh, sizeof found.nFileSizeHigh);
+    Mix(hash, &found.nFileSizeLow, sizeof found.nFileSizeLow);
+    Mix(hash, &found.ftCreationTime, sizeof found.ftCreationTime);
+    Mix(hash, &found.ftLastWriteTime, sizeof found.ftLastWriteTime);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return hash;
+}
 
 DirectoryCache::Listing& DirectoryCache::Current(const std::filesystem::path& directory) {
   Scan(directory, scratch_);

@@ -172,10 +172,12 @@ bool Remove(const fs::path& path) {
   return deleted;
 }
 
-bool Rename(const fs::path& from, const fs::path& to) {
-  // Another program holding the file replaced for a moment makes the
-  // rename fail with a sharing violation: wait a little and try again, for
-  // about two seconds in all.
+namespace {
+
+// Another program holding the file replaced for a moment makes the rename
+// fail with a sharing violation: wait a little and try again, for about two
+// seconds in all.
+bool MoveReplacing(const fs::path& from, const fs::path& to) {
   for (int tries = 0;; ++tries) {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
     const DWORD error = GetLastError();
@@ -185,6 +187,18 @@ bool Rename(const fs::path& from, const fs::path& to) {
       return Failed();
     Sleep(50);
   }
+}
+
+}  // namespace
+
+bool Rename(const fs::path& from, const fs::path& to) {
+  // A rename onto the same name in another spelling can keep the old
+  // spelling (wine does): go through a name of its own.
+  if (from != to && CompareStringOrdinal(from.c_str(), -1, to.c_str(), -1, TRUE) == CSTR_EQUAL) {
+    const fs::path aside = to.parent_path() / (L"." + to.filename().wstring() + L".case");
+    return MoveReplacing(from, aside) && MoveReplacing(aside, to);
+  }
+  return MoveReplacing(from, to);
 }
 
 bool Link(const fs::path& existing, const fs::path& link) {
@@ -205,6 +219,15 @@ bool SetModified(const fs::path& path, std::optional<FileTime> time) {
   const bool set = SetFileTime(file, nullptr, &stamp, &stamp) || Failed();
   CloseHandle(file);
   return set;
+}
+
+std::optional<std::string> StoredSpelling(const fs::path& directory, std::string_view entry) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileExW((directory / fs::path(entry)).c_str(), FindExInfoBasic,
+                                   &found, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return std::string();
+  FindClose(search);
+  return fs::path(found.cFileName).string();
 }
 
 bool AllowsEntryName(std::string_view entry) { return !WindowsForbidsName(entry); }
