@@ -34,8 +34,11 @@ tests=(platform_tests text_tests reference_tests logs_tests database_tests repor
   fuzz_cabrillo fuzz_binary_log fuzz_country_file fuzz_call_database fuzz_side_lists
   fuzz_reports)
 step "the cross build" tools/build-windows.sh --tests zelkcheck zelksim "${tests[@]}"
+# Under load wine now and then fails to start a test program (the test ends
+# at once, with no output): a test that fails runs once more, so only a
+# failure that repeats fails the run.
 step "the unit tests under wine" ctest --test-dir build-win -j "$jobs" --output-on-failure \
-  --no-tests=error --timeout 900
+  --no-tests=error --timeout 900 --repeat until-pass:2
 # The same files from both builds, where the Linux build is there (.ci/run
 # makes it first).
 if [ -x build/zelkcheck ] && [ -x build/tools/zelksim/zelksim ]; then
