@@ -161,11 +161,7 @@ struct BatchRun {
       if (loaded && p.lists.qso_list_count > 0) {
         TextBuffer report;
         report.Write(checked[i]->header);
-        const size_t pairs_at_start = BadCallCount(p.reference.bad_calls);
-        const PreparedFor prepared_for(p, prepared);
-        CheckLoadedLog(p, report, entry.call, other_logs, writes);
-        FinishReport(p, ReportFileName(entry.call), report, writes);
-        Note(i, entry.call, std::move(checked[i]->header), pairs_at_start);
+        CheckInto(i, entry.call, report, std::move(checked[i]->header), prepared);
       }
     }
     StopIfOperatorAborts(p, other_logs);
@@ -210,11 +206,17 @@ struct BatchRun {
     if (batch == Batch::kAllLogs)
       p.console.screen().WriteLine("There were " + std::to_string(p.lists.qso_list_count) +
                                    " calls found.");
-    std::string header = report.Text();
+    CheckInto(i, call, report, report.Text(), prepared);
+  }
+
+  // Checks the loaded log into `report`, which holds `header` so far, writes
+  // the report and notes what its verdicts depend on.
+  void CheckInto(size_t i, const std::string& call, TextBuffer& report, std::string header,
+                 const PreparedLog& prepared) {
     const size_t pairs_at_start = BadCallCount(p.reference.bad_calls);
     const PreparedFor prepared_for(p, prepared);
     CheckLoadedLog(p, report, call, other_logs, writes);
-    FinishReport(p, report_file, report, writes);
+    FinishReport(p, ReportFileName(call), report, writes);
     Note(i, call, std::move(header), pairs_at_start);
   }
 };
