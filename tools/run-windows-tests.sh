@@ -26,9 +26,8 @@ echo "$script: left out: zelkresults and its tests (Debian has no SQLite for Min
   "the real terminal's tests (console/posix, POSIX terminals alone);" \
   "the whole-program tests of tests/, the layer checks, the benchmarks and" \
   "the fuzzing itself (POSIX pipes, shell scripts, Linux timings, clang);" \
-  "skipped inside the binaries: the symbolic-link cases of the file system" \
-  "(wine makes no links) and the listing of second spellings of a name" \
-  "(Windows keeps one)"
+  "left out inside the binaries: the file system's cases of symbolic links" \
+  "(wine makes no links) and of second spellings of a name (Windows keeps one)"
 tests=(platform_tests text_tests reference_tests logs_tests database_tests report_tests
   checks_tests console_tests commands_tests zelksim_tests zelksim_conversion_tests
   fuzz_cabrillo fuzz_binary_log fuzz_country_file fuzz_call_database fuzz_side_lists

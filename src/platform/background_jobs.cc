@@ -7,17 +7,21 @@ namespace zelk {
 BackgroundJobs::~BackgroundJobs() {
   if (!thread_.joinable()) return;
   {
+    // The end is told under the lock, as every wake-up is: a stop request
+    // told to a waiting thread from outside it was now and then missed
+    // (seen under wine), leaving this join waiting for ever.
     std::unique_lock lock(mutex_);
     WakeAndWait(lock);
+    ending_ = true;
+    job_waiting_.notify_one();
   }
-  thread_.request_stop();
   thread_.join();
 }
 
 uint64_t BackgroundJobs::Add(std::function<void()> job) {
   std::unique_lock lock(mutex_);
   ThrowFailure(lock);
-  if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+  if (!thread_.joinable()) thread_ = std::jthread([this] { Work(); });
   if (jobs_.size() >= kMostWaiting) {
     job_waiting_.notify_one();
     room_or_done_.wait(lock, [&] { return jobs_.size() < kMostWaiting; });
@@ -51,9 +55,11 @@ void BackgroundJobs::ThrowFailure(std::unique_lock<std::mutex>& lock) {
   std::rethrow_exception(failure);
 }
 
-void BackgroundJobs::Work(std::stop_token stop) {
+void BackgroundJobs::Work() {
   std::unique_lock lock(mutex_);
-  while (job_waiting_.wait(lock, stop, [&] { return !jobs_.empty(); })) {
+  for (;;) {
+    job_waiting_.wait(lock, [&] { return !jobs_.empty() || ending_; });
+    if (jobs_.empty()) return;
     std::function<void()> job = std::move(jobs_.front());
     jobs_.pop_front();
     working_ = true;

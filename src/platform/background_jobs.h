@@ -46,15 +46,16 @@ class BackgroundJobs {
   static constexpr size_t kMostWaiting = 32;  // bounds the memory of what waits
   static constexpr size_t kWakeAt = 4;         // jobs waiting before the thread is woken
 
-  void Work(std::stop_token stop);
+  void Work();
   void WakeAndWait(std::unique_lock<std::mutex>& lock);
   void ThrowFailure(std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
-  std::condition_variable_any job_waiting_;  // the thread waits for jobs
+  std::condition_variable job_waiting_;  // the thread waits for jobs, or for the end
   std::condition_variable room_or_done_;     // the caller waits for room, or for the end
   std::deque<std::function<void()>> jobs_;
   bool working_ = false;  // the thread is doing a job taken from `jobs_`
+  bool ending_ = false;   // the thread ends once no job waits
   uint64_t given_ = 0;
   std::atomic<uint64_t> finished_{0};
   std::exception_ptr failure_;

@@ -37,6 +37,12 @@ std::vector<std::string> DirectoryCache::Names(const std::filesystem::path& dire
 
 std::vector<std::string> DirectoryCache::Spellings(const std::filesystem::path& directory,
                                                    std::string_view entry) {
+  // Where the system finds a name in any spelling, one look at the name
+  // tells its stored spelling: no scan.
+  if (auto stored = system_files::StoredSpelling(directory, entry)) {
+    if (stored->empty()) return {};
+    return {*stored};
+  }
   const Listing& listing = Current(directory);
   auto it = listing.by_upper_name.find(UpperName(entry));
   if (it == listing.by_upper_name.end()) return {};

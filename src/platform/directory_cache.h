@@ -37,7 +37,8 @@ class DirectoryCache {
   // Every entry name in the directory (any kind, hidden ones included).
   std::vector<std::string> Names(const std::filesystem::path& directory);
 
-  // The stored names that equal `entry` without regard to case.
+  // The stored names that equal `entry` without regard to case (where the
+  // system finds a name in any spelling, the one it finds).
   std::vector<std::string> Spellings(const std::filesystem::path& directory,
                                      std::string_view entry);
 

@@ -22,11 +22,12 @@ constexpr bool kNamesHaveOneSpelling = false;
 constexpr int64_t kTimeStep = 1;
 #endif
 
-// Symbolic links need a privilege on Windows, and wine makes none.
+// Symbolic links need a privilege on Windows, and wine makes none: the
+// cases of links are left out there.
 #ifdef _WIN32
-#define SKIP_WITHOUT_SYMLINKS() GTEST_SKIP() << "no symbolic links on Windows"
+constexpr bool kMakesLinks = false;
 #else
-#define SKIP_WITHOUT_SYMLINKS() static_cast<void>(0)
+constexpr bool kMakesLinks = true;
 #endif
 
 TEST(FileSystemTest, NamesMatchWithoutRegardToCase) {
@@ -81,12 +82,12 @@ TEST(FileSystemTest, ChangesMadeByOthersAreSeenAtOnce) {
 // something else, or reached through a link whose target goes: the next look
 // sees it.
 TEST(FileSystemTest, FilesReplacedByOthersAreSeenAtOnce) {
-  SKIP_WITHOUT_SYMLINKS();
   namespace sfs = std::filesystem;
   const struct {
     const char* what;
     std::function<void(const sfs::path& file, const sfs::path& elsewhere)> change;
     bool regular_after;
+    bool link = false;
   } cases[] = {
       {"deleted", [](const sfs::path& f, const sfs::path&) { sfs::remove(f); }, false},
       {"made a directory",
@@ -100,20 +101,21 @@ TEST(FileSystemTest, FilesReplacedByOthersAreSeenAtOnce) {
          sfs::remove(f);
          sfs::create_symlink(e / "target", f);
        },
-       true},
+       true, true},
       {"its link's target deleted",
-       [](const sfs::path&, const sfs::path& e) { sfs::remove(e / "target"); }, false},
+       [](const sfs::path&, const sfs::path& e) { sfs::remove(e / "target"); }, false, true},
       {"its link's target made a directory",
        [](const sfs::path&, const sfs::path& e) {
          sfs::remove(e / "target");
          sfs::create_directory(e / "target");
        },
-       false},
+       false, true},
   };
   TestDirectory dir({"bwr", "elsewhere"});
   const sfs::path file = dir.path() / "bwr" / "A.BWR", elsewhere = dir.path() / "elsewhere";
   FileSystem& fs = dir.fs();
   for (const auto& c : cases) {
+    if (c.link && !kMakesLinks) continue;
     if (!sfs::is_symlink(file)) {
       sfs::remove_all(file);
       dir.Put("bwr/A.BWR", "x");
@@ -131,6 +133,7 @@ TEST(FileSystemTest, FilesReplacedByOthersAreSeenAtOnce) {
     EXPECT_EQ(fs.ReadFile("bwr/a.bwr", bytes), c.regular_after) << c.what;
   }
   // The directory itself reached through a link that comes to lead elsewhere.
+  if (!kMakesLinks) return;
   sfs::remove_all(dir.path() / "bwr");
   sfs::create_directories(elsewhere / "one");
   sfs::create_directories(elsewhere / "two");
@@ -195,7 +198,6 @@ TEST(FileSystemTest, StatusIsOneLookAtAnExistingRegularFile) {
 // Another program changes the directory "bwr" after it has been found once;
 // the next look must see the change.
 TEST(FileSystemTest, DirectoriesChangedByOthersAreSeenAtOnce) {
-  SKIP_WITHOUT_SYMLINKS();
   namespace sfs = std::filesystem;
   struct Case {
     const char* what;
@@ -204,7 +206,14 @@ TEST(FileSystemTest, DirectoriesChangedByOthersAreSeenAtOnce) {
     bool directory;      // whether "BWR" is still a directory
   };
   const std::vector<Case> cases = {
-      {"respelled", [](const sfs::path& r) { sfs::rename(r / "bwr", r / "BwR"); },
+      {"respelled",
+       [](const sfs::path& r) {
+         // Where a name has one spelling, a rename to another spelling of
+         // it may leave it as it was: the new spelling comes by way of
+         // another name.
+         if (kNamesHaveOneSpelling) sfs::rename(r / "bwr", r / "respelled");
+         sfs::rename(r / (kNamesHaveOneSpelling ? "respelled" : "bwr"), r / "BwR");
+       },
        "BwR/A.BWR", true},
       {"renamed away", [](const sfs::path& r) { sfs::rename(r / "bwr", r / "old"); },
        "", false},
@@ -234,11 +243,14 @@ TEST(FileSystemTest, DirectoriesChangedByOthersAreSeenAtOnce) {
        "", false},
   };
   for (const Case& c : cases) {
+    const bool link = std::string(c.what).starts_with("a link");
+    if ((link && !kMakesLinks) || (c.what == std::string("joined by a second spelling") &&
+                                   kNamesHaveOneSpelling))
+      continue;
     TestDirectory dir({"t", "t/d"});
     dir.Put("t/d/A.BWR", "x");
-    std::filesystem::create_directory_symlink("t/d", dir.path() / "linked");
-    if (std::string(c.what).starts_with("a link")) {
-      sfs::rename(dir.path() / "linked", dir.path() / "bwr");
+    if (link) {
+      std::filesystem::create_directory_symlink("t/d", dir.path() / "bwr");
     } else {
       sfs::create_directory(dir.path() / "bwr");
       dir.Put("bwr/A.BWR", "x");
@@ -250,7 +262,7 @@ TEST(FileSystemTest, DirectoriesChangedByOthersAreSeenAtOnce) {
     }
     c.change(dir.path());
     auto status = fs.Status("BWR\\A.BWR");
-    EXPECT_EQ(status ? status->path.lexically_relative(dir.path()).string() : "",
+    EXPECT_EQ(status ? status->path.lexically_relative(dir.path()).generic_string() : "",
               c.stored)
         << c.what;
     EXPECT_EQ(fs.DirectoryExists("BWR"), c.directory) << c.what;

@@ -3,6 +3,10 @@
 // read from a scan of its entries: every name with its attributes, size and
 // times, so that it moves whenever a notice would have told of a change
 // (a file written in the same 100 ns tick with the same size aside).
+// Lookups and writes need no listing, since the system finds a name in any
+// spelling (see Spellings). ReadDirectoryChangesW is not used: its notices
+// come after the change, so a listing kept by them could still hold a file
+// that has just been deleted.
 #include "platform/directory_cache.h"
 
 #include <windows.h>
