@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/name_case.h"
 #include "platform/system_files.h"
 
 namespace zelk {
-namespace {
-
-std::string UpperName(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = char(c - 32);
-  return out;
-}
-
-}  // namespace
 
 void DirectoryCache::Add(Listing& listing, const std::string& name) {
   if (listing.names.insert(name).second)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/exit.h"
+#include "platform/name_case.h"
 #include "platform/system_files.h"
 #include "platform/unnamed_file.h"
 
@@ -13,14 +14,6 @@ namespace fs = std::filesystem;
 namespace sys = system_files;
 
 namespace {
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
-
-std::string UpperName(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = Upper(c);
-  return out;
-}
 
 bool HasWildcard(std::string_view s) {
   return s.find_first_of("*?") != std::string_view::npos;
@@ -87,7 +80,7 @@ std::string CallFileName(std::string_view directory, std::string_view call,
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
+    if (UpperNameChar(a[i]) != UpperNameChar(b[i])) return false;
   return true;
 }
 
@@ -96,7 +89,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   size_t n = 0, p = 0, star = std::string_view::npos, mark = 0;
   while (n < name.size()) {
     if (p < pattern.size() &&
-        (pattern[p] == '?' || Upper(pattern[p]) == Upper(name[n]))) {
+        (pattern[p] == '?' || UpperNameChar(pattern[p]) == UpperNameChar(name[n]))) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {

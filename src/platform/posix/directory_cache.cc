@@ -7,15 +7,10 @@
 
 #include <algorithm>
 
+#include "platform/name_case.h"
+
 namespace zelk {
 namespace {
-
-std::string UpperName(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = char(c - 32);
-  return out;
-}
 
 // IN_ATTRIB tells of a change of permissions, of an entry or of the
 // directory itself, which can make a subdirectory unreachable; it and
